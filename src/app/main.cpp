@@ -1,0 +1,23 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/options.hpp"
+#include "app/runner.hpp"
+
+int main(int argc, char** argv) {
+    using namespace fortivo;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parse_options(args);
+    if (!parsed.options) {
+        std::cerr << "fortivo: " << parsed.error << " (see --help)\n";
+        return 2;
+    }
+    const Options& o = *parsed.options;
+    if (o.help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    return run_app(o);
+}

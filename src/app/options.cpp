@@ -1,0 +1,114 @@
+#include "options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/datetime.hpp"
+
+namespace fortivo {
+
+namespace {
+std::filesystem::path default_data_dir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return std::filesystem::path(x) / "fortivo";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local" / "share" / "fortivo";
+    return std::filesystem::temp_directory_path() / "fortivo";
+}
+
+template <class T>
+bool parse_number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string usage_text() {
+    return "usage: fortivo [options]\n"
+           "  --headless              run without a window, on an off-screen surface\n"
+           "  --data-dir DIR          the user's files (default $XDG_DATA_HOME/fortivo)\n"
+           "  --content-dir DIR       the content data files\n"
+           "  --system desktop|android|ios   the device profile (default desktop)\n"
+           "  --display WxH           display size of a phone profile (default 1080x1920)\n"
+           "  --lang CODE             device language\n"
+           "  --region CODE           device region\n"
+           "  --offline               the device reports no network\n"
+           "  --date \"YYYY-MM-DD HH:MM:SS\"  fixed start of the clock\n"
+           "  --seed N                seed of the random draws\n"
+           "headless only:\n"
+           "  --frames N              stop after N frames\n"
+           "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
+           "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
+           "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
+           "                          net on|off, goto NAME, expect-room NAME\n"
+           "  --help                  this text\n";
+}
+
+double canvas_width(SystemProfile system, Size display) {
+    if (system == SystemProfile::Desktop || display.h <= 0) return 576;
+    return 1024.0 * display.w / display.h;
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+    Options o;
+    o.dataDir = default_data_dir();
+    o.contentDir = FORTIVO_CONTENT_DIR;
+    auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--offline") {
+            o.offline = true;
+        } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
+                   a == "--script") {
+            if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
+            if (a == "--data-dir") o.dataDir = v;
+            else if (a == "--content-dir") o.contentDir = v;
+            else if (a == "--screenshot") o.screenshotDir = v;
+            else o.script = v;
+        } else if (a == "--system") {
+            if (!value(v)) return fail("--system needs desktop, android or ios");
+            if (v == "desktop") o.system = SystemProfile::Desktop;
+            else if (v == "android") o.system = SystemProfile::Android;
+            else if (v == "ios") o.system = SystemProfile::Ios;
+            else return fail("--system must be desktop, android or ios, not " + v);
+        } else if (a == "--display") {
+            if (!value(v)) return fail("--display needs WxH");
+            auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parse_number(v.substr(0, x), w) ||
+                !parse_number(v.substr(x + 1), h) || w <= 0 || h <= 0)
+                return fail("--display must be WxH in pixels, not " + v);
+            o.display = {static_cast<double>(w), static_cast<double>(h)};
+        } else if (a == "--lang" || a == "--region") {
+            if (!value(v) || v.empty()) return fail(a + " needs a code");
+            (a == "--lang" ? o.lang : o.region) = v;
+        } else if (a == "--date") {
+            if (!value(v)) return fail("--date needs \"YYYY-MM-DD HH:MM:SS\"");
+            o.date = parse_datetime(v);
+            if (!o.date) return fail("--date must be \"YYYY-MM-DD HH:MM:SS\", not " + v);
+        } else if (a == "--seed") {
+            if (!value(v) || !parse_number(v, o.seed)) return fail("--seed needs a whole number");
+            o.seeded = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !parse_number(v, o.frames) || o.frames < 0)
+                return fail("--frames needs a whole number");
+        } else {
+            return fail("unknown option " + a);
+        }
+    }
+    if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty()))
+        return fail("--frames, --screenshot and --script need --headless");
+    return {o, ""};
+}
+
+}  // namespace fortivo

@@ -1,0 +1,38 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+
+namespace fortivo {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    SystemProfile system = SystemProfile::Desktop;
+    Size display{1080, 1920};
+    std::string lang, region;
+    bool offline = false;
+    std::optional<DateTime> date;
+    std::uint64_t seed = 0;
+    bool seeded = false;
+    long frames = -1;
+    std::filesystem::path screenshotDir;
+    std::filesystem::path script;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line when options is empty
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage_text();
+// The canvas width of a system profile: 576 on desktop, 1024 × width ÷ height on phones.
+double canvas_width(SystemProfile system, Size display);
+
+}  // namespace fortivo

@@ -1,0 +1,196 @@
+#include "runner.hpp"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/app.hpp"
+#include "app/script.hpp"
+#include "platform/curl_http.hpp"
+#include "platform/desktop_services.hpp"
+#include "platform/fake/fake_services.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/sdl_message_box.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace fortivo {
+
+namespace {
+
+int fail(const std::string& why) {
+    std::cerr << "fortivo: " << why << '\n';
+    return 2;
+}
+
+// Headless runs never start a browser: the link is only written to the log.
+class LoggedLinks : public Links {
+public:
+    explicit LoggedLinks(Log& log) : log_(log) {}
+    bool open(const std::string& url, const std::string& /*target*/) override {
+        if (!link_allowed(url)) return false;
+        log_.write({"LINK", "OPEN"});
+        return true;
+    }
+
+private:
+    Log& log_;
+};
+
+class LoggedMessageBox : public MessageBox {
+public:
+    explicit LoggedMessageBox(Log& log) : log_(log) {}
+    void show(const std::string& /*text*/) override { log_.write({"MESSAGE", "SHOWN"}); }
+    bool ask(const std::string& /*text*/) override {
+        log_.write({"MESSAGE", "ASKED", "YES"});
+        return true;
+    }
+
+private:
+    Log& log_;
+};
+
+struct Built {
+    Services services;
+    DesktopDevice* device = nullptr;
+    SdlCanvas* canvas = nullptr;
+};
+
+void build_services(const Options& o, Built& b) {
+    Services& s = b.services;
+    s.paths.data = o.dataDir;
+    s.paths.content = o.contentDir;
+    s.paths.assets = FORTIVO_ASSETS_DIR;
+    s.paths.sounds = FORTIVO_SOUNDS_DIR;
+    s.log = std::make_unique<StderrLog>();
+    Log* log = s.log.get();
+    auto logFn = [log](const std::string& line) { log->line(line); };
+
+    auto canvas = std::make_unique<SdlCanvas>(s.paths.assets, logFn);
+    b.canvas = canvas.get();
+    s.canvas = std::move(canvas);
+    s.audio = std::make_unique<SdlAudio>(s.paths.sounds, logFn);
+    s.http = std::make_unique<CurlHttp>();
+    const std::string lang = o.lang.empty() ? DesktopDevice::environmentLanguage() : o.lang;
+    const std::string region = o.region.empty() ? DesktopDevice::environmentRegion() : o.region;
+    auto device = std::make_unique<DesktopDevice>(o.system, o.display, lang, region, !o.offline);
+    b.device = device.get();
+    s.device = std::move(device);
+    if (o.headless || o.date) {
+        DateTime start = o.date ? *o.date : SystemClock().now();
+        s.clock = std::make_unique<SteppedClock>(start);
+    } else {
+        s.clock = std::make_unique<SystemClock>();
+    }
+    if (o.headless) {
+        s.links = std::make_unique<LoggedLinks>(*log);
+        s.messageBox = std::make_unique<LoggedMessageBox>(*log);
+    } else {
+        s.links = std::make_unique<DesktopLinks>();
+        s.messageBox = std::make_unique<SdlMessageBox>(logFn);
+    }
+    s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
+    s.social = std::make_unique<FakeSocialNetwork>();
+    s.notifications = std::make_unique<MemoryNotifications>();
+    s.push = std::make_unique<FakePush>();
+    s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));
+}
+
+// Canvas size, view and the mapping of display pixels to canvas units.
+void set_geometry(Engine& e, const Options& o, DisplayMapping mapping) {
+    const double w = canvas_width(o.system, o.display);
+    e.setCanvasSize(w, 1024);
+    e.view() = View{0, 0, w, 1024, true};
+    e.setOverlaySize(w, 1024);
+    e.setDisplayMapping(mapping);
+}
+
+int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptCommand>& script) {
+    Engine& e = app.engine();
+    // A phone profile reports its display in pixels; the canvas is 1024 high.
+    DisplayMapping m;
+    if (o.system != SystemProfile::Desktop) m.scale = o.display.h / 1024.0;
+    set_geometry(e, o, m);
+    if (!o.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(o.screenshotDir, ec);
+        if (ec) return fail("cannot create the screenshot folder " + o.screenshotDir.string());
+    }
+    auto shot = [&](const std::string& name) {
+        if (o.screenshotDir.empty()) return;
+        const auto path = o.screenshotDir / (name + ".png");
+        if (!b.canvas->savePng(path.string()))
+            e.log().write({"SCREENSHOT", "NOT WRITTEN", name});
+    };
+    app.start();
+    int status = 0;
+    if (!o.script.empty()) {
+        ScriptRunner::Hooks hooks;
+        hooks.shot = shot;
+        hooks.net = [&](bool on) { b.device->setOnline(on); };
+        hooks.frameLimitReached = [&] {
+            return o.frames >= 0 && static_cast<long>(e.frameCount()) >= o.frames;
+        };
+        ScriptRunner runner(e, hooks);
+        status = runner.run(script);
+        if (status != 0) std::cerr << "fortivo: " << runner.failure() << '\n';
+    }
+    if (o.script.empty() || o.frames >= 0)
+        while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames))
+            e.frame();
+    if (e.frameCount() == 0) e.frame();
+    shot("last");
+    return status;
+}
+
+int run_window(const Options& o, Built& b, App& app) {
+    Engine& e = app.engine();
+    Log* log = &e.log();
+    SdlWindow window("Fortivo", canvas_width(o.system, o.display), 1024,
+                     [log](const std::string& line) { log->line(line); });
+    if (!window.ok()) return fail("the window cannot be opened");
+    window.attach(*b.canvas);
+    set_geometry(e, o, window.mapping());
+    window.bind(e);
+    app.start();
+    while (!e.ended()) {
+        window.pumpEvents(e);
+        if (e.ended()) break;
+        e.frame();
+        window.waitNextFrame();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int run_app(const Options& o) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.contentDir, ec))
+        return fail("the content folder " + o.contentDir.string() + " cannot be read");
+    std::vector<ScriptCommand> script;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) return fail("the script " + o.script.string() + " cannot be read");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        ScriptParse p = parse_script(ss.str());
+        if (!p.error.empty()) return fail(p.error);
+        script = std::move(p.commands);
+    }
+    std::filesystem::create_directories(o.dataDir, ec);
+    if (!std::filesystem::is_directory(o.dataDir, ec))
+        return fail("the data folder " + o.dataDir.string() + " cannot be made");
+    if (o.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    Built b;
+    build_services(o, b);
+    App app(b.services);
+    return o.headless ? run_headless(o, b, app, script) : run_window(o, b, app);
+}
+
+}  // namespace fortivo

@@ -1,0 +1,10 @@
+#pragma once
+#include "app/options.hpp"
+
+namespace fortivo {
+
+// Builds the services for the options, runs the app in a window or headless, and
+// returns the exit status: 0 done, 2 bad arguments or unreadable input, 3 a failed expect-room.
+int run_app(const Options& options);
+
+}  // namespace fortivo

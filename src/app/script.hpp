@@ -1,0 +1,48 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine.hpp"
+
+namespace fortivo {
+
+// One command of a headless script.
+struct ScriptCommand {
+    std::string name;
+    std::vector<double> numbers;
+    std::string text;  // shot, net, goto, expect-room
+    int line = 0;
+};
+
+struct ScriptParse {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // one line, when the script is unreadable
+};
+
+ScriptParse parse_script(const std::string& text);
+
+// Drives the engine through a script: input in canvas units, frames stepped here.
+class ScriptRunner {
+public:
+    struct Hooks {
+        std::function<void(const std::string& name)> shot;
+        std::function<void(bool online)> net;
+        std::function<bool()> frameLimitReached;
+    };
+    ScriptRunner(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
+    // 0 done, 2 a goto to no screen, 3 a failed expect-room (message in failure()).
+    int run(const std::vector<ScriptCommand>& commands);
+    const std::string& failure() const { return failure_; }
+
+private:
+    bool frame();
+    void toPixels(double& x, double& y) const;
+    Engine& engine_;
+    Hooks hooks_;
+    std::string failure_;
+};
+
+}  // namespace fortivo

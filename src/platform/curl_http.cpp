@@ -1,0 +1,303 @@
+#include "curl_http.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace fortivo {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct CurlHttp::Transfer {
+    HttpRequest request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string url;  // the current hop
+    bool post = false;
+    std::string body;
+    int fd = -1;  // temporary file of a download
+    std::string tempPath;
+    int redirects = 0;
+    SteadyClock::time_point deadline;
+};
+
+namespace {
+
+void global_init() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string url_part(CURLU* u, CURLUPart part) {
+    char* value = nullptr;
+    if (curl_url_get(u, part, &value, 0) != CURLUE_OK || value == nullptr) return {};
+    std::string out(value);
+    curl_free(value);
+    return out;
+}
+
+// The URL as curl will read it, or nothing when policy forbids it: https anywhere,
+// plain http only to loopback, by our reading and by curl's alike.
+std::optional<std::string> permitted_url(const std::string& url) {
+    CURLU* u = curl_url();
+    if (u == nullptr) return std::nullopt;
+    std::optional<std::string> out;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        std::string scheme = url_part(u, CURLUPART_SCHEME);
+        std::string host = url_part(u, CURLUPART_HOST);
+        bool ok = scheme == "https" ||
+                  (scheme == "http" && is_loopback_url(url) &&
+                   is_loopback_url("http://" + host + "/"));
+        if (ok) {
+            std::string normal = url_part(u, CURLUPART_URL);
+            if (!normal.empty()) out = normal;
+        }
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+std::size_t on_write(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<CurlHttp::Transfer*>(user);
+    std::size_t n = size * count;
+    if (t->fd >= 0) {
+        std::size_t done = 0;
+        while (done < n) {
+            ssize_t w = ::write(t->fd, data + done, n - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return 0;
+            done += static_cast<std::size_t>(w);
+        }
+        return n;
+    }
+    if (t->body.size() + n > CurlHttp::kMaxBodyBytes) return 0;
+    t->body.append(data, n);
+    return n;
+}
+
+void sync_folder(const std::filesystem::path& folder) {
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
+}
+
+// Puts the downloaded bytes in place; false leaves the target as it was.
+bool commit_download(CurlHttp::Transfer& t) {
+    bool ok = ::fsync(t.fd) == 0;
+    ok = ::close(t.fd) == 0 && ok;
+    t.fd = -1;
+    if (ok) ok = std::rename(t.tempPath.c_str(), t.request.toFile.c_str()) == 0;
+    if (!ok) {
+        ::unlink(t.tempPath.c_str());
+    } else {
+        std::filesystem::path folder = std::filesystem::path(t.request.toFile).parent_path();
+        sync_folder(folder.empty() ? std::filesystem::path(".") : folder);
+    }
+    t.tempPath.clear();
+    return ok;
+}
+
+void discard_download(CurlHttp::Transfer& t) {
+    if (t.fd >= 0) ::close(t.fd);
+    t.fd = -1;
+    if (!t.tempPath.empty()) ::unlink(t.tempPath.c_str());
+    t.tempPath.clear();
+}
+
+bool open_download(CurlHttp::Transfer& t) {
+    std::string name = t.request.toFile + ".tmp-XXXXXX";
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    t.fd = fd;
+    t.tempPath = name;
+    return true;
+}
+
+bool is_redirect(long code) {
+    return code == 301 || code == 302 || code == 303 || code == 307 || code == 308;
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp() {
+    global_init();
+    multi_ = curl_multi_init();
+}
+
+CurlHttp::~CurlHttp() {
+    cancelAll();
+    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+}
+
+bool CurlHttp::configure(Transfer& t) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(t.deadline - SteadyClock::now());
+    if (left.count() <= 0) return false;
+    long timeout = static_cast<long>(left.count());
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, long{kConnectTimeoutMs}));
+    return true;
+}
+
+void CurlHttp::start(const HttpRequest& request) {
+    auto refuse = [&](int status) {
+        AsyncReply reply;
+        reply.kind = AsyncReply::Kind::Http;
+        reply.id = request.id;
+        reply.status = status;
+        ready_.push_back(std::move(reply));
+    };
+    std::optional<std::string> url = permitted_url(request.url);
+    if (!url) return refuse(kRefused);
+    if (multi_ == nullptr) return refuse(CURLE_FAILED_INIT);
+
+    auto t = std::make_unique<Transfer>();
+    t->request = request;
+    t->url = *url;
+    t->post = request.method == HttpRequest::Method::Post;
+    int timeoutMs = request.timeoutMs > 0 ? request.timeoutMs : kDefaultTimeoutMs;
+    t->deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+    if (request.method == HttpRequest::Method::GetToFile && !open_download(*t))
+        return refuse(CURLE_WRITE_ERROR);
+
+    t->easy = curl_easy_init();
+    if (t->easy == nullptr) {
+        discard_download(*t);
+        return refuse(CURLE_FAILED_INIT);
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_write);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    if (request.method != HttpRequest::Method::GetToFile)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    if (t->post) {
+        t->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+        t->headers = curl_slist_append(t->headers, "Expect:");
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    }
+    configure(*t);
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+        discard_download(*t);
+        curl_easy_cleanup(e);
+        curl_slist_free_all(t->headers);
+        return refuse(CURLE_FAILED_INIT);
+    }
+    transfers_.emplace(e, std::move(t));
+}
+
+// Restarts the transfer at the Location of a 3xx; false when there is none to follow.
+bool CurlHttp::redirect(Transfer& t, std::vector<AsyncReply>& out) {
+    long code = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    if (!is_redirect(code) || location == nullptr) return false;
+    std::string next(location);
+
+    CURL* e = t.easy;
+    std::optional<std::string> url = permitted_url(next);
+    int failure = 0;
+    if (++t.redirects > kMaxRedirects) failure = CURLE_TOO_MANY_REDIRECTS;
+    else if (!url) failure = kRefused;
+    if (failure == 0) {
+        curl_multi_remove_handle(multi_, e);
+        t.url = *url;
+        t.body.clear();
+        if (t.fd >= 0 && (::ftruncate(t.fd, 0) != 0 || ::lseek(t.fd, 0, SEEK_SET) != 0))
+            failure = CURLE_WRITE_ERROR;
+        else if (!configure(t))
+            failure = CURLE_OPERATION_TIMEDOUT;
+    }
+    if (failure == 0 && t.post && code != 307 && code != 308) {
+        t.post = false;
+        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, nullptr);
+    }
+    if (failure == 0 && curl_multi_add_handle(multi_, e) != CURLM_OK) failure = CURLE_FAILED_INIT;
+    if (failure != 0) finish(e, failure, out);
+    return true;
+}
+
+void CurlHttp::finish(CURL* easy, int status, std::vector<AsyncReply>& out) {
+    auto it = transfers_.find(easy);
+    if (it == transfers_.end()) return;
+    Transfer& t = *it->second;
+    AsyncReply reply;
+    reply.kind = AsyncReply::Kind::Http;
+    reply.id = t.request.id;
+    reply.status = status;
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    reply.httpCode = static_cast<int>(code);
+    if (t.request.method == HttpRequest::Method::GetToFile) {
+        if (status == 0 && !commit_download(t)) reply.status = CURLE_WRITE_ERROR;
+        discard_download(t);
+        reply.body = t.request.toFile;
+    } else {
+        reply.body = std::move(t.body);
+    }
+    out.push_back(std::move(reply));
+    drop(easy);
+}
+
+void CurlHttp::drop(CURL* easy) {
+    auto it = transfers_.find(easy);
+    if (it == transfers_.end()) return;
+    discard_download(*it->second);
+    curl_multi_remove_handle(multi_, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(it->second->headers);
+    transfers_.erase(it);
+}
+
+void CurlHttp::poll(std::vector<AsyncReply>& out) {
+    for (auto& reply : ready_) out.push_back(std::move(reply));
+    ready_.clear();
+    if (transfers_.empty()) return;
+
+    int running = 0;
+    curl_multi_perform(multi_, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        CURLcode result = msg->data.result;
+        auto it = transfers_.find(easy);
+        if (it == transfers_.end()) continue;
+        if (result == CURLE_OK && redirect(*it->second, out)) continue;
+        finish(easy, static_cast<int>(result), out);
+    }
+}
+
+void CurlHttp::cancelAll() {
+    while (!transfers_.empty()) drop(transfers_.begin()->first);
+    ready_.clear();
+}
+
+bool CurlHttp::wait(int ms) {
+    if (transfers_.empty()) return !ready_.empty();
+    curl_multi_poll(multi_, nullptr, 0, ms, nullptr);
+    return true;
+}
+
+}  // namespace fortivo

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <curl/curl.h>
+
+#include "http.hpp"
+
+namespace fortivo {
+
+// Http on the libcurl multi interface, driven by poll() on the app thread.
+// Only https, and plain http to loopback; certificates verified; every request
+// has a finite time-out; redirects are followed here so each hop meets the same rules.
+class CurlHttp : public Http {
+public:
+    static constexpr int kRefused = -1;  // status of a request the runtime would not send
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
+    static constexpr int kMaxRedirects = 5;
+    static constexpr int kDefaultTimeoutMs = 20000;
+    static constexpr int kConnectTimeoutMs = 10000;
+
+    CurlHttp();
+    ~CurlHttp() override;
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    void start(const HttpRequest& request) override;
+    void poll(std::vector<AsyncReply>& out) override;
+    void cancelAll() override;
+
+    // Sleeps up to ms for network activity; false when nothing is in flight or queued.
+    bool wait(int ms);
+    std::size_t inFlight() const { return transfers_.size(); }
+
+    struct Transfer;
+
+private:
+    bool configure(Transfer& t);
+    void finish(CURL* easy, int status, std::vector<AsyncReply>& out);
+    bool redirect(Transfer& t, std::vector<AsyncReply>& out);
+    void drop(CURL* easy);
+
+    CURLM* multi_ = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    std::vector<AsyncReply> ready_;  // answered without a transfer, delivered by the next poll
+};
+
+}  // namespace fortivo

@@ -1,0 +1,135 @@
+#include "desktop_services.hpp"
+
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include "datetime.hpp"
+
+extern char** environ;
+
+namespace fortivo {
+
+bool link_allowed(const std::string& url) {
+    static constexpr const char* kSchemes[] = {"http://", "https://", "market://", "itms-apps://"};
+    if (url.find_first_of(" \t\r\n") != std::string::npos) return false;
+    for (const char* s : kSchemes) {
+        const std::string p = s;
+        if (url.size() > p.size()) {
+            bool same = true;
+            for (std::size_t i = 0; i < p.size() && same; ++i)
+                same = std::tolower(static_cast<unsigned char>(url[i])) == p[i];
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
+
+std::int64_t SystemClock::localSeconds() const {
+    std::time_t t = std::time(nullptr);
+    std::tm lt{};
+    localtime_r(&t, &lt);
+    DateTime d{lt.tm_year + 1900, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec,
+               lt.tm_wday};
+    return seconds_from_datetime(d);
+}
+
+DateTime SystemClock::now() const { return datetime_from_seconds(localSeconds()); }
+
+std::int64_t SystemClock::millisSinceStart() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start_)
+        .count();
+}
+
+DesktopDevice::DesktopDevice(SystemProfile system, Size display, std::string language,
+                             std::string region, bool online)
+    : system_(system),
+      display_(display),
+      language_(std::move(language)),
+      region_(std::move(region)),
+      online_(online) {}
+
+std::string DesktopDevice::systemVersion() const {
+    utsname u{};
+    if (uname(&u) != 0) return "0";
+    std::string r = u.release;
+    std::size_t n = 0;
+    while (n < r.size() && std::isdigit(static_cast<unsigned char>(r[n]))) ++n;
+    return n ? r.substr(0, n) : "0";
+}
+
+std::string DesktopDevice::deviceName() const {
+    utsname u{};
+    return uname(&u) == 0 ? std::string(u.sysname) + " " + u.machine : "Desktop";
+}
+
+static std::string localeName() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return v;
+    }
+    return "en_GB";
+}
+
+std::string DesktopDevice::environmentLanguage() {
+    std::string l = localeName();
+    std::string lang;
+    for (char c : l) {
+        if (!std::isalpha(static_cast<unsigned char>(c))) break;
+        lang += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return lang.empty() ? "en" : lang;
+}
+
+std::string DesktopDevice::environmentRegion() {
+    std::string l = localeName();
+    auto u = l.find('_');
+    std::string region;
+    if (u != std::string::npos)
+        for (std::size_t i = u + 1; i < l.size() && std::isalpha(static_cast<unsigned char>(l[i])); ++i)
+            region += static_cast<char>(std::toupper(static_cast<unsigned char>(l[i])));
+    return region;
+}
+
+void StderrLog::line(const std::string& text) { std::cerr << text << '\n'; }
+
+bool DesktopLinks::open(const std::string& url, const std::string& /*target*/) {
+    if (!link_allowed(url)) return false;
+    std::string opener = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {opener.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    // Reap without waiting for the browser: the opener returns at once.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+    return true;
+}
+
+void LocalAnalytics::start(const std::string& /*trackingId*/) { started_ = true; }
+
+void LocalAnalytics::append(const std::string& line) {
+    if (!started_) return;
+    std::ofstream out(file_, std::ios::app);
+    out << line << '\n';
+}
+
+void LocalAnalytics::screenView(const std::string& name) { append("SCREEN " + name); }
+
+void LocalAnalytics::event(const std::string& category, const std::string& action,
+                           const std::string& label, long value) {
+    append("EVENT " + category + " >>> " + action + " >>> " + label + " >>> " +
+           std::to_string(value));
+}
+
+}  // namespace fortivo

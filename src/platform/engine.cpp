@@ -1,0 +1,424 @@
+#include "engine.hpp"
+
+#include <algorithm>
+#include <cxxabi.h>
+
+namespace fortivo {
+
+std::string Object::kindName() const {
+    int status = 0;
+    const char* mangled = typeid(*this).name();
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void Object::destroy() {
+    if (engine_) engine_->destroy(this);
+}
+
+Engine::Engine(Services& services) : services_(services) {}
+
+// Objects simply go with the engine: no handler runs once the app is over.
+Engine::~Engine() = default;
+
+void Engine::addScreen(ScreenDef def) {
+    if (def.number < 0) def.number = nextNamedOnly_++;
+    defaultSizes_[def.number] = {def.width, def.height};
+    screens_[def.number] = std::move(def);
+}
+
+const ScreenDef* Engine::screen(int number) const {
+    auto it = screens_.find(number);
+    return it == screens_.end() ? nullptr : &it->second;
+}
+
+const ScreenDef* Engine::screen(std::string_view name) const {
+    for (const auto& [n, def] : screens_)
+        if (def.name == name) return &def;
+    return nullptr;
+}
+
+std::vector<const ScreenDef*> Engine::screens() const {
+    std::vector<const ScreenDef*> out;
+    for (const auto& [n, def] : screens_) out.push_back(&def);
+    return out;
+}
+
+int Engine::screenNumber(std::string_view name) const {
+    const ScreenDef* d = screen(name);
+    return d ? d->number : -1;
+}
+
+const ScreenDef& Engine::current() const { return screens_.at(current_); }
+
+void Engine::start(int number) {
+    buildScreen(number);
+    applyPendingChange();
+}
+
+void Engine::gotoScreen(int number) {
+    if (!screen(number)) {
+        log().write({"ENGINE", "UNKNOWN SCREEN", std::to_string(number)});
+        return;
+    }
+    pendingScreen_ = number;
+    pendingRebuild_ = false;
+}
+
+void Engine::gotoScreen(std::string_view name) {
+    int n = screenNumber(name);
+    if (n < 0) {
+        log().write({"ENGINE", "UNKNOWN SCREEN", std::string(name)});
+        return;
+    }
+    gotoScreen(n);
+}
+
+void Engine::rebuildScreen() {
+    if (!pendingScreen_) pendingRebuild_ = true;
+}
+
+void Engine::setScreenSize(int number, double w, double h) {
+    auto it = screens_.find(number);
+    if (it == screens_.end()) return;
+    it->second.width = w;
+    it->second.height = h;
+}
+
+Size Engine::screenSize(int number) const {
+    const ScreenDef* d = screen(number);
+    return d ? Size{d->width, d->height} : Size{};
+}
+
+void Engine::restart() { restartAsked_ = true; }
+
+void Engine::end() { ended_ = true; }
+
+void Engine::adopt(std::unique_ptr<Object> obj, double px, double py) {
+    Object* raw = obj.get();
+    raw->engine_ = this;
+    raw->handle_ = nextHandle_++;
+    raw->x = px;
+    raw->y = py;
+    raw->bornFrame_ = frame_;
+    raw->bornScreenRun_ = screenRun_;
+    byHandle_[raw->handle_] = raw;
+    objects_.push_back(std::move(obj));
+    raw->create();
+}
+
+Object* Engine::find(Handle h) const {
+    auto it = byHandle_.find(h);
+    return it == byHandle_.end() ? nullptr : it->second;
+}
+
+std::vector<Object*> Engine::live() const {
+    std::vector<Object*> out;
+    for (const auto& o : objects_)
+        if (o->alive_) out.push_back(o.get());
+    return out;
+}
+
+void Engine::destroy(Object* o) {
+    if (!o || !o->alive_) return;
+    o->alive_ = false;
+    byHandle_.erase(o->handle_);
+    o->destroyed();
+}
+
+void Engine::freezeAllExcept(const std::vector<Handle>& keep) {
+    for (auto& o : objects_)
+        if (o->alive_ && std::find(keep.begin(), keep.end(), o->handle_) == keep.end())
+            o->frozen_ = true;
+}
+
+void Engine::unfreezeAll() {
+    for (auto& o : objects_) o->frozen_ = false;
+}
+
+RequestId Engine::newRequest(Handle owner) {
+    RequestId id = nextRequest_++;
+    owners_[id] = owner;
+    return id;
+}
+
+RequestId Engine::httpGet(Object& owner, const std::string& url, int timeoutMs) {
+    HttpRequest r;
+    r.id = newRequest(owner.handle());
+    r.url = url;
+    r.timeoutMs = timeoutMs;
+    services_.http->start(r);
+    return r.id;
+}
+
+RequestId Engine::httpGetToFile(Object& owner, const std::string& url, const std::string& path,
+                                int timeoutMs) {
+    HttpRequest r;
+    r.id = newRequest(owner.handle());
+    r.method = HttpRequest::Method::GetToFile;
+    r.url = url;
+    r.toFile = path;
+    r.timeoutMs = timeoutMs;
+    services_.http->start(r);
+    return r.id;
+}
+
+RequestId Engine::httpPost(Object& owner, const std::string& url, const FormFields& fields,
+                           int timeoutMs) {
+    HttpRequest r;
+    r.id = newRequest(owner.handle());
+    r.method = HttpRequest::Method::Post;
+    r.url = url;
+    r.body = form_encode(fields);
+    r.timeoutMs = timeoutMs;
+    services_.http->start(r);
+    return r.id;
+}
+
+void Engine::postReply(AsyncReply reply) { posted_.push_back(std::move(reply)); }
+
+void Engine::inputPress(double px, double py, bool secondary) {
+    input_.push_back({Input::Type::Press, px, py, secondary});
+}
+void Engine::inputMove(double px, double py) { input_.push_back({Input::Type::Move, px, py, false}); }
+void Engine::inputRelease(double px, double py, bool secondary) {
+    input_.push_back({Input::Type::Release, px, py, secondary});
+}
+void Engine::inputBack() { input_.push_back({Input::Type::Back, 0, 0, false}); }
+
+bool Engine::runnable(const Object& o) const {
+    return o.alive_ && !o.frozen_ && o.bornFrame_ < frame_;
+}
+
+// Runs f on every object that may take events this frame, in creation order.
+template <class F>
+void Engine::phase(F&& f) {
+    const std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n && !stopFrame(); ++i) {
+        Object* o = objects_[i].get();
+        if (runnable(*o)) f(*o);
+    }
+}
+
+Touch Engine::toTouch(double cx, double cy, bool secondary) const {
+    return Touch{cx + view_.x, cy + view_.y, cx, cy, secondary};
+}
+
+void Engine::frame() {
+    if (ended_) return;
+    ++frame_;
+    services_.clock->advanceFrame();
+    if (services_.audio) services_.audio->update(1000.0 / 30.0);
+
+    // (1) Replies: held ones whose object is awake again first, then the new ones.
+    struct Target {
+        Handle h;
+        AsyncReply r;
+    };
+    std::vector<Target> due;
+    {
+        std::vector<AsyncReply> incoming;
+        services_.http->poll(incoming);
+        if (services_.push) services_.push->poll(incoming);
+        for (auto& r : posted_) incoming.push_back(std::move(r));
+        posted_.clear();
+        std::vector<std::pair<Handle, AsyncReply>> stillHeld;
+        for (auto& [h, r] : heldTargets_) {
+            Object* o = find(h);
+            if (!o) continue;
+            if (o->frozen_) stillHeld.emplace_back(h, std::move(r));
+            else due.push_back({h, std::move(r)});
+        }
+        heldTargets_ = std::move(stillHeld);
+        for (auto& r : incoming) {
+            if (r.id == 0) {
+                for (auto& o : objects_)
+                    if (o->alive_) due.push_back({o->handle_, r});
+                continue;
+            }
+            auto it = owners_.find(r.id);
+            if (it == owners_.end()) continue;  // cancelled by a restart, or unknown
+            Handle h = it->second;
+            owners_.erase(it);
+            due.push_back({h, std::move(r)});
+        }
+    }
+    for (auto& t : due) {
+        if (stopFrame()) break;
+        Object* o = find(t.h);
+        if (!o) continue;
+        if (o->frozen_) {
+            heldTargets_.emplace_back(t.h, std::move(t.r));
+            continue;
+        }
+        o->async(t.r);
+    }
+    applyPendingChange();
+
+    // (2) Alarms.
+    // Every count of an object moves first, so an alarm set by another alarm's handler
+    // counts from the next frame.
+    phase([](Object& o) {
+        std::array<bool, Object::kAlarms> fired{};
+        for (std::size_t i = 0; i < fired.size(); ++i) {
+            int& a = o.alarms_[i];
+            if (a > 0 && --a == 0) {
+                a = -1;
+                fired[i] = true;
+            }
+        }
+        for (int i = 0; i < Object::kAlarms && o.alive_ && !o.frozen_; ++i)
+            if (fired[static_cast<std::size_t>(i)]) o.alarm(i);
+    });
+    applyPendingChange();
+
+    // (3) Input: each event reaches every object; a change it asks for ends the phase.
+    while (!input_.empty() && !stopFrame() && !changePending()) {
+        Input in = input_.front();
+        input_.pop_front();
+        const double cx = (in.x - mapping_.offsetX) / mapping_.scale;
+        const double cy = (in.y - mapping_.offsetY) / mapping_.scale;
+        switch (in.type) {
+            case Input::Type::Move:
+                fingerX_ = cx;
+                fingerY_ = cy;
+                break;
+            case Input::Type::Press: {
+                if (!in.secondary) {
+                    fingerDown_ = true;
+                    fingerX_ = cx;
+                    fingerY_ = cy;
+                }
+                Touch t = toTouch(cx, cy, in.secondary);
+                phase([&](Object& o) { o.press(t); });
+                break;
+            }
+            case Input::Type::Release: {
+                if (!in.secondary) {
+                    fingerDown_ = false;
+                    fingerX_ = cx;
+                    fingerY_ = cy;
+                }
+                Touch t = toTouch(cx, cy, in.secondary);
+                phase([&](Object& o) { o.release(t); });
+                break;
+            }
+            case Input::Type::Back:
+                phase([](Object& o) { o.backKey(); });
+                break;
+        }
+    }
+    applyPendingChange();
+
+    // (4) Steps.
+    phase([](Object& o) { o.step(); });
+    applyPendingChange();
+
+    if (restartAsked_) {
+        doRestart();
+        return;
+    }
+    if (ended_) return;
+    sweep();
+
+    // (5) Drawing.
+    if (drawing_) draw();
+}
+
+void Engine::applyPendingChange() {
+    while ((pendingScreen_ || pendingRebuild_) && !stopFrame()) {
+        int target = pendingScreen_.value_or(current_);
+        pendingScreen_.reset();
+        leaveScreen();
+        pendingRebuild_ = false;
+        buildScreen(target);
+    }
+    if (stopFrame()) {
+        pendingScreen_.reset();
+        pendingRebuild_ = false;
+    }
+}
+
+void Engine::leaveScreen() {
+    const std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (objects_[i]->alive_) objects_[i]->roomEnd();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        Object* o = objects_[i].get();
+        if (o->alive_ && !o->persistent) destroy(o);
+    }
+    unfreezeAll();
+    sweep();
+}
+
+void Engine::buildScreen(int number) {
+    const ScreenDef* def = screen(number);
+    if (!def) return;
+    current_ = number;
+    ++screenRun_;
+    view_.x = 0;
+    view_.y = 0;
+    log().write({"ROOM", def->name});
+    if (def->build) def->build(*this);
+    const std::size_t n = objects_.size();
+    for (std::size_t i = 0; i < n && !stopFrame(); ++i)
+        if (objects_[i]->alive_) objects_[i]->roomStart();
+}
+
+void Engine::sweep() {
+    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
+}
+
+void Engine::doRestart() {
+    restartAsked_ = false;
+    // Nothing of the old run may act again (an app reset has just deleted its files).
+    for (auto& o : objects_) o->alive_ = false;
+    byHandle_.clear();
+    sweep();
+    services_.http->cancelAll();
+    if (services_.audio) services_.audio->stopAll();
+    owners_.clear();
+    heldTargets_.clear();
+    posted_.clear();
+    input_.clear();
+    fingerDown_ = false;
+    pendingScreen_.reset();
+    pendingRebuild_ = false;
+    for (auto& [n, def] : screens_) {
+        def.width = defaultSizes_[n].w;
+        def.height = defaultSizes_[n].h;
+    }
+    view_ = View{0, 0, canvasSize_.w, canvasSize_.h, true};
+    overlay_ = canvasSize_;
+    if (appState_) appState_->reset();
+    log().write({"APP", "RESTART"});
+    start(0);
+}
+
+void Engine::draw() {
+    Canvas& c = canvas();
+    std::vector<Object*> order;
+    order.reserve(objects_.size());
+    for (auto& o : objects_)
+        if (o->alive_ && o->visible && !o->frozen_) order.push_back(o.get());
+    // Greater depth first; at equal depth the new screen's own before those carried over.
+    std::stable_sort(order.begin(), order.end(), [this](const Object* a, const Object* b) {
+        if (a->depth != b->depth) return a->depth > b->depth;
+        const bool ca = a->bornScreenRun_ < screenRun_;
+        const bool cb = b->bornScreenRun_ < screenRun_;
+        return !ca && cb;
+    });
+    const Color bg = current_ >= 0 ? current().background : kWhite;
+    c.beginFrame(bg, canvasSize_.w, canvasSize_.h);
+    c.setOffset(-view_.x, -view_.y);
+    for (Object* o : order) o->draw(c);
+    c.setOffset(0, 0);
+    for (Object* o : order) o->drawOverlay(c);
+    if (c.diagnostics() && diag_) c.drawDiagnostics(diag_());
+    c.endFrame();
+}
+
+}  // namespace fortivo

@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "object.hpp"
+#include "services.hpp"
+
+namespace fortivo {
+
+// App-wide state that the app hangs on the engine; reset() runs at an app restart.
+class AppState {
+public:
+    virtual ~AppState() = default;
+    virtual void reset() = 0;
+};
+
+struct ScreenDef {
+    int number = -1;  // -1: a screen only ever named; the engine gives it a number of its own
+    std::string name;
+    double width = 576, height = 1024;
+    Color background = kWhite;
+    // Creates the screen's controller (and whatever it creates); may be empty.
+    std::function<void(Engine&)> build;
+    std::string roomName() const { return "ROOM_" + name; }
+};
+
+struct View {
+    double x = 0, y = 0, w = 576, h = 1024;
+    bool visible = true;
+};
+
+// Display pixels to canvas units: canvas = (pixel - offset) / scale.
+struct DisplayMapping {
+    double scale = 1.0, offsetX = 0, offsetY = 0;
+};
+
+class Engine {
+public:
+    explicit Engine(Services& services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Services& services() { return services_; }
+    Canvas& canvas() { return *services_.canvas; }
+    Log& log() { return *services_.log; }
+    void setAppState(AppState* state) { appState_ = state; }
+    AppState* appState() const { return appState_; }
+
+    // Screens.
+    void addScreen(ScreenDef def);
+    const ScreenDef* screen(int number) const;
+    const ScreenDef* screen(std::string_view name) const;
+    std::vector<const ScreenDef*> screens() const;
+    int screenNumber(std::string_view name) const;  // -1 when unknown
+    void start(int screenNumber = 0);                // builds the first screen
+    void gotoScreen(int number);
+    void gotoScreen(std::string_view name);
+    void rebuildScreen();
+    bool changePending() const { return pendingScreen_.has_value(); }
+    bool rebuildPending() const { return pendingRebuild_; }
+    int currentScreen() const { return current_; }
+    const ScreenDef& current() const;
+    std::uint64_t screenRun() const { return screenRun_; }  // counts screen starts
+    void setScreenSize(int number, double w, double h);
+    Size screenSize(int number) const;
+    void restart();
+    void end();
+    bool ended() const { return ended_; }
+
+    // Objects.
+    template <class T, class... A>
+    T* create(double x, double y, A&&... args) {
+        static_assert(std::is_base_of_v<Object, T>);
+        auto obj = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = obj.get();
+        adopt(std::move(obj), x, y);
+        return raw;
+    }
+    Object* find(Handle h) const;
+    template <class T>
+    T* find(Handle h) const { return dynamic_cast<T*>(find(h)); }
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (o->alive_)
+                if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    bool exists() const { return !all<T>().empty(); }
+    template <class T>
+    int count() const { return static_cast<int>(all<T>().size()); }
+    std::vector<Object*> live() const;
+    void destroy(Object* o);
+
+    // Modal freezing.
+    void freezeAllExcept(const std::vector<Handle>& keep);
+    void unfreezeAll();
+
+    // Requests: the id is never reused, also across a restart; the reply goes to the owner.
+    RequestId newRequest(Handle owner);
+    RequestId httpGet(Object& owner, const std::string& url, int timeoutMs = 20000);
+    RequestId httpGetToFile(Object& owner, const std::string& url, const std::string& path,
+                            int timeoutMs = 20000);
+    RequestId httpPost(Object& owner, const std::string& url, const FormFields& fields,
+                       int timeoutMs = 20000);
+    // Replies from services other than HTTP (id 0 goes to every object).
+    void postReply(AsyncReply reply);
+
+    // View and input.
+    View& view() { return view_; }
+    Size overlaySize() const { return overlay_; }
+    void setOverlaySize(double w, double h) { overlay_ = {w, h}; }
+    Size canvasSize() const { return canvasSize_; }
+    void setCanvasSize(double w, double h) { canvasSize_ = {w, h}; }
+    void setDisplayMapping(DisplayMapping m) { mapping_ = m; }
+    const DisplayMapping& displayMapping() const { return mapping_; }
+    // Input in display pixels, queued for the next input phase.
+    void inputPress(double px, double py, bool secondary = false);
+    void inputMove(double px, double py);
+    void inputRelease(double px, double py, bool secondary = false);
+    void inputBack();
+    // The finger as the last input phase left it, in canvas units.
+    bool fingerDown() const { return fingerDown_; }
+    double fingerX() const { return fingerX_; }
+    double fingerY() const { return fingerY_; }
+
+    // One frame: replies, alarms, input, steps, drawing.
+    void frame();
+    std::uint64_t frameCount() const { return frame_; }
+    void setDrawing(bool on) { drawing_ = on; }
+    void setDiagnosticLines(std::function<std::vector<std::string>()> f) { diag_ = std::move(f); }
+
+private:
+    struct Input {
+        enum class Type { Press, Move, Release, Back } type;
+        double x, y;
+        bool secondary;
+    };
+    void adopt(std::unique_ptr<Object> obj, double x, double y);
+    bool runnable(const Object& o) const;
+    template <class F>
+    void phase(F&& f);
+    bool stopFrame() const { return restartAsked_ || ended_; }
+    void applyPendingChange();
+    void buildScreen(int number);
+    void leaveScreen();
+    void sweep();
+    void doRestart();
+    void draw();
+    Touch toTouch(double canvasX, double canvasY, bool secondary) const;
+
+    Services& services_;
+    AppState* appState_ = nullptr;
+    std::map<int, ScreenDef> screens_;
+    std::map<int, Size> defaultSizes_;
+    int nextNamedOnly_ = 10000;
+    int current_ = -1;
+    std::uint64_t screenRun_ = 0;
+    std::optional<int> pendingScreen_;
+    bool pendingRebuild_ = false;
+    bool restartAsked_ = false;
+    bool ended_ = false;
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::unordered_map<Handle, Object*> byHandle_;
+    Handle nextHandle_ = 1;
+    std::uint64_t frame_ = 0;
+
+    RequestId nextRequest_ = 1;
+    std::unordered_map<RequestId, Handle> owners_;
+    std::vector<AsyncReply> posted_;
+    std::vector<std::pair<Handle, AsyncReply>> heldTargets_;  // replies for frozen objects
+
+    View view_;
+    Size overlay_{576, 1024};
+    Size canvasSize_{576, 1024};
+    DisplayMapping mapping_;
+    std::deque<Input> input_;
+    bool fingerDown_ = false;
+    double fingerX_ = 0, fingerY_ = 0;
+    bool drawing_ = true;
+    std::function<std::vector<std::string>()> diag_;
+};
+
+}  // namespace fortivo

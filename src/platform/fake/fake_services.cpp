@@ -1,0 +1,122 @@
+#include "fake_services.hpp"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/datetime.hpp"
+
+namespace fortivo {
+
+SteppedClock::SteppedClock(DateTime start) : startSeconds_(seconds_from_datetime(start)) {}
+
+void SteppedClock::set(DateTime t) {
+    startSeconds_ = seconds_from_datetime(t);
+    frames_ = 0;
+}
+
+std::int64_t SteppedClock::millisSinceStart() const {
+    return static_cast<std::int64_t>(frames_ * 1000 / 30);
+}
+
+std::int64_t SteppedClock::localSeconds() const {
+    return startSeconds_ + static_cast<std::int64_t>(frames_ / 30);
+}
+
+DateTime SteppedClock::now() const { return datetime_from_seconds(localSeconds()); }
+
+void RecordingLog::line(const std::string& text) {
+    lines_.push_back(text);
+    if (echo_) std::cerr << text << '\n';
+}
+
+bool RecordingLog::contains(const std::string& part) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+bool link_allowed(const std::string& url);
+
+bool RecordingLinks::open(const std::string& url, const std::string& /*target*/) {
+    if (!link_allowed(url)) return false;
+    opened.push_back(url);
+    return true;
+}
+
+void FakeSocialNetwork::login(const std::vector<std::string>& permissions) {
+    std::string joined;
+    for (const auto& p : permissions) joined += (joined.empty() ? "" : ",") + p;
+    calls.push_back({"login", joined, "", ""});
+    status_ = loginSucceeds ? Status::LoggedIn : Status::Failed;
+    userId_ = loginSucceeds ? loginUserId : "";
+}
+
+void FakeSocialNetwork::logout() {
+    calls.push_back({"logout", "", "", ""});
+    status_ = Status::LoggedOut;
+    userId_.clear();
+}
+
+void FakeSocialNetwork::graphRead(const std::string& path, const std::string& key) {
+    calls.push_back({"graph", path, key, ""});
+    auto it = graph.find(path);
+    if (status_ == Status::LoggedIn && it != graph.end()) replies_[key] = it->second;
+}
+
+void FakeSocialNetwork::sendAppRequest(const std::vector<std::string>& to,
+                                       const std::string& message, const std::string& data) {
+    std::string joined;
+    for (const auto& t : to) joined += (joined.empty() ? "" : ",") + t;
+    calls.push_back({"request", joined, message, data});
+}
+
+void FakeSocialNetwork::deleteRequest(const std::string& requestId) {
+    calls.push_back({"delete", requestId, "", ""});
+}
+
+void FakeSocialNetwork::feedDialog(const std::string& link, const std::string& caption) {
+    calls.push_back({"feed", link, caption, ""});
+}
+
+void FakeSocialNetwork::inviteDialog(const std::string& link, const std::string& picture) {
+    calls.push_back({"invite", link, picture, ""});
+}
+
+std::string FakeSocialNetwork::profilePictureUrl(const std::string& id) const {
+    return "https://graph.example.invalid/" + id + "/picture";
+}
+
+int MemoryNotifications::schedule(const DateTime& when, const std::string& title,
+                                  const std::string& body, const std::string& tag) {
+    entries_.push_back({nextId_, when, title, body, tag});
+    return nextId_++;
+}
+
+void MemoryNotifications::cancel(int id) {
+    std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
+}
+
+void FakePush::registerDevice() {
+    registered_ = true;
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Push;
+    r.data["type"] = "register";
+    r.data["reg_id"] = id_;
+    queue_.push_back(r);
+}
+
+void FakePush::receive(const std::string& data) {
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Push;
+    r.data["type"] = "remote";
+    r.data["data"] = data;
+    queue_.push_back(r);
+}
+
+void FakePush::poll(std::vector<AsyncReply>& out) {
+    while (!queue_.empty()) {
+        out.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+    }
+}
+
+}  // namespace fortivo

@@ -1,0 +1,137 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+
+namespace fortivo {
+
+// A clock fixed at a start time that moves one frame (1/30 s) per advanceFrame.
+class SteppedClock : public Clock {
+public:
+    explicit SteppedClock(DateTime start);
+    DateTime now() const override;
+    std::int64_t millisSinceStart() const override;
+    std::int64_t localSeconds() const override;
+    void advanceFrame() override { ++frames_; }
+    void set(DateTime t);
+    std::uint64_t frames() const { return frames_; }
+
+private:
+    std::int64_t startSeconds_;
+    std::uint64_t frames_ = 0;
+};
+
+class FakeDevice : public Device {
+public:
+    SystemProfile system_ = SystemProfile::Desktop;
+    std::string version_ = "10";
+    std::string name_ = "Test Device";
+    std::string region_ = "GB";
+    std::string language_ = "en";
+    bool online_ = true;
+    Size display_{1080, 1920};
+    bool awake_ = false;
+
+    SystemProfile system() const override { return system_; }
+    std::string systemVersion() const override { return version_; }
+    std::string deviceName() const override { return name_; }
+    std::string region() const override { return region_; }
+    std::string language() const override { return language_; }
+    bool online() const override { return online_; }
+    Size displaySize() const override { return display_; }
+    void setKeepAwake(bool on) override { awake_ = on; }
+    bool keepAwake() const override { return awake_; }
+};
+
+// Keeps every line; echoes to standard error when asked.
+class RecordingLog : public Log {
+public:
+    explicit RecordingLog(bool echo = false) : echo_(echo) {}
+    void line(const std::string& text) override;
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& part) const;
+    void clear() { lines_.clear(); }
+
+private:
+    bool echo_;
+    std::vector<std::string> lines_;
+};
+
+class RecordingLinks : public Links {
+public:
+    bool open(const std::string& url, const std::string& target = "") override;
+    std::vector<std::string> opened;
+};
+
+class FakeMessageBox : public MessageBox {
+public:
+    void show(const std::string& text) override { shown.push_back(text); }
+    bool ask(const std::string& text) override {
+        shown.push_back(text);
+        return answer;
+    }
+    std::vector<std::string> shown;
+    bool answer = true;
+};
+
+// The social-network layer on this machine: state a test (or the headless run) sets.
+class FakeSocialNetwork : public SocialNetwork {
+public:
+    void login(const std::vector<std::string>& permissions) override;
+    void logout() override;
+    Status status() const override { return status_; }
+    std::string userId() const override { return userId_; }
+    void graphRead(const std::string& path, const std::string& key) override;
+    void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
+                        const std::string& data) override;
+    void deleteRequest(const std::string& requestId) override;
+    void feedDialog(const std::string& link, const std::string& caption) override;
+    void inviteDialog(const std::string& link, const std::string& picture) override;
+    std::string profilePictureUrl(const std::string& userId) const override;
+    std::map<std::string, std::string>& replies() override { return replies_; }
+
+    // What a login succeeds with, and the answers of graph reads by path.
+    bool loginSucceeds = true;
+    std::string loginUserId = "10001";
+    std::map<std::string, std::string> graph;
+    struct Call {
+        std::string what, a, b, c;
+    };
+    std::vector<Call> calls;
+
+private:
+    Status status_ = Status::LoggedOut;
+    std::string userId_;
+    std::map<std::string, std::string> replies_;
+};
+
+class MemoryNotifications : public LocalNotifications {
+public:
+    int schedule(const DateTime& when, const std::string& title, const std::string& body,
+                 const std::string& tag) override;
+    std::vector<Entry> scheduled() const override { return entries_; }
+    void cancel(int id) override;
+
+private:
+    std::vector<Entry> entries_;
+    int nextId_ = 1;
+};
+
+class FakePush : public RemotePush {
+public:
+    void registerDevice() override;
+    std::string registrationId() const override { return registered_ ? id_ : ""; }
+    void poll(std::vector<AsyncReply>& out) override;
+    // A push as the device would deliver it.
+    void receive(const std::string& data);
+    std::string id_ = "PUSH-REG-0001";
+
+private:
+    bool registered_ = false;
+    std::deque<AsyncReply> queue_;
+};
+
+}  // namespace fortivo

@@ -1,0 +1,316 @@
+#include "platform/ini_file.hpp"
+
+// UTF-8 is kept byte for byte, so no wide-character build (and no ICU) is needed; the
+// template bodies are compiled here, in the one file that uses them.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fortivo {
+
+namespace {
+
+// Every escaped value starts with the escape character, and a plain value never holds
+// one, so no plain value can be mistaken for an escaped one.
+constexpr char kEscape = '\\';
+constexpr std::string_view kEscapedPrefix = "\\~";
+
+// Test-only: the step at which the next atomic_save fails (0: none).
+std::atomic<int> testOnlyFailNextSaveStep{0};
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool needsEscape(const std::string& v) {
+    if (v.empty()) return false;
+    if (v.front() == '[' || isBlank(v.front()) || isBlank(v.back())) return true;
+    for (unsigned char c : v) {
+        if (c == '\n' || c == '\r' || c == '"' || c == kEscape || c == '\0') return true;
+    }
+    return false;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Section and key names are written as they are, so a name that would break the file
+// layout is refused.
+bool validName(const std::string& name, bool isSection) {
+    if (!name.empty() && (isBlank(name.front()) || isBlank(name.back()))) return false;
+    for (char c : name) {
+        if (c == '\n' || c == '\r' || c == '\0') return false;
+        if (isSection ? c == ']' : c == '=') return false;
+    }
+    if (isSection) return true;
+    return !name.empty() && name.front() != '[' && name.front() != ';' && name.front() != '#';
+}
+
+std::string formatReal(double value) {
+    if (value == 0) return "0";  // also turns -0 into 0
+    char buf[400];
+    const bool whole = std::isfinite(value) && value == std::trunc(value);
+    const auto res = whole ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, value);
+    return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string("0");
+}
+
+bool parseReal(const std::string& text, double& out) {
+    size_t b = 0, e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    if (b < e && text[b] == '+') ++b;
+    if (b == e) return false;
+    double v = 0;
+    const auto res = std::from_chars(text.data() + b, text.data() + e, v);
+    if (res.ec != std::errc() || res.ptr != text.data() + e || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool fsyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A temporary file beside the target, created exclusively so no other writer shares it.
+int openTemp(const std::filesystem::path& target, std::filesystem::path& tmp) {
+    if (sodium_init() < 0) return -1;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()),
+                      randombytes_random());
+        tmp = target;
+        tmp += suffix;
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::string IniFile::escapeValue(const std::string& value) {
+    if (!needsEscape(value)) return value;
+    std::string out(kEscapedPrefix);
+    for (size_t i = 0; i < value.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case ' ':
+                // The reader trims blanks at the end of a line.
+                out += (i + 1 == value.size()) ? "\\s" : " ";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7f) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02x", c);
+                    out += hex;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out;
+}
+
+std::string IniFile::unescapeValue(const std::string& stored) {
+    if (stored.compare(0, kEscapedPrefix.size(), kEscapedPrefix) != 0) {
+        if (stored.size() >= 2 && stored.front() == '"' && stored.back() == '"')
+            return stored.substr(1, stored.size() - 2);
+        return stored;
+    }
+    std::string out;
+    for (size_t i = kEscapedPrefix.size(); i < stored.size(); ++i) {
+        const char c = stored[i];
+        if (c != kEscape || i + 1 == stored.size()) {
+            out += c;
+            continue;
+        }
+        const char n = stored[++i];
+        switch (n) {
+            case '\\': out += '\\'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case '"': out += '"'; break;
+            case 's': out += ' '; break;
+            case 'x': {
+                const int hi = i + 1 < stored.size() ? hexDigit(stored[i + 1]) : -1;
+                const int lo = i + 2 < stored.size() ? hexDigit(stored[i + 2]) : -1;
+                if (hi >= 0 && lo >= 0) {
+                    out += static_cast<char>(hi * 16 + lo);
+                    i += 2;
+                } else {
+                    out += "\\x";
+                }
+                break;
+            }
+            default:  // unknown sequences are kept as written
+                out += kEscape;
+                out += n;
+        }
+    }
+    return out;
+}
+
+struct IniFile::Impl {
+    std::filesystem::path path;
+    CSimpleIniA ini{true, false, false};
+    bool changed = false;
+    bool closed = false;
+};
+
+IniFile::IniFile(std::filesystem::path path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = std::move(path);
+    impl_->ini.SetSpaces(false);
+    impl_->ini.SetQuotes(false);
+    const std::string bytes = file_read_all(impl_->path);
+    if (!bytes.empty()) impl_->ini.LoadData(bytes.data(), bytes.size());
+}
+
+// A file left open at the end of an event is saved as if closed.
+IniFile::~IniFile() {
+    if (!impl_->closed) close();
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& def) const {
+    const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    return v ? unescapeValue(v) : def;
+}
+
+double IniFile::readReal(const std::string& section, const std::string& key, double def) const {
+    const char* v = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    double out = def;
+    if (v && parseReal(unescapeValue(v), out)) return out;
+    return def;
+}
+
+bool IniFile::sectionExists(const std::string& section) const {
+    return impl_->ini.GetSection(section.c_str()) != nullptr;
+}
+
+bool IniFile::keyExists(const std::string& section, const std::string& key) const {
+    return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key,
+                          const std::string& value) {
+    if (!validName(section, true) || !validName(key, false)) return;
+    const std::string stored = escapeValue(value);
+    const char* old = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    if (old && stored == old) return;
+    impl_->ini.SetValue(section.c_str(), key.c_str(), stored.c_str());
+    impl_->changed = true;
+}
+
+void IniFile::writeReal(const std::string& section, const std::string& key, double value) {
+    writeString(section, key, formatReal(value));
+}
+
+void IniFile::deleteKey(const std::string& section, const std::string& key) {
+    if (impl_->ini.Delete(section.c_str(), key.c_str())) impl_->changed = true;
+}
+
+void IniFile::deleteSection(const std::string& section) {
+    if (impl_->ini.Delete(section.c_str(), nullptr)) impl_->changed = true;
+}
+
+bool IniFile::close() {
+    impl_->closed = true;
+    if (!impl_->changed) return true;
+    impl_->changed = false;
+    std::string bytes;
+    if (impl_->ini.Save(bytes) < 0) return false;
+    return atomic_save(impl_->path, bytes);
+}
+
+bool atomic_save(const std::filesystem::path& target, const std::string& bytes) {
+    const int failStep = testOnlyFailNextSaveStep.exchange(0);
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+
+    std::filesystem::path tmp;
+    const int fd = openTemp(target, tmp);
+    if (fd < 0) return false;
+    auto fail = [&](bool stillOpen) {
+        if (stillOpen) ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    if (!writeAll(fd, bytes) || failStep == 1) return fail(true);
+    if (::fsync(fd) != 0 || failStep == 2) return fail(true);
+    if (::close(fd) != 0) return fail(false);
+    if (failStep == 3 || ::rename(tmp.c_str(), target.c_str()) != 0) return fail(false);
+    // The new file is in place; a failed folder sync cannot bring the old one back, so
+    // the save counts as done.
+    fsyncFolder(folder);
+    return true;
+}
+
+void atomic_save_fail_next(int step) { testOnlyFailNextSaveStep.store(step); }
+
+bool file_exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool file_delete(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::remove(path, ec);
+}
+
+std::string file_first_line(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return "";
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    return line;
+}
+
+std::string file_read_all(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace fortivo

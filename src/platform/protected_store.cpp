@@ -1,0 +1,255 @@
+#include "platform/protected_store.hpp"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/ini_file.hpp"
+
+namespace fortivo {
+
+namespace {
+
+constexpr std::string_view kMagic = "FTVP1";
+constexpr const char* kKeyFileName = ".fortivo.key";
+constexpr size_t kKeySize = crypto_secretbox_KEYBYTES;
+constexpr size_t kHeaderSize = kMagic.size() + crypto_secretbox_NONCEBYTES;
+constexpr char kNumberTag = 'n';
+constexpr char kTextTag = 's';
+
+struct Key {
+    unsigned char bytes[kKeySize];
+    ~Key() { sodium_memzero(bytes, sizeof bytes); }
+};
+
+enum class KeyState { Good, Missing, Bad };
+
+bool validFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name != kKeyFileName &&
+           name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+bool fsyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Renames without ever replacing an existing file; errno is EEXIST when `to` exists.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+bool moveAside(const std::filesystem::path& path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+        if (renameNoReplace(path, aside)) {
+            fsyncFolder(path.parent_path());
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+KeyState readKey(const std::filesystem::path& keyPath, Key& key) {
+    const int fd = ::open(keyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Bad;
+    struct stat st {};
+    unsigned char buf[kKeySize + 1];
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if ((st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+        got = ::read(fd, buf, sizeof buf);
+    }
+    ::close(fd);
+    const bool ok = got == static_cast<ssize_t>(kKeySize);
+    if (ok) std::copy(buf, buf + kKeySize, key.bytes);
+    sodium_memzero(buf, sizeof buf);
+    return ok ? KeyState::Good : KeyState::Bad;
+}
+
+// The key is written whole to a private temporary file and then put in place without
+// replacing anything, so a reader never sees half a key and two writers agree on one.
+bool makeKey(const std::filesystem::path& keyPath, Key& key) {
+    randombytes_buf(key.bytes, kKeySize);
+    std::filesystem::path tmp = keyPath;
+    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(randombytes_random());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, key.bytes, kKeySize) == static_cast<ssize_t>(kKeySize) &&
+                         ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const bool placed = written && closed && renameNoReplace(tmp, keyPath);
+    const int placeErr = errno;
+    if (!placed) ::unlink(tmp.c_str());
+    if (placed) {
+        fsyncFolder(keyPath.parent_path());
+        return true;
+    }
+    return placeErr == EEXIST && readKey(keyPath, key) == KeyState::Good;
+}
+
+// A key file that cannot be used is kept aside (it may still be recovered by hand) and
+// replaced by a new key; files sealed with the old one then load as unreadable.
+bool keyForSaving(const std::filesystem::path& keyPath, Key& key) {
+    switch (readKey(keyPath, key)) {
+        case KeyState::Good: return true;
+        case KeyState::Missing: return makeKey(keyPath, key);
+        case KeyState::Bad: return moveAside(keyPath) && makeKey(keyPath, key);
+    }
+    return false;
+}
+
+void putU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+void putU64(std::string& out, uint64_t v) {
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+}
+
+void putText(std::string& out, const std::string& s) {
+    putU32(out, static_cast<uint32_t>(s.size()));
+    out += s;
+}
+
+// Entries as: key length, key, tag, then 8 bytes of number or a length and text.
+std::string encode(const StoreMap& map) {
+    std::string out;
+    for (const auto& [k, v] : map) {
+        putText(out, k);
+        if (const double* d = std::get_if<double>(&v)) {
+            out += kNumberTag;
+            putU64(out, std::bit_cast<uint64_t>(*d));
+        } else {
+            out += kTextTag;
+            putText(out, std::get<std::string>(v));
+        }
+    }
+    return out;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view data) : data_(data) {}
+    bool done() const { return pos_ == data_.size(); }
+    bool u64(uint64_t& v, int bytes = 8) {
+        if (data_.size() - pos_ < static_cast<size_t>(bytes)) return false;
+        v = 0;
+        for (int i = 0; i < bytes; ++i)
+            v |= uint64_t(static_cast<unsigned char>(data_[pos_ + i])) << (8 * i);
+        pos_ += bytes;
+        return true;
+    }
+    bool byte(char& c) {
+        if (done()) return false;
+        c = data_[pos_++];
+        return true;
+    }
+    bool text(std::string& s) {
+        uint64_t n = 0;
+        if (!u64(n, 4) || data_.size() - pos_ < n) return false;
+        s.assign(data_.substr(pos_, n));
+        pos_ += n;
+        return true;
+    }
+
+private:
+    std::string_view data_;
+    size_t pos_ = 0;
+};
+
+bool decode(std::string_view data, StoreMap& map) {
+    Reader in(data);
+    while (!in.done()) {
+        std::string key;
+        char tag = 0;
+        if (!in.text(key) || !in.byte(tag) || map.count(key)) return false;
+        if (tag == kNumberTag) {
+            uint64_t bits = 0;
+            if (!in.u64(bits)) return false;
+            map.emplace(std::move(key), std::bit_cast<double>(bits));
+        } else if (tag == kTextTag) {
+            std::string text;
+            if (!in.text(text)) return false;
+            map.emplace(std::move(key), std::move(text));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool unseal(const std::string& sealed, const Key& key, StoreMap& map) {
+    if (sealed.size() < kHeaderSize + crypto_secretbox_MACBYTES ||
+        sealed.compare(0, kMagic.size(), kMagic) != 0)
+        return false;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data() + kMagic.size());
+    const auto* cipher = reinterpret_cast<const unsigned char*>(sealed.data() + kHeaderSize);
+    const size_t cipherLen = sealed.size() - kHeaderSize;
+    std::string plain(cipherLen - crypto_secretbox_MACBYTES, '\0');
+    bool ok = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), cipher,
+                                         cipherLen, nonce, key.bytes) == 0 &&
+              decode(plain, map);
+    sodium_memzero(plain.data(), plain.size());
+    if (!ok) map.clear();
+    return ok;
+}
+
+}  // namespace
+
+ProtectedStore::ProtectedStore(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {}
+
+ProtectedStore::LoadResult ProtectedStore::load(const std::string& fileName) const {
+    LoadResult result;
+    if (!validFileName(fileName) || !file_exists(dir_ / fileName)) return result;
+    result.status = LoadStatus::Unreadable;
+    if (sodium_init() < 0) return result;
+    const std::string sealed = file_read_all(dir_ / fileName);
+    Key key;
+    if (readKey(dir_ / kKeyFileName, key) == KeyState::Good && unseal(sealed, key, result.map)) {
+        result.status = LoadStatus::Ok;
+        return result;
+    }
+    moveAside(dir_ / fileName);
+    return result;
+}
+
+bool ProtectedStore::save(const std::string& fileName, const StoreMap& map) const {
+    if (!validFileName(fileName) || sodium_init() < 0) return false;
+    Key key;
+    if (!keyForSaving(dir_ / kKeyFileName, key)) return false;
+    std::string plain = encode(map);
+    std::string sealed(kHeaderSize + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    std::copy(kMagic.begin(), kMagic.end(), sealed.begin());
+    auto* nonce = reinterpret_cast<unsigned char*>(sealed.data() + kMagic.size());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data() + kHeaderSize),
+                          reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
+                          nonce, key.bytes);
+    sodium_memzero(plain.data(), plain.size());
+    return atomic_save(dir_ / fileName, sealed);
+}
+
+bool ProtectedStore::exists(const std::string& fileName) const {
+    return validFileName(fileName) && file_exists(dir_ / fileName);
+}
+
+}  // namespace fortivo

@@ -1,0 +1,144 @@
+#include "sdl_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <system_error>
+
+namespace fortivo {
+
+namespace {
+constexpr int kRate = 44100;
+constexpr int kBufferSamples = 1024;
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
+    : dir_(std::move(soundsDir)), log_(std::move(log)), state_(channels) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (log_) log_(std::string("AUDIO >>> NO DEVICE >>> ") + SDL_GetError());
+        return;
+    }
+    subsystem_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+        if (log_) log_(std::string("AUDIO >>> NO DEVICE >>> ") + Mix_GetError());
+        return;
+    }
+    opened_ = true;
+    Mix_AllocateChannels(state_.channels());
+}
+
+SdlAudio::~SdlAudio() {
+    if (opened_) Mix_HaltChannel(-1);
+    for (auto& [name, c] : clips_)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+    if (opened_) Mix_CloseAudio();
+    if (subsystem_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+SdlAudio::Clip& SdlAudio::lookup(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it != clips_.end()) return it->second;
+    Clip c;
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::filesystem::path p = dir_ / (std::string(name) + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) {
+            c.path = p;
+            break;
+        }
+    }
+    return clips_.emplace(std::string(name), std::move(c)).first->second;
+}
+
+bool SdlAudio::load(Clip& c, std::string_view name) {
+    if (c.loaded) return c.chunk || !opened_;
+    c.loaded = true;
+    if (!opened_) {
+        // Silent: only the length matters, known for WAV files.
+        SDL_AudioSpec spec;
+        Uint8* buf = nullptr;
+        Uint32 len = 0;
+        if (SDL_LoadWAV(c.path.string().c_str(), &spec, &buf, &len)) {
+            const int bytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+            if (bytes > 0 && spec.freq > 0) c.lengthMs = 1000.0 * len / bytes / spec.freq;
+            SDL_FreeWAV(buf);
+        }
+        return true;
+    }
+    c.chunk = Mix_LoadWAV(c.path.string().c_str());
+    if (!c.chunk && log_) log_("AUDIO >>> UNREADABLE >>> " + std::string(name));
+    return c.chunk != nullptr;
+}
+
+bool SdlAudio::exists(std::string_view clip) { return !lookup(clip).path.empty(); }
+
+SoundId SdlAudio::play(std::string_view clip, int priority, bool loop) {
+    Clip& c = lookup(clip);
+    if (c.path.empty()) {
+        if (!c.reported && log_) log_("AUDIO >>> MISSING >>> " + std::string(clip));
+        c.reported = true;
+        return 0;
+    }
+    if (!load(c, clip)) return 0;
+    // With a device the mixer says when a clip ends; silent, the known length does.
+    const auto started = state_.start(clip, priority, loop, opened_ ? 0 : c.lengthMs);
+    if (started.id == 0 || !opened_) return started.id;
+    if (started.stolen) Mix_HaltChannel(started.channel);
+    if (Mix_PlayChannel(started.channel, c.chunk, loop ? -1 : 0) < 0) {
+        state_.stop(started.id);
+        return 0;
+    }
+    Mix_Volume(started.channel,
+               static_cast<int>(std::lround(state_.gain(clip) * MIX_MAX_VOLUME)));
+    return started.id;
+}
+
+void SdlAudio::halt(const std::vector<int>& channels) {
+    if (!opened_) return;
+    for (int ch : channels) Mix_HaltChannel(ch);
+}
+
+void SdlAudio::stop(SoundId id) { halt(state_.stop(id)); }
+void SdlAudio::stopClip(std::string_view clip) { halt(state_.stopClip(clip)); }
+void SdlAudio::stopAll() { halt(state_.stopAll()); }
+
+void SdlAudio::pauseAll() {
+    state_.pauseAll();
+    if (opened_) Mix_Pause(-1);
+}
+
+void SdlAudio::resumeAll() {
+    state_.resumeAll();
+    if (opened_) Mix_Resume(-1);
+}
+
+bool SdlAudio::isPlaying(std::string_view clip) { return state_.isPlaying(clip); }
+bool SdlAudio::isPlaying(SoundId id) { return state_.isPlaying(id); }
+
+void SdlAudio::setGain(std::string_view clip, double gain, int fadeMs) {
+    state_.setGain(clip, gain, fadeMs);
+    applyVolumes();
+}
+
+void SdlAudio::applyVolumes() {
+    if (!opened_) return;
+    for (const auto& i : state_.instances())
+        Mix_Volume(i.channel, static_cast<int>(std::lround(state_.gain(i.clip) * MIX_MAX_VOLUME)));
+}
+
+void SdlAudio::update(double elapsedMs) {
+    halt(state_.update(elapsedMs));
+    if (!opened_) return;
+    std::vector<int> done;
+    for (const auto& i : state_.instances())
+        if (!Mix_Playing(i.channel)) done.push_back(i.channel);
+    for (int ch : done) state_.finished(ch);
+    applyVolumes();
+}
+
+}  // namespace fortivo

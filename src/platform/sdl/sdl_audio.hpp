@@ -1,0 +1,64 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/audio.hpp"
+#include "platform/audio_mixer_state.hpp"
+
+struct Mix_Chunk;
+
+namespace fortivo {
+
+// Clips from a sounds folder (<name>.wav or <name>.ogg) on SDL2_mixer, one mixer channel per
+// channel of the shared rules. Without an audio device it runs silent and keeps the same state.
+class SdlAudio : public Audio {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    SdlAudio(std::filesystem::path soundsDir, LogFn log,
+             int channels = AudioMixerState::kDefaultChannels);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool silent() const { return !opened_; }
+
+    bool exists(std::string_view clip) override;
+    SoundId play(std::string_view clip, int priority, bool loop) override;
+    void stop(SoundId id) override;
+    void stopClip(std::string_view clip) override;
+    void stopAll() override;
+    void pauseAll() override;
+    void resumeAll() override;
+    bool isPlaying(std::string_view clip) override;
+    bool isPlaying(SoundId id) override;
+    void setGain(std::string_view clip, double gain, int fadeMs) override;
+    void update(double elapsedMs) override;
+
+    const AudioMixerState& state() const { return state_; }
+
+private:
+    struct Clip {
+        std::filesystem::path path;  // empty: no such clip
+        Mix_Chunk* chunk = nullptr;
+        double lengthMs = 0;
+        bool loaded = false;
+        bool reported = false;
+    };
+    Clip& lookup(std::string_view name);
+    bool load(Clip& c, std::string_view name);
+    void halt(const std::vector<int>& channels);
+    void applyVolumes();
+
+    std::filesystem::path dir_;
+    LogFn log_;
+    AudioMixerState state_;
+    bool opened_ = false;
+    bool subsystem_ = false;
+    std::map<std::string, Clip, std::less<>> clips_;
+};
+
+}  // namespace fortivo

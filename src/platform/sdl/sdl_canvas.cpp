@@ -1,0 +1,894 @@
+#include "sdl_canvas.hpp"
+
+#include "platform/ini_file.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <list>
+#include <map>
+#include <set>
+#include <system_error>
+#include <unordered_map>
+
+namespace fortivo {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::size_t kTextCacheEntries = 512;
+constexpr std::size_t kPictureCacheEntries = 512;
+constexpr std::size_t kCacheBytes = 96u << 20;
+constexpr std::size_t kLayoutCacheEntries = 2048;
+constexpr int kMaxRasterPixels = 4096;
+constexpr const char* kDiagnosticsFont = "@diagnostics";
+
+constexpr FontDef kFonts[] = {
+    {"OpenSans18", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", 18},
+    {"OpenSans14bold", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 14},
+    {"RobotoThinNumeri71", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Thin.ttf", 71},
+    {"FontLista", "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf", 22},
+    {"FontTitolo1", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 30},
+    {"FontTitolo2", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 24},
+    {"FontTesto", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", 20},
+    {kDiagnosticsFont, "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", 12},
+};
+
+// Bounded cache, most recently used first; drop() frees what an evicted entry holds.
+template <class V>
+class Lru {
+public:
+    Lru(std::size_t maxEntries, std::size_t maxBytes, std::function<void(V&)> drop)
+        : maxEntries_(maxEntries), maxBytes_(maxBytes), drop_(std::move(drop)) {}
+    ~Lru() { clear(); }
+    Lru(const Lru&) = delete;
+    Lru& operator=(const Lru&) = delete;
+
+    V* find(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        items_.splice(items_.begin(), items_, it->second);
+        return &it->second->value;
+    }
+    V& put(const std::string& key, V value, std::size_t bytes) {
+        erase(key);
+        items_.push_front({key, std::move(value), bytes});
+        index_[key] = items_.begin();
+        bytes_ += bytes;
+        while (items_.size() > 1 && (items_.size() > maxEntries_ || bytes_ > maxBytes_)) {
+            Item& last = items_.back();
+            index_.erase(last.key);
+            bytes_ -= last.bytes;
+            if (drop_) drop_(last.value);
+            items_.pop_back();
+        }
+        return items_.front().value;
+    }
+    void erase(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return;
+        bytes_ -= it->second->bytes;
+        if (drop_) drop_(it->second->value);
+        items_.erase(it->second);
+        index_.erase(it);
+    }
+    void erasePrefix(const std::string& prefix) {
+        for (auto it = items_.begin(); it != items_.end();) {
+            if (it->key.starts_with(prefix)) {
+                index_.erase(it->key);
+                bytes_ -= it->bytes;
+                if (drop_) drop_(it->value);
+                it = items_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void clear() {
+        for (Item& i : items_)
+            if (drop_) drop_(i.value);
+        items_.clear();
+        index_.clear();
+        bytes_ = 0;
+    }
+
+private:
+    struct Item {
+        std::string key;
+        V value;
+        std::size_t bytes;
+    };
+    std::size_t maxEntries_, maxBytes_, bytes_ = 0;
+    std::function<void(V&)> drop_;
+    std::list<Item> items_;
+    std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
+};
+
+struct Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+};
+
+void dropTex(Tex& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    t.tex = nullptr;
+}
+
+std::string trim(std::string_view s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// "W,H" or "X,Y"; false when it is not two numbers.
+bool parsePair(std::string_view s, double& a, double& b) {
+    const auto comma = s.find(',');
+    if (comma == std::string_view::npos) return false;
+    const std::string l = trim(s.substr(0, comma)), r = trim(s.substr(comma + 1));
+    auto pa = std::from_chars(l.data(), l.data() + l.size(), a);
+    auto pb = std::from_chars(r.data(), r.data() + r.size(), b);
+    return pa.ec == std::errc() && pb.ec == std::errc() && pa.ptr == l.data() + l.size() &&
+           pb.ptr == r.data() + r.size();
+}
+
+// Raster sizes other than the natural one go up to one of eight steps per octave, so a
+// picture drawn at changing sizes is rasterised a bounded number of times.
+int rasterStep(int px) {
+    if (px <= 16) return px;
+    int top = 1;
+    while ((top << 1) <= px) top <<= 1;
+    const int step = std::max(1, top / 8);
+    return std::min(kMaxRasterPixels, (px + step - 1) / step * step);
+}
+
+bool isFilePicture(std::string_view name) { return name.starts_with("@file:"); }
+
+}  // namespace
+
+std::span<const FontDef> fontTable() { return kFonts; }
+
+struct SdlCanvas::Impl {
+    enum class Origin { TopLeft, Center, Point };
+    struct CatalogueEntry {
+        Origin origin = Origin::TopLeft;
+        double ox = 0, oy = 0;
+        double w = 0, h = 0;  // 0: the picture's own
+    };
+    struct Picture {
+        bool found = false;
+        bool reported = false;
+        bool svg = false;
+        std::vector<std::filesystem::path> frames;
+        std::vector<SDL_Surface*> bitmaps;  // PNG/JPG and loaded files, per frame, lazily
+        double w = 0, h = 0;                // drawn size at scale 1, canvas units
+        double ox = 0, oy = 0;              // origin in canvas units of the drawn size
+    };
+    struct Layout {
+        std::vector<std::string> lines;
+        std::vector<int> widths;
+        int blockW = 0, blockH = 0, step = 0;
+        double scale = 1;  // raster pixels per canvas unit
+    };
+
+    std::filesystem::path pictures;
+    LogFn log;
+    std::unique_ptr<IniFile> catalogue;  // read once, never written
+    std::map<std::string, Picture, std::less<>> pics;
+    int nextFile = 1;
+
+    SDL_Renderer* renderer = nullptr;
+    bool ownRenderer = false;
+    SDL_Surface* target = nullptr;
+    double scale = 1, pxOffX = 0, pxOffY = 0;
+    double offX = 0, offY = 0;
+    double frameW = 0, frameH = 0;
+    bool diag = false;
+    bool ttf = false;
+
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    std::set<std::string, std::less<>> reportedFonts;
+    Lru<Tex> textTex{kTextCacheEntries, kCacheBytes, dropTex};
+    Lru<Tex> picTex{kPictureCacheEntries, kCacheBytes, dropTex};
+    std::unordered_map<std::string, Layout> layouts;
+    std::size_t textsRendered = 0, picturesRasterised = 0;
+
+    void report(const std::string& line) const {
+        if (log) log(line);
+    }
+
+    // --- coordinates
+    float px(double x) const { return static_cast<float>((x + offX) * scale + pxOffX); }
+    float py(double y) const { return static_cast<float>((y + offY) * scale + pxOffY); }
+
+    void setDraw(Color c, double alpha) {
+        const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, a);
+        SDL_SetRenderDrawBlendMode(renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+    static SDL_Color sdlColor(Color c, double alpha) {
+        return {c.r, c.g, c.b,
+                static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+    }
+
+    void flushCaches() {
+        textTex.clear();
+        picTex.clear();
+    }
+
+    void dropTarget() {
+        flushCaches();
+        if (ownRenderer && renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+        renderer = nullptr;
+        target = nullptr;
+        ownRenderer = false;
+    }
+
+    bool ensureOffscreen(int w, int h) {
+        if (renderer && !ownRenderer) return true;  // window mode
+        if (target && target->w == w && target->h == h) return true;
+        dropTarget();
+        target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!target) {
+            report(std::string("CANVAS >>> NO SURFACE >>> ") + SDL_GetError());
+            return false;
+        }
+        renderer = SDL_CreateSoftwareRenderer(target);
+        if (!renderer) {
+            report(std::string("CANVAS >>> NO RENDERER >>> ") + SDL_GetError());
+            SDL_FreeSurface(target);
+            target = nullptr;
+            return false;
+        }
+        ownRenderer = true;
+        scale = 1;
+        pxOffX = pxOffY = 0;
+        return true;
+    }
+
+    // --- catalogue and pictures
+    // The catalogue entry of a picture: origin and drawn size.
+    CatalogueEntry catalogueEntry(std::string_view name) {
+        CatalogueEntry e;
+        if (!catalogue) catalogue = std::make_unique<IniFile>(pictures / "pictures.ini");
+        const std::string section(name);
+        if (!catalogue->sectionExists(section)) return e;
+        const std::string origin = trim(catalogue->readString(section, "origin", "topleft"));
+        double a = 0, b = 0;
+        if (origin == "center") e.origin = Origin::Center;
+        else if (parsePair(origin, a, b)) e = {Origin::Point, a, b, 0, 0};
+        else if (origin != "topleft") report("CANVAS >>> BAD ORIGIN >>> " + section);
+        if (parsePair(catalogue->readString(section, "size", ""), a, b) && a >= 0 && b >= 0) {
+            e.w = a;
+            e.h = b;
+        }
+        return e;
+    }
+
+    static bool isSvg(const std::filesystem::path& p) { return p.extension() == ".svg"; }
+
+    std::filesystem::path findFile(const std::filesystem::path& stem) const {
+        std::error_code ec;
+        for (const char* ext : {".svg", ".png", ".jpg"}) {
+            auto p = stem;
+            p += ext;
+            if (std::filesystem::is_regular_file(p, ec)) return p;
+        }
+        return {};
+    }
+
+    Picture* resolve(std::string_view name) {
+        auto it = pics.find(name);
+        if (it != pics.end()) return it->second.found ? &it->second : nullptr;
+        Picture& p = pics[std::string(name)];
+        const bool safe = !name.empty() && name.find("..") == std::string_view::npos &&
+                          name.front() != '/' && !isFilePicture(name);
+        if (safe) {
+            if (auto f = findFile(pictures / std::string(name)); !f.empty()) {
+                p.frames.push_back(f);
+            } else {
+                const auto dir = pictures / std::string(name);
+                for (int i = 0;; ++i) {
+                    auto fi = findFile(dir / std::to_string(i));
+                    if (fi.empty()) break;
+                    p.frames.push_back(fi);
+                }
+            }
+        }
+        if (p.frames.empty()) return nullptr;
+        p.svg = isSvg(p.frames[0]);
+        p.bitmaps.assign(p.frames.size(), nullptr);
+        double nw = 0, nh = 0;
+        if (SDL_Surface* s = IMG_Load(p.frames[0].string().c_str())) {
+            nw = s->w;
+            nh = s->h;
+            if (!p.svg) p.bitmaps[0] = s;
+            else SDL_FreeSurface(s);
+        } else {
+            report("CANVAS >>> UNREADABLE PICTURE >>> " + std::string(name));
+            p.frames.clear();
+            return nullptr;
+        }
+        const CatalogueEntry e = catalogueEntry(name);
+        p.w = e.w > 0 ? e.w : (e.h > 0 && nh > 0 ? nw * e.h / nh : nw);
+        p.h = e.h > 0 ? e.h : (e.w > 0 && nw > 0 ? nh * e.w / nw : nh);
+        if (e.origin == Origin::Center) {
+            p.ox = p.w / 2;
+            p.oy = p.h / 2;
+        } else if (e.origin == Origin::Point) {
+            p.ox = e.ox;
+            p.oy = e.oy;
+        }
+        p.found = true;
+        return &p;
+    }
+
+    Picture* resolveOrReport(std::string_view name) {
+        Picture* p = resolve(name);
+        if (!p) {
+            Picture& miss = pics[std::string(name)];
+            if (!miss.reported) report("CANVAS >>> MISSING PICTURE >>> " + std::string(name));
+            miss.reported = true;
+        }
+        return p;
+    }
+
+    static int wrapFrame(const Picture& p, int frame) {
+        const int n = static_cast<int>(p.frames.empty() ? p.bitmaps.size() : p.frames.size());
+        if (n <= 0) return 0;
+        return ((frame % n) + n) % n;
+    }
+
+    // The texture of one frame for a drawn size of pw x ph pixels.
+    Tex* pictureTexture(std::string_view name, Picture& p, int frame, int pw, int ph) {
+        if (!renderer) return nullptr;
+        int rw = 0, rh = 0;
+        if (p.svg) {
+            const int natW = std::max(1, static_cast<int>(std::lround(p.w * scale)));
+            const int natH = std::max(1, static_cast<int>(std::lround(p.h * scale)));
+            if (pw == natW && ph == natH) {
+                rw = pw;
+                rh = ph;
+            } else {
+                rw = rasterStep(pw);
+                rh = rasterStep(ph);
+            }
+        }
+        std::string key(name);
+        key += '#';
+        key += std::to_string(frame);
+        key += '#';
+        key += std::to_string(rw);
+        key += 'x';
+        key += std::to_string(rh);
+        if (Tex* t = picTex.find(key)) return t;
+
+        SDL_Surface* src = nullptr;
+        bool owned = false;
+        if (p.svg) {
+            SDL_RWops* rw_ops = SDL_RWFromFile(p.frames[static_cast<std::size_t>(frame)].string().c_str(), "rb");
+            if (rw_ops) {
+                src = IMG_LoadSizedSVG_RW(rw_ops, rw, rh);
+                SDL_RWclose(rw_ops);
+            }
+            owned = true;
+            ++picturesRasterised;
+        } else {
+            auto& bm = p.bitmaps[static_cast<std::size_t>(frame)];
+            if (!bm) bm = IMG_Load(p.frames[static_cast<std::size_t>(frame)].string().c_str());
+            src = bm;
+        }
+        if (!src) {
+            if (!p.reported) report("CANVAS >>> UNREADABLE PICTURE >>> " + std::string(name));
+            p.reported = true;
+            return nullptr;
+        }
+        Tex t;
+        t.tex = SDL_CreateTextureFromSurface(renderer, src);
+        t.w = src->w;
+        t.h = src->h;
+        if (owned) SDL_FreeSurface(src);
+        if (!t.tex) return nullptr;
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        return &picTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+    }
+
+    void blit(Tex& t, const SDL_FRect& dst, Color tint, double alpha, double angleCcw,
+              const SDL_FPoint* center, int flip) {
+        SDL_SetTextureColorMod(t.tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(t.tex, sdlColor(tint, alpha).a);
+        if (angleCcw == 0 && flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer, t.tex, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer, t.tex, nullptr, &dst, -angleCcw, center,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
+
+    // --- text
+    TTF_Font* font(std::string_view name, double pxScale) {
+        const FontDef* def = nullptr;
+        for (const FontDef& f : kFonts)
+            if (name == f.name) def = &f;
+        if (!def) {
+            if (!reportedFonts.contains(name)) {
+                report("CANVAS >>> UNKNOWN FONT >>> " + std::string(name));
+                reportedFonts.emplace(name);
+            }
+            def = &kFonts[0];
+        }
+        const int size = std::max(1, static_cast<int>(std::lround(def->size * pxScale)));
+        auto key = std::make_pair(std::string(def->name), size);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        TTF_Font* f = ttf ? TTF_OpenFont(def->path, size) : nullptr;
+        if (!f) report("CANVAS >>> NO FONT >>> " + std::string(def->name));
+        fonts[key] = f;
+        return f;
+    }
+
+    static int textWidth(TTF_Font* f, const std::string& s) {
+        int w = 0, h = 0;
+        if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+        return w;
+    }
+
+    static std::string layoutKey(std::string_view text, const TextStyle& st, double pxScale) {
+        std::string key = st.font;
+        key += '\x1f';
+        key.append(text);
+        key += '\x1f';
+        key += std::to_string(st.wrapWidth);
+        key += '\x1f';
+        key += std::to_string(st.lineSep);
+        key += '\x1f';
+        key += std::to_string(pxScale);
+        return key;
+    }
+
+    // Lines, widths and block size in raster pixels; drawing and measuring both use it.
+    const Layout* layout(std::string_view text, const TextStyle& st, const std::string& key) {
+        if (auto it = layouts.find(key); it != layouts.end()) return &it->second;
+        TTF_Font* f = font(st.font, scale);
+        if (!f) return nullptr;
+        if (layouts.size() >= kLayoutCacheEntries) layouts.clear();
+        Layout L;
+        L.scale = scale;
+        const int wrap = st.wrapWidth < 0 ? -1 : static_cast<int>(std::lround(st.wrapWidth * scale));
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            std::size_t nl = text.find('\n', start);
+            if (nl == std::string_view::npos) nl = text.size();
+            std::string_view para = text.substr(start, nl - start);
+            if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
+            if (wrap < 0) {
+                L.lines.emplace_back(para);
+            } else {
+                std::string cur;
+                std::size_t p = 0;
+                bool any = false;
+                while (p <= para.size()) {
+                    std::size_t sp = para.find(' ', p);
+                    if (sp == std::string_view::npos) sp = para.size();
+                    std::string_view word = para.substr(p, sp - p);
+                    std::string candidate = cur.empty() ? std::string(word) : cur + " " + std::string(word);
+                    if (cur.empty() || textWidth(f, candidate) <= wrap) {
+                        cur = std::move(candidate);
+                    } else {
+                        L.lines.push_back(std::move(cur));
+                        cur = std::string(word);
+                    }
+                    any = true;
+                    p = sp + 1;
+                }
+                if (any) L.lines.push_back(std::move(cur));
+            }
+            start = nl + 1;
+        }
+        for (const auto& l : L.lines) {
+            L.widths.push_back(textWidth(f, l));
+            L.blockW = std::max(L.blockW, L.widths.back());
+        }
+        L.step = st.lineSep < 0 ? TTF_FontLineSkip(f)
+                                : static_cast<int>(std::lround(st.lineSep * scale));
+        const int n = static_cast<int>(L.lines.size());
+        L.blockH = n > 0 ? (n - 1) * L.step + TTF_FontHeight(f) : 0;
+        return &layouts.emplace(key, std::move(L)).first->second;
+    }
+
+    Tex* textTexture(const Layout& L, const TextStyle& st, const std::string& lkey) {
+        if (!renderer || L.blockW <= 0 || L.blockH <= 0) return nullptr;
+        std::string key = lkey;
+        key += '\x1f';
+        key += static_cast<char>(st.color.r);
+        key += static_cast<char>(st.color.g);
+        key += static_cast<char>(st.color.b);
+        key += static_cast<char>('0' + static_cast<int>(st.halign));
+        if (Tex* t = textTex.find(key)) return t;
+        TTF_Font* f = font(st.font, scale);
+        if (!f) return nullptr;
+        SDL_Surface* block =
+            SDL_CreateRGBSurfaceWithFormat(0, L.blockW, L.blockH, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!block) return nullptr;
+        SDL_FillRect(block, nullptr, 0);
+        const Uint32 rgb = (Uint32{st.color.r} << 16) | (Uint32{st.color.g} << 8) | st.color.b;
+        const SDL_Color fg{st.color.r, st.color.g, st.color.b, 255};
+        for (std::size_t i = 0; i < L.lines.size(); ++i) {
+            if (L.lines[i].empty()) continue;
+            SDL_Surface* raw = TTF_RenderUTF8_Blended(f, L.lines[i].c_str(), fg);
+            if (!raw) continue;
+            SDL_Surface* ln = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+            if (!ln) continue;
+            int x0 = 0;
+            if (st.halign == HAlign::Center) x0 = (L.blockW - L.widths[i]) / 2;
+            else if (st.halign == HAlign::Right) x0 = L.blockW - L.widths[i];
+            const int y0 = static_cast<int>(i) * L.step;
+            // One colour throughout: where lines overlap, the stronger coverage wins.
+            for (int y = 0; y < ln->h; ++y) {
+                const int dy = y0 + y;
+                if (dy < 0 || dy >= block->h) continue;
+                const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ln->pixels) + y * ln->pitch);
+                auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + dy * block->pitch);
+                for (int x = 0; x < ln->w; ++x) {
+                    const int dx = x0 + x;
+                    if (dx < 0 || dx >= block->w) continue;
+                    const Uint32 a = std::max(s[x] >> 24, d[dx] >> 24);
+                    d[dx] = (a << 24) | rgb;
+                }
+            }
+            SDL_FreeSurface(ln);
+        }
+        Tex t;
+        t.tex = SDL_CreateTextureFromSurface(renderer, block);
+        t.w = block->w;
+        t.h = block->h;
+        SDL_FreeSurface(block);
+        if (!t.tex) return nullptr;
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        ++textsRendered;
+        return &textTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+    }
+
+    // --- shapes
+    void fillRectPx(float x, float y, float w, float h) {
+        if (w <= 0 || h <= 0) return;
+        SDL_FRect r{x, y, w, h};
+        SDL_RenderFillRectF(renderer, &r);
+    }
+
+    void geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+        SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    }
+};
+
+SdlCanvas::SdlCanvas(std::filesystem::path assetsDir, LogFn log) : impl_(std::make_unique<Impl>()) {
+    impl_->pictures = std::move(assetsDir) / "pictures";
+    impl_->log = std::move(log);
+    impl_->ttf = TTF_Init() == 0;
+    if (!impl_->ttf) impl_->report(std::string("CANVAS >>> NO TTF >>> ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+SdlCanvas::~SdlCanvas() {
+    impl_->dropTarget();
+    for (auto& [name, p] : impl_->pics)
+        for (SDL_Surface* s : p.bitmaps)
+            if (s) SDL_FreeSurface(s);
+    for (auto& [key, f] : impl_->fonts)
+        if (f) TTF_CloseFont(f);
+    if (impl_->ttf) TTF_Quit();
+}
+
+void SdlCanvas::useRenderer(SDL_Renderer* renderer, double scale, double offsetX, double offsetY) {
+    Impl& m = *impl_;
+    if (m.renderer != renderer || m.scale != scale) {
+        m.dropTarget();
+        m.layouts.clear();
+    }
+    m.renderer = renderer;
+    m.ownRenderer = false;
+    m.scale = scale > 0 ? scale : 1;
+    m.pxOffX = offsetX;
+    m.pxOffY = offsetY;
+}
+
+void SdlCanvas::detachRenderer() {
+    Impl& m = *impl_;
+    m.dropTarget();
+    m.layouts.clear();
+    m.scale = 1;
+    m.pxOffX = m.pxOffY = 0;
+}
+
+double SdlCanvas::renderScale() const { return impl_->scale; }
+
+bool SdlCanvas::savePng(const std::string& path) {
+    Impl& m = *impl_;
+    if (!m.target || !m.renderer) return false;
+    SDL_RenderFlush(m.renderer);
+    if (IMG_SavePNG(m.target, path.c_str()) != 0) {
+        m.report("CANVAS >>> PNG NOT WRITTEN >>> " + path);
+        return false;
+    }
+    return true;
+}
+
+SDL_Surface* SdlCanvas::surface() const { return impl_->target; }
+std::size_t SdlCanvas::renderedTextCount() const { return impl_->textsRendered; }
+std::size_t SdlCanvas::rasterisedPictureCount() const { return impl_->picturesRasterised; }
+
+void SdlCanvas::beginFrame(Color background, double width, double height) {
+    Impl& m = *impl_;
+    const int w = std::max(1, static_cast<int>(std::lround(width)));
+    const int h = std::max(1, static_cast<int>(std::lround(height)));
+    if (!m.ensureOffscreen(w, h)) return;
+    m.frameW = width;
+    m.frameH = height;
+    m.offX = m.offY = 0;
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    if (m.ownRenderer) {
+        SDL_SetRenderDrawColor(m.renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(m.renderer);
+        return;
+    }
+    // Window: black letterbox around the canvas, drawing clipped to it.
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    const SDL_Rect clip{static_cast<int>(std::lround(m.pxOffX)),
+                        static_cast<int>(std::lround(m.pxOffY)),
+                        static_cast<int>(std::lround(width * m.scale)),
+                        static_cast<int>(std::lround(height * m.scale))};
+    SDL_RenderSetClipRect(m.renderer, &clip);
+    m.setDraw(background, 1.0);
+    SDL_RenderFillRect(m.renderer, &clip);
+}
+
+void SdlCanvas::endFrame() {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    if (m.ownRenderer) SDL_RenderFlush(m.renderer);
+    else SDL_RenderPresent(m.renderer);
+}
+
+void SdlCanvas::setOffset(double dx, double dy) {
+    impl_->offX = dx;
+    impl_->offY = dy;
+}
+
+bool SdlCanvas::exists(std::string_view name) { return impl_->resolve(name) != nullptr; }
+
+int SdlCanvas::frameCount(std::string_view name) {
+    const auto* p = impl_->resolve(name);
+    return p ? static_cast<int>(p->bitmaps.size()) : 0;
+}
+
+Size SdlCanvas::pictureSize(std::string_view name) {
+    const auto* p = impl_->resolve(name);
+    return p ? Size{p->w, p->h} : Size{};
+}
+
+void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
+                        const PictureStyle& style) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    auto* p = m.resolveOrReport(name);
+    if (!p) return;
+    frame = Impl::wrapFrame(*p, frame);
+    const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
+    const double dw = p->w * sx, dh = p->h * sy;
+    const int pw = static_cast<int>(std::lround(dw * m.scale));
+    const int ph = static_cast<int>(std::lround(dh * m.scale));
+    if (pw <= 0 || ph <= 0) return;
+    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
+    if (!t) return;
+    // Mirroring and rotation are about the origin.
+    const double left = style.xscale < 0 ? x - (p->w - p->ox) * sx : x - p->ox * sx;
+    const double top = style.yscale < 0 ? y - (p->h - p->oy) * sy : y - p->oy * sy;
+    const SDL_FRect dst{m.px(left), m.py(top), static_cast<float>(dw * m.scale),
+                        static_cast<float>(dh * m.scale)};
+    const SDL_FPoint center{static_cast<float>((x - left) * m.scale),
+                            static_cast<float>((y - top) * m.scale)};
+    int flip = SDL_FLIP_NONE;
+    if (style.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (style.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    m.blit(*t, dst, style.tint, style.alpha, style.rotation, &center, flip);
+}
+
+void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, double y, double w,
+                                 double h, Color tint, double alpha) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    auto* p = m.resolveOrReport(name);
+    if (!p) return;
+    frame = Impl::wrapFrame(*p, frame);
+    const double aw = std::abs(w), ah = std::abs(h);
+    const int pw = static_cast<int>(std::lround(aw * m.scale));
+    const int ph = static_cast<int>(std::lround(ah * m.scale));
+    if (pw <= 0 || ph <= 0) return;
+    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
+    if (!t) return;
+    const SDL_FRect dst{m.px(std::min(x, x + w)), m.py(std::min(y, y + h)),
+                        static_cast<float>(aw * m.scale), static_cast<float>(ah * m.scale)};
+    int flip = SDL_FLIP_NONE;
+    if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (h < 0) flip |= SDL_FLIP_VERTICAL;
+    m.blit(*t, dst, tint, alpha, 0, nullptr, flip);
+}
+
+std::string SdlCanvas::loadPictureFile(const std::string& path) {
+    Impl& m = *impl_;
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        m.report("CANVAS >>> UNREADABLE PICTURE FILE");
+        return "";
+    }
+    std::string name = "@file:" + std::to_string(m.nextFile++);
+    Impl::Picture p;
+    p.found = true;
+    p.bitmaps.push_back(s);
+    p.w = s->w;
+    p.h = s->h;
+    m.pics[name] = std::move(p);
+    return name;
+}
+
+void SdlCanvas::releasePicture(std::string_view name) {
+    Impl& m = *impl_;
+    auto it = m.pics.find(name);
+    if (it == m.pics.end()) return;
+    m.picTex.erasePrefix(std::string(name) + "#");
+    for (SDL_Surface* s : it->second.bitmaps)
+        if (s) SDL_FreeSurface(s);
+    m.pics.erase(it);
+}
+
+void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color c, double alpha,
+                     bool outline) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.setDraw(c, alpha);
+    const float l = m.px(std::min(x1, x2)), t = m.py(std::min(y1, y2));
+    const float r = m.px(std::max(x1, x2)), b = m.py(std::max(y1, y2));
+    if (!outline) {
+        m.fillRectPx(l, t, r - l, b - t);
+        return;
+    }
+    const float th = std::max(1.0f, static_cast<float>(std::round(m.scale)));
+    m.fillRectPx(l, t, r - l, th);
+    m.fillRectPx(l, b - th, r - l, th);
+    m.fillRectPx(l, t + th, th, b - t - 2 * th);
+    m.fillRectPx(r - th, t + th, th, b - t - 2 * th);
+}
+
+void SdlCanvas::circle(double x, double y, double r, Color c, double alpha, bool outline) {
+    Impl& m = *impl_;
+    if (!m.renderer || r <= 0) return;
+    m.setDraw(c, alpha);
+    const SDL_Color col = Impl::sdlColor(c, alpha);
+    const float cx = m.px(x), cy = m.py(y);
+    const double rp = r * m.scale;
+    const int segs = std::clamp(static_cast<int>(2 * kPi * rp / 4), 12, 160);
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto at = [&](double rad, int i) {
+        const double a = 2 * kPi * i / segs;
+        return SDL_Vertex{{static_cast<float>(cx + rad * std::cos(a)),
+                           static_cast<float>(cy + rad * std::sin(a))},
+                          col,
+                          {0, 0}};
+    };
+    if (!outline) {
+        v.push_back({{cx, cy}, col, {0, 0}});
+        for (int i = 0; i < segs; ++i) v.push_back(at(rp, i));
+        for (int i = 0; i < segs; ++i) {
+            idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % segs});
+        }
+    } else {
+        const double th = std::max(1.0, std::round(m.scale));
+        for (int i = 0; i < segs; ++i) {
+            v.push_back(at(rp, i));
+            v.push_back(at(std::max(0.0, rp - th), i));
+        }
+        for (int i = 0; i < segs; ++i) {
+            const int a = 2 * i, b = 2 * ((i + 1) % segs);
+            idx.insert(idx.end(), {a, a + 1, b, b, a + 1, b + 1});
+        }
+    }
+    m.geometry(v, idx);
+}
+
+void SdlCanvas::line(double x1, double y1, double x2, double y2, Color c, double alpha,
+                     double width) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.setDraw(c, alpha);
+    const double wp = std::max(1.0, width * m.scale);
+    const float ax = m.px(x1), ay = m.py(y1), bx = m.px(x2), by = m.py(y2);
+    const auto half = static_cast<float>(wp / 2);
+    if (ay == by) {
+        m.fillRectPx(std::min(ax, bx), ay - half, std::abs(bx - ax), static_cast<float>(wp));
+        return;
+    }
+    if (ax == bx) {
+        m.fillRectPx(ax - half, std::min(ay, by), static_cast<float>(wp), std::abs(by - ay));
+        return;
+    }
+    const double len = std::hypot(bx - ax, by - ay);
+    const auto nx = static_cast<float>(-(by - ay) / len * half);
+    const auto ny = static_cast<float>((bx - ax) / len * half);
+    const SDL_Color col = Impl::sdlColor(c, alpha);
+    const std::vector<SDL_Vertex> v{{{ax + nx, ay + ny}, col, {0, 0}},
+                                    {{ax - nx, ay - ny}, col, {0, 0}},
+                                    {{bx - nx, by - ny}, col, {0, 0}},
+                                    {{bx + nx, by + ny}, col, {0, 0}}};
+    m.geometry(v, {0, 1, 2, 0, 2, 3});
+}
+
+void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle& style) {
+    Impl& m = *impl_;
+    if (!m.renderer || text.empty()) return;
+    const std::string lkey = Impl::layoutKey(text, style, m.scale);
+    const Impl::Layout* L = m.layout(text, style, lkey);
+    if (!L) return;
+    Tex* t = m.textTexture(*L, style, lkey);
+    if (!t) return;
+    const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
+    const double w = L->blockW / m.scale * sx, h = L->blockH / m.scale * sy;
+    double left = x, top = y;
+    if (style.halign == HAlign::Center) left -= w / 2;
+    else if (style.halign == HAlign::Right) left -= w;
+    if (style.valign == VAlign::Middle) top -= h / 2;
+    else if (style.valign == VAlign::Bottom) top -= h;
+    const SDL_FRect dst{m.px(left), m.py(top), static_cast<float>(w * m.scale),
+                        static_cast<float>(h * m.scale)};
+    int flip = SDL_FLIP_NONE;
+    if (style.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (style.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    m.blit(*t, dst, kWhite, style.alpha, 0, nullptr, flip);
+}
+
+Size SdlCanvas::measureText(std::string_view text, const TextStyle& style) {
+    Impl& m = *impl_;
+    if (text.empty()) return {};
+    const Impl::Layout* L = m.layout(text, style, Impl::layoutKey(text, style, m.scale));
+    if (!L) return {};
+    return {L->blockW / m.scale * std::abs(style.xscale),
+            L->blockH / m.scale * std::abs(style.yscale)};
+}
+
+void SdlCanvas::setDiagnostics(bool shown) { impl_->diag = shown; }
+bool SdlCanvas::diagnostics() const { return impl_->diag; }
+
+void SdlCanvas::drawDiagnostics(const std::vector<std::string>& lines) {
+    Impl& m = *impl_;
+    if (!m.diag || !m.renderer || lines.empty()) return;
+    const double ox = m.offX, oy = m.offY;
+    m.offX = m.offY = 0;
+    TextStyle st;
+    st.font = kDiagnosticsFont;
+    st.color = kWhite;
+    constexpr double kPad = 4, kAt = 4;
+    double w = 0, h = 0;
+    std::vector<Size> sizes;
+    for (const auto& l : lines) {
+        sizes.push_back(measureText(l.empty() ? " " : l, st));
+        w = std::max(w, sizes.back().w);
+        h += sizes.back().h;
+    }
+    rect(kAt, kAt, kAt + w + 2 * kPad, kAt + h + 2 * kPad, kBlack, 0.6);
+    double y = kAt + kPad;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text(kAt + kPad, y, lines[i], st);
+        y += sizes[i].h;
+    }
+    m.offX = ox;
+    m.offY = oy;
+}
+
+}  // namespace fortivo

@@ -1,0 +1,88 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace fortivo {
+
+// The app's named fonts: face file and size in canvas units (TTF point size at one pixel per
+// unit). The recording canvas measures with the same sizes.
+struct FontDef {
+    const char* name;
+    const char* path;
+    int size;
+};
+std::span<const FontDef> fontTable();
+
+// The SDL canvas: pictures from the asset folder (SVG rasterised at the size drawn, PNG),
+// text in the app's named fonts, shapes. Either draws through a window's renderer scaled
+// by the window's factor, or, headless, 1:1 into an off-screen surface that can be saved
+// as PNG. No display is needed off-screen.
+class SdlCanvas : public Canvas {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    // Off-screen until useRenderer(): the surface takes the size given to beginFrame.
+    SdlCanvas(std::filesystem::path assetsDir, LogFn log);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    // Window mode: canvas point (x, y) lands on pixel (x * scale + offsetX, y * scale + offsetY).
+    // The canvas holds textures of that renderer: detach (or destroy the canvas) before the
+    // renderer goes. Detached, the canvas draws off-screen again.
+    void useRenderer(SDL_Renderer* renderer, double scale, double offsetX, double offsetY);
+    void detachRenderer();
+    double renderScale() const;
+    // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
+    bool savePng(const std::string& path);
+    SDL_Surface* surface() const;
+
+    // Test aids: how many texts were rendered and how many pictures rasterised so far.
+    std::size_t renderedTextCount() const;
+    std::size_t rasterisedPictureCount() const;
+
+    void beginFrame(Color background, double width, double height) override;
+    void endFrame() override;
+    void setOffset(double dx, double dy) override;
+
+    bool exists(std::string_view name) override;
+    int frameCount(std::string_view name) override;
+    Size pictureSize(std::string_view name) override;
+    void picture(std::string_view name, int frame, double x, double y,
+                 const PictureStyle& style = {}) override;
+    void pictureStretched(std::string_view name, int frame, double x, double y, double w,
+                          double h, Color tint = kWhite, double alpha = 1.0) override;
+    std::string loadPictureFile(const std::string& path) override;
+    void releasePicture(std::string_view name) override;
+
+    void rect(double x1, double y1, double x2, double y2, Color c, double alpha = 1.0,
+              bool outline = false) override;
+    void circle(double x, double y, double r, Color c, double alpha = 1.0,
+                bool outline = false) override;
+    void line(double x1, double y1, double x2, double y2, Color c, double alpha = 1.0,
+              double width = 1.0) override;
+
+    void text(double x, double y, std::string_view text, const TextStyle& style) override;
+    Size measureText(std::string_view text, const TextStyle& style) override;
+
+    void setDiagnostics(bool shown) override;
+    bool diagnostics() const override;
+    void drawDiagnostics(const std::vector<std::string>& lines) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fortivo

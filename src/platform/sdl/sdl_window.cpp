@@ -1,0 +1,150 @@
+#include "sdl_window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "sdl_canvas.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 30};
+
+double fitFactor(double canvasW, double canvasH, double usableW, double usableH) {
+    double f = 1.0;
+    if (usableH > 0) f = std::min(f, usableH / canvasH);
+    if (usableW > 0) f = std::min(f, usableW / canvasW);
+    return std::max(0.1, f);
+}
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& title, double canvasW, double canvasH, LogFn log)
+    : log_(std::move(log)), canvasW_(canvasW), canvasH_(canvasH) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (log_) log_(std::string("WINDOW >>> NO VIDEO >>> ") + SDL_GetError());
+        return;
+    }
+    videoInit_ = true;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    double f = fitFactor(canvasW, canvasH, usable.w, usable.h);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(std::lround(canvasW * f)),
+                               static_cast<int>(std::lround(canvasH * f)),
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        if (log_) log_(std::string("WINDOW >>> NOT CREATED >>> ") + SDL_GetError());
+        return;
+    }
+    // The title bar takes part of the usable height too, where the desktop reports it.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+        f = fitFactor(canvasW, canvasH, usable.w - left - right, usable.h - top - bottom);
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(canvasW * f)),
+                          static_cast<int>(std::lround(canvasH * f)));
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        if (log_) log_(std::string("WINDOW >>> NO RENDERER >>> ") + SDL_GetError());
+        return;
+    }
+    SDL_ShowWindow(window_);
+    layout();
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::layout() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (ww <= 0 || wh <= 0) return;
+    pixelRatio_ = pw > 0 ? static_cast<double>(pw) / ww : 1.0;
+    const double s = std::min(ww / canvasW_, wh / canvasH_);
+    mapping_.scale = s;
+    mapping_.offsetX = (ww - canvasW_ * s) / 2;
+    mapping_.offsetY = (wh - canvasH_ * s) / 2;
+}
+
+void SdlWindow::attach(SdlCanvas& canvas) const {
+    if (!renderer_) return;
+    canvas.useRenderer(renderer_, mapping_.scale * pixelRatio_, mapping_.offsetX * pixelRatio_,
+                       mapping_.offsetY * pixelRatio_);
+}
+
+void SdlWindow::bind(Engine& engine) const {
+    engine.setCanvasSize(canvasW_, canvasH_);
+    engine.setDisplayMapping(mapping_);
+}
+
+void SdlWindow::pumpEvents(Engine& engine) {
+    engine.setDisplayMapping(mapping_);
+    int ww = 1, wh = 1;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+        case SDL_QUIT:
+            engine.end();
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_CLOSE) engine.end();
+            break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE ||
+                                   ev.key.keysym.sym == SDLK_BACKSPACE ||
+                                   ev.key.keysym.sym == SDLK_AC_BACK))
+                engine.inputBack();
+            break;
+        // Touch arrives as finger events; the mouse events SDL makes from it are skipped.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+            if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT) break;
+            if (ev.type == SDL_MOUSEBUTTONDOWN)
+                engine.inputPress(ev.button.x, ev.button.y, ev.button.button == SDL_BUTTON_RIGHT);
+            else
+                engine.inputRelease(ev.button.x, ev.button.y, ev.button.button == SDL_BUTTON_RIGHT);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (ev.motion.state & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK))
+                engine.inputMove(ev.motion.x, ev.motion.y);
+            break;
+        case SDL_FINGERDOWN:
+            if (finger_ >= 0) break;
+            finger_ = static_cast<long long>(ev.tfinger.fingerId);
+            engine.inputPress(ev.tfinger.x * ww, ev.tfinger.y * wh);
+            break;
+        case SDL_FINGERMOTION:
+            if (static_cast<long long>(ev.tfinger.fingerId) == finger_)
+                engine.inputMove(ev.tfinger.x * ww, ev.tfinger.y * wh);
+            break;
+        case SDL_FINGERUP:
+            if (static_cast<long long>(ev.tfinger.fingerId) != finger_) break;
+            finger_ = -1;
+            engine.inputRelease(ev.tfinger.x * ww, ev.tfinger.y * wh);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlWindow::waitNextFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    // After a long frame the cadence restarts rather than rushing to catch up.
+    if (next_ == std::chrono::steady_clock::time_point{} || now - next_ > kFrame) next_ = now;
+    next_ += kFrame;
+    std::this_thread::sleep_until(next_);
+}
+
+}  // namespace fortivo

@@ -1,0 +1,57 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/engine.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace fortivo {
+
+class SdlCanvas;
+
+// The desktop window: fixed, not resizable, the canvas scaled by the largest factor up to 1
+// that fits the display's usable height, letterboxed. Turns SDL events into engine input.
+class SdlWindow {
+public:
+    using LogFn = std::function<void(const std::string&)>;
+
+    SdlWindow(const std::string& title, double canvasW, double canvasH, LogFn log);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Window points per canvas unit.
+    double scale() const { return mapping_.scale; }
+    const DisplayMapping& mapping() const { return mapping_; }
+
+    // Gives the canvas the renderer, its pixel scale and the letterbox offset.
+    void attach(SdlCanvas& canvas) const;
+    // Tells the engine the canvas size and how window points map to canvas units.
+    void bind(Engine& engine) const;
+    // Mouse (right button: secondary) and first finger to press/move/release, Escape or
+    // Backspace to back, closing the window to end.
+    void pumpEvents(Engine& engine);
+    // Sleeps to the next tick of a 30 frames per second cadence.
+    void waitNextFrame();
+
+private:
+    void layout();
+
+    LogFn log_;
+    double canvasW_, canvasH_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoInit_ = false;
+    DisplayMapping mapping_;
+    double pixelRatio_ = 1;  // renderer pixels per window point
+    long long finger_ = -1;  // the finger being followed, -1 none
+    std::chrono::steady_clock::time_point next_{};
+};
+
+}  // namespace fortivo

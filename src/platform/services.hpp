@@ -1,0 +1,160 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "audio.hpp"
+#include "canvas.hpp"
+#include "http.hpp"
+#include "types.hpp"
+
+namespace fortivo {
+
+enum class SystemProfile { Desktop, Android, Ios };
+
+struct DateTime {
+    int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    int weekday = 0;  // 0 Sunday .. 6 Saturday
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual SystemProfile system() const = 0;
+    virtual std::string systemVersion() const = 0;
+    virtual std::string deviceName() const = 0;
+    virtual std::string region() const = 0;
+    virtual std::string language() const = 0;
+    virtual bool online() const = 0;
+    virtual Size displaySize() const = 0;
+    virtual void setKeepAwake(bool on) = 0;
+    virtual bool keepAwake() const = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() const = 0;
+    virtual std::int64_t millisSinceStart() const = 0;
+    // Seconds since 1970 of the local time now, as if the local zone were UTC.
+    virtual std::int64_t localSeconds() const = 0;
+    virtual void advanceFrame() {}  // stepped clocks move one frame
+};
+
+// Seedable generator for the app's own draws, and the operating system's secure source.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : gen_(seed) {}
+    void seed(std::uint64_t s) { gen_.seed(s); }
+    int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen_); }
+    double real() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+    static int secureRange(int lo, int hi);  // inclusive
+private:
+    std::mt19937_64 gen_;
+};
+
+class Log {
+public:
+    virtual ~Log() = default;
+    // Upper-case parts joined by " >>> ".
+    void write(std::initializer_list<std::string> parts);
+    virtual void line(const std::string& text) = 0;
+};
+
+class Links {
+public:
+    virtual ~Links() = default;
+    // Opens http, https and store addresses; returns false for any other.
+    virtual bool open(const std::string& url, const std::string& target = "") = 0;
+};
+
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void show(const std::string& text) = 0;            // does not wait
+    virtual bool ask(const std::string& text) = 0;             // waits for the user
+};
+
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual void start(const std::string& trackingId) = 0;
+    virtual bool started() const = 0;
+    virtual void screenView(const std::string& name) = 0;
+    virtual void event(const std::string& category, const std::string& action,
+                       const std::string& label, long value) = 0;
+};
+
+// Results that the client fills in later are read from its reply map by the caller's timers.
+class SocialNetwork {
+public:
+    virtual ~SocialNetwork() = default;
+    enum class Status { LoggedOut, Processing, LoggedIn, Failed };
+    virtual void login(const std::vector<std::string>& permissions) = 0;
+    virtual void logout() = 0;
+    virtual Status status() const = 0;
+    virtual std::string userId() const = 0;
+    // A read (profile "me", friends "me/friends", requests "me/apprequests") fills replies()[key].
+    virtual void graphRead(const std::string& path, const std::string& key) = 0;
+    virtual void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
+                                const std::string& data) = 0;
+    virtual void deleteRequest(const std::string& requestId) = 0;
+    virtual void feedDialog(const std::string& link, const std::string& caption) = 0;
+    virtual void inviteDialog(const std::string& link, const std::string& picture) = 0;
+    virtual std::string profilePictureUrl(const std::string& userId) const = 0;
+    virtual std::map<std::string, std::string>& replies() = 0;
+};
+
+class LocalNotifications {
+public:
+    virtual ~LocalNotifications() = default;
+    struct Entry {
+        int id = 0;
+        DateTime when;
+        std::string title, body, tag;
+    };
+    virtual int schedule(const DateTime& when, const std::string& title, const std::string& body,
+                         const std::string& tag) = 0;
+    virtual std::vector<Entry> scheduled() const = 0;
+    virtual void cancel(int id) = 0;
+};
+
+class RemotePush {
+public:
+    virtual ~RemotePush() = default;
+    virtual void registerDevice() = 0;
+    virtual std::string registrationId() const = 0;
+    // Registrations and received pushes as replies with id 0 (broadcast).
+    virtual void poll(std::vector<AsyncReply>& out) = 0;
+};
+
+struct Paths {
+    std::filesystem::path data;     // the user's files
+    std::filesystem::path content;  // read-only content data
+    std::filesystem::path assets;   // pictures and their catalogue
+    std::filesystem::path sounds;   // generated clips
+};
+
+// Everything the engine and the app reach outside themselves.
+struct Services {
+    Paths paths;
+    std::unique_ptr<Canvas> canvas;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Log> log;
+    std::unique_ptr<Links> links;
+    std::unique_ptr<MessageBox> messageBox;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<SocialNetwork> social;
+    std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<RemotePush> push;
+    Random random{1};
+};
+
+}  // namespace fortivo

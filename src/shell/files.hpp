@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/engine.hpp"
+
+namespace fortivo {
+
+// A file of the user's data folder.
+inline std::filesystem::path data_file(Engine& e, const std::string& name) {
+    return e.services().paths.data / name;
+}
+// A read-only content data file.
+inline std::filesystem::path content_file(Engine& e, const std::string& name) {
+    return e.services().paths.content / name;
+}
+
+// PASSWORD and PASSWORD_VECCHIA live in a protected file of their own, never in an INI file.
+inline constexpr const char* kCredentialFile = "Credenziali_1.dat";
+// The value, or "none" when it was never written.
+std::string credential_read(Engine& e, const std::string& key);
+bool credential_write(Engine& e, const std::string& key, const std::string& value);
+
+}  // namespace fortivo

@@ -1,0 +1,322 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fake/recording_audio.hpp"
+#include "platform/fake/recording_canvas.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace fortivo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() /
+               ("fortivo_canvas_audio_" + std::to_string(::getpid()) + "_" +
+                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A silent 16-bit mono WAV of the given length.
+void writeWav(const fs::path& p, int ms) {
+    const int rate = 22050;
+    const std::uint32_t data = static_cast<std::uint32_t>(rate * ms / 1000 * 2);
+    std::string b;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
+    auto u16 = [&](std::uint16_t v) { b += static_cast<char>(v); b += static_cast<char>(v >> 8); };
+    b += "RIFF"; u32(36 + data); b += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate);
+    u32(rate * 2); u16(2); u16(16); b += "data"; u32(data);
+    b.append(data, '\0');
+    writeFile(p, b);
+}
+
+// --- audio: the channel rules hold in both backends
+
+struct AudioBackend {
+    const char* name;
+    std::function<std::unique_ptr<Audio>(const fs::path& sounds)> make;
+};
+
+const AudioBackend kAudioBackends[] = {
+    {"recording", [](const fs::path&) { return std::make_unique<RecordingAudio>(2); }},
+    {"sdl", [](const fs::path& sounds) {
+         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+         return std::make_unique<SdlAudio>(sounds, nullptr, 2);
+     }},
+};
+
+TEST(Audio, PriorityDecidesWhoKeepsABusyChannel) {
+    struct Case {
+        std::vector<int> playing;  // priorities already on the two channels, oldest first
+        int incoming;
+        bool plays;
+        int evicted;  // index into playing of the instance that lost its channel, -1 none
+    };
+    const Case kCases[] = {
+        {{1, 2}, 3, true, 0},   // the lowest goes
+        {{2, 1}, 3, true, 1},
+        {{2, 2}, 3, true, 0},   // the oldest among equals goes
+        {{1, 2}, 1, false, -1}, // equal does not take a channel
+        {{1, 2}, 0, false, -1},
+        {{5}, 0, true, -1},     // a free channel is always taken
+    };
+    TempDir dir;
+    writeWav(dir.path / "clip.wav", 3000);
+    for (const auto& backend : kAudioBackends) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(backend.name) + " incoming " + std::to_string(c.incoming));
+            auto audio = backend.make(dir.path);
+            std::vector<SoundId> ids;
+            for (int p : c.playing) ids.push_back(audio->play("clip", p, false));
+            const SoundId id = audio->play("clip", c.incoming, false);
+            EXPECT_EQ(id != 0, c.plays);
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                EXPECT_EQ(audio->isPlaying(ids[i]), static_cast<int>(i) != c.evicted);
+        }
+    }
+}
+
+TEST(Audio, InstancesStopAloneOrAllByClip) {
+    TempDir dir;
+    writeWav(dir.path / "beep.wav", 3000);
+    writeWav(dir.path / "music.wav", 3000);
+    for (const auto& backend : kAudioBackends) {
+        SCOPED_TRACE(backend.name);
+        auto audio = backend.make(dir.path);
+        const SoundId a = audio->play("beep", 1, false);
+        const SoundId b = audio->play("beep", 1, false);
+        ASSERT_NE(a, 0u);
+        ASSERT_NE(b, a);
+        audio->stop(a);
+        EXPECT_FALSE(audio->isPlaying(a));
+        EXPECT_TRUE(audio->isPlaying(b));
+        EXPECT_TRUE(audio->isPlaying("beep"));
+        audio->stopClip("beep");
+        EXPECT_FALSE(audio->isPlaying("beep"));
+        // The freed channels play again.
+        EXPECT_NE(audio->play("music", 0, true), 0u);
+        EXPECT_NE(audio->play("music", 0, true), 0u);
+    }
+}
+
+TEST(Audio, PauseKeepsThePlacePlayed) {
+    RecordingAudio audio;
+    audio.addClip("cue", 1000);
+    const SoundId id = audio.play("cue", 1, false);
+    audio.update(400);
+    audio.pauseAll();
+    audio.update(5000);
+    EXPECT_TRUE(audio.isPlaying(id));
+    audio.resumeAll();
+    audio.update(599);
+    EXPECT_TRUE(audio.isPlaying(id));
+    audio.update(1);
+    EXPECT_FALSE(audio.isPlaying(id));
+    ASSERT_EQ(audio.plays().size(), 1u);
+    EXPECT_EQ(audio.plays()[0].clip, "cue");
+}
+
+TEST(Audio, GainFadeReachesTargetAtFadeTime) {
+    RecordingAudio audio;
+    audio.play("music", 0, true);
+    audio.setGain("music", 0.0, 1000);
+    for (int i = 0; i < 29; ++i) audio.update(1000.0 / 30);
+    EXPECT_GT(audio.gain("music"), 0.0);
+    EXPECT_NEAR(audio.gain("music"), 1.0 / 30, 1e-6);
+    audio.update(1000.0 / 30);
+    EXPECT_EQ(audio.gain("music"), 0.0);
+    audio.update(1000);
+    EXPECT_EQ(audio.gain("music"), 0.0);
+    audio.setGain("music", 0.5, 0);
+    EXPECT_EQ(audio.gain("music"), 0.5);
+}
+
+// --- the SDL canvas off-screen
+
+struct Pixel {
+    int r, g, b;
+};
+
+Pixel pixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 v = 0;
+    SDL_LockSurface(s);
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b;
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return {r, g, b};
+}
+
+// The box holding every pixel not of the background.
+SDL_Rect inkBox(SDL_Surface* s, const SDL_Rect& within, Pixel bg) {
+    int x0 = within.x + within.w, y0 = within.y + within.h, x1 = -1, y1 = -1;
+    for (int y = within.y; y < within.y + within.h; ++y)
+        for (int x = within.x; x < within.x + within.w; ++x) {
+            const Pixel p = pixelAt(s, x, y);
+            if (p.r == bg.r && p.g == bg.g && p.b == bg.b) continue;
+            x0 = std::min(x0, x); y0 = std::min(y0, y);
+            x1 = std::max(x1, x); y1 = std::max(y1, y);
+        }
+    return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+class SdlCanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(assets.path / "pictures" / "disc.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                  R"(<rect x="0" y="0" width="40" height="20" fill="#ff0000"/></svg>)");
+        for (int i = 0; i < 3; ++i)
+            writeFile(assets.path / "pictures" / "spin" / (std::to_string(i) + ".svg"),
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+        writeFile(assets.path / "pictures" / "pictures.ini",
+                  "[disc]\norigin = center\nsize = 80,40\n");
+        canvas = std::make_unique<SdlCanvas>(assets.path, [this](const std::string& l) {
+            logLines.push_back(l);
+        });
+    }
+    TempDir assets;
+    std::vector<std::string> logLines;
+    std::unique_ptr<SdlCanvas> canvas;
+};
+
+TEST_F(SdlCanvasTest, DrawsShapesPicturesAndAccentedTextIntoAPng) {
+    canvas->beginFrame(kWhite, 576, 1024);
+    canvas->setOffset(0, -100);
+    canvas->rect(10, 110, 60, 160, Color{0, 0, 255});  // (10,10)-(60,60) on screen
+    canvas->setOffset(0, 0);
+    canvas->picture("disc", 0, 300, 300);                 // 80x40 centred: (260,280)-(340,320)
+    canvas->picture("missing_one", 0, 0, 0);
+    canvas->picture("missing_one", 0, 0, 0);
+    TextStyle st;
+    st.font = "OpenSans18";
+    canvas->text(20, 500, "Perché è già così", st);
+    canvas->endFrame();
+
+    const fs::path png = assets.path / "shot.png";
+    ASSERT_TRUE(canvas->savePng(png.string()));
+    SDL_Surface* img = IMG_Load(png.string().c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 576);
+    EXPECT_EQ(img->h, 1024);
+    const Pixel blue = pixelAt(img, 30, 30), red = pixelAt(img, 262, 282);
+    EXPECT_EQ(blue.b, 255); EXPECT_EQ(blue.r, 0);
+    EXPECT_EQ(red.r, 255); EXPECT_EQ(red.g, 0);
+    EXPECT_EQ(pixelAt(img, 258, 300).g, 255);  // left of the picture: background
+    const SDL_Rect pic = inkBox(img, {200, 250, 200, 100}, {255, 255, 255});
+    EXPECT_NEAR(pic.w, 80, 1); EXPECT_NEAR(pic.h, 40, 1);
+    // The text's ink lies inside its measure and fills most of it.
+    const Size m = canvas->measureText("Perché è già così", st);
+    const SDL_Rect ink = inkBox(img, {0, 480, 576, 80}, {255, 255, 255});
+    EXPECT_GE(ink.x, 20); EXPECT_GE(ink.y, 500);
+    EXPECT_LE(ink.x + ink.w, 20 + m.w + 1); EXPECT_LE(ink.y + ink.h, 500 + m.h + 1);
+    EXPECT_GT(ink.w, m.w * 0.9);
+    SDL_FreeSurface(img);
+    EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                            [](const std::string& l) { return l.find("missing_one") != std::string::npos; }),
+              1);
+}
+
+TEST_F(SdlCanvasTest, CatalogueAnswersWithoutDrawing) {
+    EXPECT_TRUE(canvas->exists("disc"));
+    EXPECT_EQ(canvas->pictureSize("disc").w, 80);
+    EXPECT_EQ(canvas->frameCount("spin"), 3);
+    EXPECT_EQ(canvas->pictureSize("spin").w, 8);
+    EXPECT_FALSE(canvas->exists("nope"));
+    EXPECT_EQ(canvas->loadPictureFile((assets.path / "pictures" / "pictures.ini").string()), "");
+    const std::string loaded = canvas->loadPictureFile((assets.path / "pictures" / "disc.svg").string());
+    EXPECT_TRUE(loaded.starts_with("@file:"));
+    EXPECT_TRUE(canvas->exists(loaded));
+    canvas->releasePicture(loaded);
+    EXPECT_FALSE(canvas->exists(loaded));
+}
+
+TEST_F(SdlCanvasTest, SameTextsEveryFrameAreRenderedOnce) {
+    TextStyle st;
+    for (int frame = 0; frame < 5; ++frame) {
+        canvas->beginFrame(kWhite, 576, 1024);
+        for (const char* t : {"Uno", "Due", "Tre"}) canvas->text(10, 10, t, st);
+        canvas->endFrame();
+    }
+    EXPECT_EQ(canvas->renderedTextCount(), 3u);
+    st.color = Color{200, 0, 0};
+    canvas->text(10, 10, "Uno", st);
+    EXPECT_EQ(canvas->renderedTextCount(), 4u);
+}
+
+// --- measuring, the same rules in both canvases
+
+TEST_F(SdlCanvasTest, MeasureGrowsWithTextAndWrapping) {
+    RecordingCanvas recording;
+    for (Canvas* c : std::initializer_list<Canvas*>{canvas.get(), &recording}) {
+        TextStyle st;
+        const Size shortText = c->measureText("Allenamento", st);
+        const Size longText = c->measureText("Allenamento di oggi completato", st);
+        EXPECT_GT(longText.w, shortText.w);
+        EXPECT_EQ(longText.h, shortText.h);
+        st.wrapWidth = shortText.w * 1.2;
+        const Size wrapped = c->measureText("Allenamento di oggi completato", st);
+        EXPECT_LE(wrapped.w, st.wrapWidth);
+        EXPECT_GT(wrapped.h, 1.5 * shortText.h);
+        st.wrapWidth = -1;
+        const Size broken = c->measureText("Allenamento\ndi oggi", st);
+        EXPECT_GT(broken.h, 1.5 * shortText.h);
+        EXPECT_EQ(broken.w, shortText.w);
+        st.lineSep = 100;
+        EXPECT_GT(c->measureText("Allenamento\ndi oggi", st).h, 100);
+        st.xscale = 2;
+        EXPECT_NEAR(c->measureText("Allenamento", st).w, 2 * shortText.w, 1e-9);
+    }
+}
+
+TEST(RecordingCanvas, RecordsCallsOfTheFrameWithOffset) {
+    RecordingCanvas c;
+    c.addPicture("icon", 2, 32, 16);
+    c.beginFrame(kWhite, 576, 1024);
+    c.rect(0, 0, 10, 10, kBlack);
+    c.beginFrame(kWhite, 576, 1024);
+    c.setOffset(0, -200);
+    c.picture("icon", 1, 50, 250);
+    c.picture("ghost", 0, 0, 0);
+    c.setOffset(0, 0);
+    c.text(5, 6, "Ciao mondo", TextStyle{});
+    ASSERT_EQ(c.calls().size(), 2u);
+    const auto icons = c.find("picture", "icon");
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].y, 50);
+    EXPECT_EQ(icons[0].offsetY, -200);
+    EXPECT_EQ(icons[0].w, 32);
+    EXPECT_TRUE(c.drewText("mondo"));
+    EXPECT_FALSE(c.drewText("addio"));
+    EXPECT_EQ(c.missing(), std::vector<std::string>{"ghost"});
+}
+
+}  // namespace
+}  // namespace fortivo

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Records each event it gets as "name:event"; hooks let a test act inside a handler.
+class Probe : public Object {
+public:
+    Probe(Events* ev, std::string name) : ev_(ev), name_(std::move(name)) {}
+    std::function<void(Probe&)> onCreate, onStep, onAlarm, onRoomStart, onRelease;
+    void create() override {
+        note("create");
+        if (onCreate) onCreate(*this);
+    }
+    void alarm(int i) override {
+        note("alarm" + std::to_string(i));
+        if (onAlarm) onAlarm(*this);
+    }
+    void step() override {
+        note("step");
+        if (onStep) onStep(*this);
+    }
+    void draw(Canvas& c) override {
+        note("draw");
+        c.rect(0, 0, 1, 1, kBlack);
+    }
+    void press(const Touch&) override { note("press"); }
+    void release(const Touch&) override {
+        note("release");
+        if (onRelease) onRelease(*this);
+    }
+    void backKey() override { note("back"); }
+    void async(const AsyncReply& r) override { note("reply" + std::to_string(r.httpCode)); }
+    void roomStart() override {
+        note("roomstart");
+        if (onRoomStart) onRoomStart(*this);
+    }
+    void roomEnd() override { note("roomend"); }
+    void destroyed() override { note("destroyed"); }
+    void note(const std::string& e) { ev_->push_back(name_ + ":" + e); }
+
+private:
+    Events* ev_;
+    std::string name_;
+};
+
+bool has(const Events& ev, const std::string& e) {
+    return std::find(ev.begin(), ev.end(), e) != ev.end();
+}
+long indexOf(const Events& ev, const std::string& e) {
+    auto it = std::find(ev.begin(), ev.end(), e);
+    return it == ev.end() ? -1 : it - ev.begin();
+}
+
+struct EngineTest : ::testing::Test {
+    test::TestApp app{[] {
+        test::TestOptions o;
+        o.startApp = false;
+        return o;
+    }()};
+    Events ev;
+    // A test screen whose build creates probes "<prefix>a", "<prefix>b", ...
+    int screen(const std::string& name, int probes,
+               std::function<void(Probe&, int)> setup = nullptr) {
+        return app.addTestScreen(name, [this, name, probes, setup](Engine& e) {
+            for (int i = 0; i < probes; ++i) {
+                auto* p = e.create<Probe>(0, 0, &ev, name + char('a' + i));
+                if (setup) setup(*p, i);
+            }
+        });
+    }
+    void startAt(int number) { app.engine().start(number); }
+};
+
+TEST_F(EngineTest, AlarmsOfEveryObjectRunBeforeAnyStep) {
+    int s = screen("S", 2, [](Probe& p, int i) {
+        if (i == 1) p.setAlarm(0, 1);
+    });
+    startAt(s);
+    ev.clear();
+    app.step();
+    EXPECT_LT(indexOf(ev, "Sb:alarm0"), indexOf(ev, "Sa:step"));
+}
+
+TEST_F(EngineTest, AlarmOfOneSetAtCreationFiresInTheNextFrameOnly) {
+    int s = screen("S", 1, [this](Probe& p, int) {
+        // Made during a step of frame 2: drawn in frame 2, first alarm in frame 3.
+        p.onStep = [this](Probe& self) {
+            if (self.engine().frameCount() != 2) return;
+            auto* child = self.engine().create<Probe>(0, 0, &ev, "child");
+            child->setAlarm(3, 1);
+        };
+    });
+    startAt(s);
+    app.step(2);
+    EXPECT_TRUE(has(ev, "child:draw"));
+    EXPECT_FALSE(has(ev, "child:alarm3"));
+    EXPECT_FALSE(has(ev, "child:step"));
+    app.step();
+    EXPECT_TRUE(has(ev, "child:alarm3"));
+    EXPECT_TRUE(has(ev, "child:step"));
+}
+
+TEST_F(EngineTest, InputReachesObjectsInCreationOrder) {
+    int s = screen("S", 2);  // a widget, then a scroller made after it
+    startAt(s);
+    app.step();
+    ev.clear();
+    app.tap(10, 10);
+    EXPECT_LT(indexOf(ev, "Sa:release"), indexOf(ev, "Sb:release"));
+    EXPECT_LT(indexOf(ev, "Sa:press"), indexOf(ev, "Sb:press"));
+}
+
+TEST_F(EngineTest, ChangeAskedInAPhaseWaitsForThePhaseThenStopsTheOldScreen) {
+    int t = screen("T", 1);
+    int s = screen("S", 2, [t](Probe& p, int i) {
+        if (i == 0)
+            p.onStep = [t](Probe& self) { self.engine().gotoScreen(t); };
+    });
+    startAt(s);
+    ev.clear();
+    app.step();
+    // The step phase still reached Sb; then S ended and T was built in the same frame.
+    EXPECT_TRUE(has(ev, "Sb:step"));
+    EXPECT_LT(indexOf(ev, "Sb:step"), indexOf(ev, "Sa:roomend"));
+    EXPECT_LT(indexOf(ev, "Sa:destroyed"), indexOf(ev, "Ta:create"));
+    EXPECT_FALSE(has(ev, "Sa:draw"));
+    EXPECT_TRUE(has(ev, "Ta:draw"));
+    EXPECT_EQ(app.screenName(), "T");
+    ev.clear();
+    app.step();
+    for (const auto& e : ev) EXPECT_EQ(e.rfind("S", 0), std::string::npos) << e;
+}
+
+TEST_F(EngineTest, ChangeAskedWhileBuildingLeavesNothingOfThatScreenDrawnOrRun) {
+    int u = screen("U", 1);
+    int t = screen("T", 1, [u](Probe& p, int) { p.engine().gotoScreen(u); });
+    int s = screen("S", 1, [t](Probe& p, int) {
+        p.onStep = [t](Probe& self) { self.engine().gotoScreen(t); };
+    });
+    startAt(s);
+    app.step(3);
+    EXPECT_EQ(app.screenName(), "U");
+    for (const auto& e : {"Ta:step", "Ta:draw", "Ta:alarm0", "Ta:press"})
+        EXPECT_FALSE(has(ev, e)) << e;
+    EXPECT_TRUE(has(ev, "Ta:destroyed"));
+    EXPECT_TRUE(has(ev, "Ua:draw"));
+}
+
+TEST_F(EngineTest, PersistentObjectsSurviveAndLieOverTheNewScreenAtEqualDepth) {
+    int t = screen("T", 1);
+    int s = screen("S", 2, [t](Probe& p, int i) {
+        if (i == 0) {
+            p.persistent = true;  // a transition: asks for the change and outlives it
+            p.onStep = [t](Probe& self) {
+                if (self.engine().currentScreen() != t) self.engine().gotoScreen(t);
+            };
+        }
+    });
+    startAt(s);
+    ev.clear();
+    app.step();
+    EXPECT_TRUE(has(ev, "Sb:destroyed"));
+    EXPECT_FALSE(has(ev, "Sa:destroyed"));
+    EXPECT_TRUE(has(ev, "Sa:roomstart"));
+    EXPECT_LT(indexOf(ev, "Ta:draw"), indexOf(ev, "Sa:draw"));
+    ev.clear();
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:step"));
+    EXPECT_LT(indexOf(ev, "Sa:step"), indexOf(ev, "Ta:step"));  // carried-over objects run first
+}
+
+TEST_F(EngineTest, RebuildEndsEveryObjectOfTheFirstBuild) {
+    int builds = 0;
+    int s = app.addTestScreen("S", [&](Engine& e) {
+        ++builds;
+        auto* p = e.create<Probe>(0, 0, &ev, "S" + std::to_string(builds));
+        if (builds == 1) {
+            EXPECT_FALSE(e.rebuildPending());
+            e.setScreenSize(e.currentScreen(), 576, 1400);
+            e.rebuildScreen();
+            EXPECT_TRUE(e.rebuildPending());
+        }
+        (void)p;
+    });
+    startAt(s);
+    app.step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(has(ev, "S1:destroyed"));
+    EXPECT_FALSE(has(ev, "S1:draw"));
+    EXPECT_TRUE(has(ev, "S2:draw"));
+    EXPECT_EQ(app.engine().count<Probe>(), 1);
+    EXPECT_EQ(app.engine().screenSize(s).h, 1400);
+}
+
+TEST_F(EngineTest, FreezingHoldsAlarmsAndRepliesUntilUnfrozen) {
+    int s = screen("S", 2, [](Probe& p, int i) {
+        if (i == 0) p.setAlarm(1, 3);
+    });
+    startAt(s);
+    auto probes = app.engine().all<Probe>();
+    Probe* a = probes[0];
+    const RequestId id = app.engine().httpGet(*a, "https://example.invalid/x");
+    app.engine().freezeAllExcept({probes[1]->handle()});
+    app.http().answer(id, 200, "ok");
+    ev.clear();
+    app.step(5);
+    EXPECT_FALSE(has(ev, "Sa:alarm1"));
+    EXPECT_FALSE(has(ev, "Sa:reply200"));
+    EXPECT_FALSE(has(ev, "Sa:draw"));
+    EXPECT_TRUE(has(ev, "Sb:step"));
+    EXPECT_EQ(a->alarmCount(1), 3);
+    app.engine().unfreezeAll();
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:reply200"));
+    app.step();
+    EXPECT_FALSE(has(ev, "Sa:alarm1"));
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:alarm1"));
+}
+
+TEST_F(EngineTest, RestartWinsOverAChangeAndStartsAfreshAtScreenZero) {
+    int t = screen("T", 1);
+    int s = screen("S", 2, [t](Probe& p, int i) {
+        if (i == 0) {
+            p.persistent = true;
+            p.onStep = [t](Probe& self) { self.engine().gotoScreen(t); };
+        } else {
+            p.onStep = [](Probe& self) { self.engine().restart(); };
+        }
+    });
+    app.engine().setScreenSize(s, 576, 2000);
+    startAt(s);
+    Probe* a = app.engine().all<Probe>()[0];
+    const RequestId id = app.engine().httpGet(*a, "https://example.invalid/x");
+    ev.clear();
+    app.step();
+    EXPECT_EQ(app.engine().currentScreen(), 0);
+    EXPECT_FALSE(has(ev, "Sa:roomend"));  // no handler of the old run acts again
+    EXPECT_FALSE(has(ev, "Ta:create"));
+    EXPECT_EQ(app.engine().screenSize(s).h, 1024);
+    EXPECT_EQ(app.engine().count<Probe>(), 0);
+    app.http().answer(id, 200, "late");
+    app.step(2);
+    EXPECT_FALSE(has(ev, "Sa:reply200"));
+    // Ids are never reused after a restart.
+    EXPECT_GT(app.engine().newRequest(0), id);
+}
+
+TEST_F(EngineTest, BroadcastRepliesReachEveryObjectAndTouchesMapToContent) {
+    int s = screen("S", 2);
+    startAt(s);
+    app.engine().view().y = 300;
+    struct Taker : Object {
+        Touch last;
+        void release(const Touch& t) override { last = t; }
+    };
+    auto* t = app.engine().create<Taker>(0, 0);
+    AsyncReply r;
+    r.httpCode = 7;
+    app.engine().postReply(r);
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:reply7"));
+    EXPECT_TRUE(has(ev, "Sb:reply7"));
+    app.tap(100, 200);
+    EXPECT_DOUBLE_EQ(t->last.y, 500);
+    EXPECT_DOUBLE_EQ(t->last.sy, 200);
+    EXPECT_TRUE(app.log().contains("ROOM >>> S"));
+}
+
+}  // namespace
+}  // namespace fortivo

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/ini_file.hpp"
+#include "platform/protected_store.hpp"
+#include "shell/files.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+#include "shell/registry.hpp"
+#include "shell/start_state.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+using test::TestApp;
+using test::TestOptions;
+
+struct RoomStart {
+    std::uint64_t frame;
+    std::string name;
+};
+
+// Steps frame by frame and notes each screen start with its frame.
+std::vector<RoomStart> run_road(TestApp& app, int frames) {
+    std::vector<RoomStart> road{{app.engine().frameCount(), app.screenName()}};
+    std::uint64_t run = app.engine().screenRun();
+    for (int i = 0; i < frames; ++i) {
+        app.step();
+        if (app.engine().screenRun() != run) {
+            run = app.engine().screenRun();
+            road.push_back({app.engine().frameCount(), app.screenName()});
+        }
+    }
+    return road;
+}
+
+TestOptions offline() {
+    TestOptions o;
+    o.online = false;
+    return o;
+}
+
+std::map<std::string, std::string> info_base(const std::filesystem::path& ini) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(file_read_all(ini));
+    std::string line, section;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line[0] == '[') section = line;
+        else if (section == "[InfoBase]" && line.find('=') != std::string::npos)
+            out[line.substr(0, line.find('=') - (line[line.find('=') - 1] == ' '))] = line;
+    }
+    return out;
+}
+
+TEST(StartupRoad, FirstStartOfflineReachesTheNoConnectionScreenWithItsFiles) {
+    TestApp app(offline());
+    auto road = run_road(app, 60);
+    std::vector<std::string> logged;
+    for (const auto& l : app.log().lines())
+        if (l.rfind("ROOM >>> ", 0) == 0) logged.push_back(l.substr(9));
+    EXPECT_EQ(logged, (std::vector<std::string>{"FB_ROOM_SIZE", "INI",
+                                                "GDPR_CORREGGI_UUID_PASSWORD_VALUTA", "MAGICA",
+                                                "NESSUNA_CONNESSIONE"}));
+    EXPECT_EQ(road[2].frame - road[1].frame, 13u);
+    EXPECT_EQ(road[1].frame - road[0].frame, 3u);
+
+    const auto ini = app.dataDir() / "Data_1.ini";
+    auto keys = info_base(ini);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_TRUE(keys.count("GlobalInfoTra"));
+    EXPECT_TRUE(keys.count("UUID"));
+    for (const char* f : {"IfModCrashTraCalo_01.dat", "IfModCrashTraPesoInKg_01.dat",
+                          "IfModCrashTraPesoInLb_01.dat", "IfModCrashMeta_01.dat", kCredentialFile})
+        EXPECT_TRUE(app.fileExists(f)) << f;
+    const std::string password = credential_read(app.engine(), "PASSWORD");
+    EXPECT_GT(password.size(), 36u);
+    EXPECT_EQ(file_read_all(ini).find(password), std::string::npos);
+    for (const auto& line : app.log().lines()) EXPECT_EQ(line.find(password), std::string::npos);
+
+    // A second start on the same files changes none of them.
+    std::map<std::string, std::string> before;
+    for (const auto& f : std::filesystem::directory_iterator(app.dataDir()))
+        before[f.path().filename()] = file_read_all(f.path());
+    TestOptions again = offline();
+    again.dataDir = app.dataDir();
+    TestApp second(again);
+    run_road(second, 60);
+    EXPECT_EQ(second.screenName(), "NESSUNA_CONNESSIONE");
+    for (const auto& [name, bytes] : before) EXPECT_EQ(second.readFile(name), bytes) << name;
+}
+
+TEST(StartupRoad, AndroidSendsEnterOnceBeforeTheIdentityCheckAndNoScreenView) {
+    TestOptions o = offline();
+    o.system = SystemProfile::Android;
+    TestApp app(o);
+    std::string atCheck;
+    for (int i = 0; i < 60; ++i) {
+        app.step();
+        if (app.screenName() == "GDPR_CORREGGI_UUID_PASSWORD_VALUTA" && atCheck.empty())
+            atCheck = app.readFile("analytics.log");
+    }
+    const std::string tag = global(app.engine()).GlobalInfoTra;
+    EXPECT_EQ(atCheck, "EVENT STRATEGICI >>> ENTER >>> " + tag + " >>> 1\n");
+    EXPECT_EQ(app.readFile("analytics.log"), atCheck);
+    EXPECT_EQ(global(app.engine()).BarraSottoH, 0);
+    EXPECT_EQ(global(app.engine()).GlobalDebug, 0);
+}
+
+TEST(StartupState, InfoBaseDefaultsAndTheDeviceLanguage) {
+    struct Case {
+        const char* device;
+        const char* lingua;
+    };
+    for (const Case& c : {Case{"de", "en"}, Case{"it", "it"}, Case{"es", "es"}, Case{"fr", "en"}}) {
+        TestOptions o = offline();
+        o.language = c.device;
+        TestApp app(o);
+        app.step(20);
+        const Globals& g = global(app.engine());
+        EXPECT_EQ(g.GlobalLingua, c.lingua) << c.device;
+        EXPECT_EQ(app.readFile("Data_1.ini").find("GlobalLingua"), std::string::npos);
+        EXPECT_EQ(g.StatoMusica, 1);
+        EXPECT_EQ(g.StatoRespiro, 1);
+        EXPECT_EQ(g.StatoVoce, 1);
+        EXPECT_EQ(g.GlobalStatoNotifiche, 2);
+        EXPECT_EQ(g.Benvenuto, 3);
+        EXPECT_EQ(g.PrimaRaccoltaPunti, 1);
+        EXPECT_EQ(g.PrimoVemba, 1);
+        EXPECT_EQ(g.NumeroAllenamenti, 0);
+        EXPECT_EQ(g.QualeUnita, "none");
+        EXPECT_EQ(g.GlobalProgrammaCorrente, "P5");
+        EXPECT_EQ(g.StanzaPrecedente, 85);
+        EXPECT_EQ(g.CodiceAppID, "A001");
+        EXPECT_EQ(g.BarraSottoH, 90);
+        EXPECT_EQ(g.GlobalDebug, 1);
+    }
+}
+
+TEST(StartupState, AStoredLanguageWinsAndTheOlderFileSetIsKept) {
+    test::TempDir dir;
+    {
+        IniFile ini(dir.path() / "Datafortivo_2.ini");
+        ini.writeString("InfoBase", "GlobalLingua", "it");
+        ini.writeString("InfoBase", "PASSWORD", "OLD-PASSWORD-VALUE");
+        ini.writeReal("InfoBase", "NumeroAllenamenti", 12);
+        ini.close();
+        IniFile coach(dir.path() / "ListaCoachfortivo_2.ini");
+        coach.writeString("Lists", "0", list_write({"11", "22"}));
+        coach.close();
+    }
+    TestOptions o = offline();
+    o.dataDir = dir.path();
+    o.language = "es";
+    TestApp app(o);
+    app.step(20);
+    const Globals& g = global(app.engine());
+    EXPECT_EQ(g.IniPrincipale, "Datafortivo_2.ini");
+    EXPECT_EQ(g.File_Ini_Lista_Obiettivi, "ListaObiettivi_2.ini");
+    EXPECT_EQ(g.File_Ini_Lista_Amici_Selezionati, "ListaAmiciSelezionatifortivo_2.ini");
+    EXPECT_EQ(g.GlobalLingua, "it");
+    EXPECT_EQ(g.NumeroAllenamenti, 12);
+    EXPECT_EQ(g.ListaCoach, (TextList{"11", "22"}));
+    EXPECT_FALSE(app.fileExists("Data_1.ini"));
+    // The credential moved out of the INI file into the protected one.
+    EXPECT_EQ(app.readFile("Datafortivo_2.ini").find("PASSWORD"), std::string::npos);
+    EXPECT_EQ(credential_read(app.engine(), "PASSWORD"), "OLD-PASSWORD-VALUE");
+}
+
+TEST(StartupState, BodyRecordRepairTable) {
+    struct Case {
+        double cm, kg;
+        double ft, in, lb;
+    };
+    const Case cases[] = {
+        {175, 70, 5, 9, 154}, {169, 0, 5, 6, 0}, {152, 0, 4, 12, 0}, {0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        ProtectedStore(dir.path()).save("IfModCrashMeta_01.dat",
+                                        {{"PesoInKg", c.kg}, {"AltezzaInCm", c.cm}});
+        TestOptions o = offline();
+        o.dataDir = dir.path();
+        TestApp app(o);
+        app.step(5);
+        auto rec = ProtectedStore(dir.path()).load("IfModCrashMeta_01.dat").map;
+        EXPECT_EQ(std::get<double>(rec["AltezzaFT"]), c.ft) << c.cm;
+        EXPECT_EQ(std::get<double>(rec["AltezzaIN"]), c.in) << c.cm;
+        EXPECT_EQ(std::get<double>(rec["PesoInLb"]), c.lb) << c.kg;
+    }
+}
+
+TEST(StartupState, HistoriesStartWithTodayAtZeroAndAnUnreadableRecordIsReplaced) {
+    test::TempDir dir;
+    {
+        std::ofstream bad(dir.path() / "IfModCrashMeta_01.dat");
+        bad << "not a protected file";
+    }
+    TestOptions o = offline();
+    o.dataDir = dir.path();
+    o.date = DateTime{2019, 7, 4, 9, 41, 7, 4};
+    TestApp app(o);
+    app.step(5);
+    ProtectedStore store(dir.path());
+    auto cal = store.load("IfModCrashTraCalo_01.dat");
+    ASSERT_EQ(cal.map.size(), 1u);
+    EXPECT_EQ(std::get<double>(cal.map["4-7-2019"]), 0);
+    auto rec = store.load("IfModCrashMeta_01.dat");
+    EXPECT_EQ(rec.status, ProtectedStore::LoadStatus::Ok);
+    EXPECT_EQ(std::get<std::string>(rec.map["Genere"]), "");
+    int aside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir.path()))
+        aside += f.path().filename().string().rfind("IfModCrashMeta_01.dat.", 0) == 0;
+    EXPECT_EQ(aside, 1);
+}
+
+TEST(StartupState, InstallTagShape) {
+    TestOptions o = offline();
+    o.date = DateTime{2026, 7, 4, 9, 41, 7, 6};
+    TestApp app(o);
+    app.step(5);
+    const std::string tag = global(app.engine()).GlobalInfoTra;
+    // month, digit, day, digit, hour, digit, minute, digit, second
+    std::vector<std::string> parts;
+    std::stringstream ss(tag);
+    for (std::string p; std::getline(ss, p, '-');) parts.push_back(p);
+    ASSERT_EQ(parts.size(), 9u) << tag;
+    EXPECT_EQ(parts[0], "7");
+    EXPECT_EQ(parts[2], "4");
+    EXPECT_EQ(parts[4], "9");
+    EXPECT_EQ(parts[6], "41");
+    EXPECT_EQ(parts[8], "7");
+    for (int i : {1, 3, 5, 7}) EXPECT_EQ(parts[static_cast<std::size_t>(i)].size(), 1u);
+}
+
+TEST(StartupState, AppResetKeepsDataFilesAndMakesANewIdentity) {
+    TestApp app(offline());
+    app.step(30);
+    Engine& e = app.engine();
+    {
+        IniFile list(app.dataDir() / "ListaCoach_1.ini");
+        list.writeString("Lists", "0", list_write({"7"}));
+        list.close();
+    }
+    const std::string tag = global(e).GlobalInfoTra;
+    const std::string uuid = IniFile(app.dataDir() / "Data_1.ini").readString("InfoBase", "UUID", "");
+    const std::string password = credential_read(e, "PASSWORD");
+    const std::string calories = app.readFile("IfModCrashTraCalo_01.dat");
+    app.clock().advanceFrame();
+    DISTRUGGI_INI_PRINCIPALE(e);
+    app.step();
+    EXPECT_EQ(e.currentScreen(), 0);
+    app.step(60);
+    EXPECT_NE(global(e).GlobalInfoTra, tag);
+    EXPECT_NE(IniFile(app.dataDir() / "Data_1.ini").readString("InfoBase", "UUID", ""), uuid);
+    EXPECT_NE(credential_read(e, "PASSWORD"), password);
+    EXPECT_EQ(app.readFile("IfModCrashTraCalo_01.dat"), calories);
+    EXPECT_EQ(global(e).ListaCoach, (TextList{"7"}));
+}
+
+TEST(StartupState, AValueWithALineBreakReadsBackAndInjectsNoKey) {
+    TestApp app(offline());
+    app.step(20);
+    {
+        IniFile ini(app.dataDir() / "Data_1.ini");
+        ini.writeString("InfoBase", "first_name", "Ann\n[InfoBase]\nUUID=forged");
+        ini.close();
+    }
+    IniFile ini(app.dataDir() / "Data_1.ini");
+    EXPECT_EQ(ini.readString("InfoBase", "first_name", ""), "Ann\n[InfoBase]\nUUID=forged");
+    EXPECT_NE(ini.readString("InfoBase", "UUID", ""), "forged");
+}
+
+TEST(StartupGeometry, CanvasAndColumnByDisplay) {
+    struct Case {
+        SystemProfile system;
+        Size display;
+        double width, column;
+    };
+    const Case cases[] = {
+        {SystemProfile::Android, {1080, 1920}, 576, 450},
+        {SystemProfile::Ios, {530, 1024}, 530, 430},
+        {SystemProfile::Android, {1080, 2340}, 1024.0 * 1080 / 2340, 430},
+        {SystemProfile::Ios, {1536, 2048}, 768, 450},
+        {SystemProfile::Desktop, {1080, 2340}, 576, 450},
+    };
+    for (const Case& c : cases) {
+        TestOptions o = offline();
+        o.system = c.system;
+        o.display = c.display;
+        TestApp app(o);
+        app.step(5);
+        const Globals& g = global(app.engine());
+        EXPECT_DOUBLE_EQ(g.Larghezza, c.width);
+        EXPECT_DOUBLE_EQ(g.AreaSinistra, c.column);
+        EXPECT_DOUBLE_EQ(g.GlobalOverlayW, c.width - 100);
+        if (c.system == SystemProfile::Desktop) {
+            EXPECT_EQ(app.engine().screenSize(7).h, 650);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fortivo

@@ -1,0 +1,160 @@
+#include "test_app.hpp"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "platform/desktop_services.hpp"
+#include "platform/ini_file.hpp"
+
+namespace fortivo::test {
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("fortivo-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+             std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+TestApp::TestApp(TestOptions o) {
+    services_.paths.data = o.dataDir.empty() ? data_.path() : o.dataDir;
+    services_.paths.content = FORTIVO_CONTENT_DIR;
+    services_.paths.assets = FORTIVO_ASSETS_DIR;
+    services_.paths.sounds = FORTIVO_SOUNDS_DIR;
+
+    auto canvas = std::make_unique<RecordingCanvas>();
+    canvas_ = canvas.get();
+    services_.canvas = std::move(canvas);
+    auto audio = std::make_unique<RecordingAudio>();
+    audio_ = audio.get();
+    services_.audio = std::move(audio);
+    auto http = std::make_unique<FakeHttp>();
+    http_ = http.get();
+    services_.http = std::move(http);
+    auto device = std::make_unique<FakeDevice>();
+    device_ = device.get();
+    device_->system_ = o.system;
+    device_->language_ = o.language;
+    device_->region_ = o.region;
+    device_->online_ = o.online;
+    device_->display_ = o.display;
+    services_.device = std::move(device);
+    auto clock = std::make_unique<SteppedClock>(o.date);
+    clock_ = clock.get();
+    services_.clock = std::move(clock);
+    auto log = std::make_unique<RecordingLog>();
+    log_ = log.get();
+    services_.log = std::move(log);
+    auto links = std::make_unique<RecordingLinks>();
+    links_ = links.get();
+    services_.links = std::move(links);
+    auto box = std::make_unique<FakeMessageBox>();
+    messageBox_ = box.get();
+    services_.messageBox = std::move(box);
+    services_.analytics = std::make_unique<LocalAnalytics>(services_.paths.data);
+    auto social = std::make_unique<FakeSocialNetwork>();
+    social_ = social.get();
+    services_.social = std::move(social);
+    auto notes = std::make_unique<MemoryNotifications>();
+    notifications_ = notes.get();
+    services_.notifications = std::move(notes);
+    auto push = std::make_unique<FakePush>();
+    push_ = push.get();
+    services_.push = std::move(push);
+    services_.random.seed(o.seed);
+
+    app_ = std::make_unique<App>(services_);
+    const double w = o.system == SystemProfile::Desktop
+                         ? 576
+                         : 1024.0 * device_->display_.w / device_->display_.h;
+    engine().setCanvasSize(w, 1024);
+    engine().view() = View{0, 0, w, 1024, true};
+    engine().setOverlaySize(w, 1024);
+    if (o.startApp) app_->start();
+}
+
+TestApp::~TestApp() { app_.reset(); }
+
+int TestApp::addTestScreen(const std::string& name, std::function<void(Engine&)> build, double w,
+                           double h) {
+    ScreenDef d;
+    d.name = name;
+    d.width = w;
+    d.height = h;
+    d.build = std::move(build);
+    engine().addScreen(d);
+    return engine().screenNumber(name);
+}
+
+void TestApp::step(int frames) {
+    for (int i = 0; i < frames && !engine().ended(); ++i) engine().frame();
+}
+
+void TestApp::toPixels(double& x, double& y) const {
+    const DisplayMapping& m = app_->engine().displayMapping();
+    x = x * m.scale + m.offsetX;
+    y = y * m.scale + m.offsetY;
+}
+
+void TestApp::press(double x, double y) {
+    toPixels(x, y);
+    engine().inputPress(x, y);
+    step();
+}
+
+void TestApp::move(double x, double y) {
+    toPixels(x, y);
+    engine().inputMove(x, y);
+    step();
+}
+
+void TestApp::release(double x, double y) {
+    toPixels(x, y);
+    engine().inputRelease(x, y);
+    step();
+}
+
+void TestApp::tap(double x, double y) {
+    press(x, y);
+    release(x, y);
+}
+
+void TestApp::drag(double x1, double y1, double x2, double y2, int frames) {
+    press(x1, y1);
+    for (int i = 1; i <= frames; ++i)
+        move(x1 + (x2 - x1) * i / frames, y1 + (y2 - y1) * i / frames);
+    release(x2, y2);
+}
+
+void TestApp::back() {
+    engine().inputBack();
+    step();
+}
+
+void TestApp::secondaryClick(double x, double y) {
+    toPixels(x, y);
+    engine().inputPress(x, y, true);
+    step();
+    engine().inputRelease(x, y, true);
+    step();
+}
+
+std::string TestApp::readFile(const std::string& relative) const {
+    return file_read_all(dataDir() / relative);
+}
+
+bool TestApp::fileExists(const std::string& relative) const {
+    return std::filesystem::exists(dataDir() / relative);
+}
+
+}  // namespace fortivo::test

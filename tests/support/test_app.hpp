@@ -1,0 +1,102 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/app.hpp"
+#include "platform/fake/fake_http.hpp"
+#include "platform/fake/fake_services.hpp"
+#include "platform/fake/recording_audio.hpp"
+#include "platform/fake/recording_canvas.hpp"
+
+namespace fortivo::test {
+
+// A folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct TestOptions {
+    DateTime date{2026, 3, 2, 9, 30, 0, 1};
+    std::uint64_t seed = 7;
+    SystemProfile system = SystemProfile::Desktop;
+    std::string language = "en", region = "GB";
+    bool online = true;
+    bool startApp = true;  // build screen 0 at once
+    Size display{1080, 1920};
+    // A data folder of the test's own (a second start on the same files); else a fresh one.
+    std::filesystem::path dataDir;
+};
+
+// The whole app on fake services in a temporary data folder, with a fixed clock and seed.
+class TestApp {
+public:
+    explicit TestApp(TestOptions options = {});
+    ~TestApp();
+
+    Engine& engine() { return app_->engine(); }
+    Services& services() { return services_; }
+    RecordingCanvas& canvas() { return *canvas_; }
+    RecordingAudio& audio() { return *audio_; }
+    FakeHttp& http() { return *http_; }
+    FakeDevice& device() { return *device_; }
+    SteppedClock& clock() { return *clock_; }
+    RecordingLog& log() { return *log_; }
+    RecordingLinks& links() { return *links_; }
+    FakeMessageBox& messageBox() { return *messageBox_; }
+    FakeSocialNetwork& social() { return *social_; }
+    MemoryNotifications& notifications() { return *notifications_; }
+    FakePush& push() { return *push_; }
+    const std::filesystem::path& dataDir() const { return services_.paths.data; }
+
+    // A test screen on this app instance; build runs when the screen starts.
+    int addTestScreen(const std::string& name, std::function<void(Engine&)> build,
+                      double w = 576, double h = 1024);
+
+    void step(int frames = 1);
+    // Finger input in canvas units; tap presses for one frame, then releases.
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    void tap(double x, double y);
+    void drag(double x1, double y1, double x2, double y2, int frames);
+    void back();
+    void secondaryClick(double x, double y);
+
+    std::string screenName() { return engine().current().name; }
+    template <class T>
+    T* first() {
+        auto v = engine().all<T>();
+        return v.empty() ? nullptr : v.front();
+    }
+    std::string readFile(const std::string& relative) const;
+    bool fileExists(const std::string& relative) const;
+
+private:
+    void toPixels(double& x, double& y) const;
+
+    TempDir data_;
+    Services services_;
+    RecordingCanvas* canvas_;
+    RecordingAudio* audio_;
+    FakeHttp* http_;
+    FakeDevice* device_;
+    SteppedClock* clock_;
+    RecordingLog* log_;
+    RecordingLinks* links_;
+    FakeMessageBox* messageBox_;
+    FakeSocialNetwork* social_;
+    MemoryNotifications* notifications_;
+    FakePush* push_;
+    std::unique_ptr<App> app_;
+};
+
+}  // namespace fortivo::test
