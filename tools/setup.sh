@@ -7,7 +7,7 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev nlohmann-json3-dev libsimpleini-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  espeak-ng sox fonts-open-sans fonts-roboto-unhinted
+  espeak-ng sox python3 fonts-open-sans fonts-roboto-unhinted
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

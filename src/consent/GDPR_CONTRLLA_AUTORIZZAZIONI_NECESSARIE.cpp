@@ -2,8 +2,6 @@
 
 #include "consent/consent.hpp"
 #include "platform/engine.hpp"
-#include "platform/ini_file.hpp"
-#include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/start_state.hpp"
@@ -11,25 +9,18 @@
 namespace fortivo {
 
 namespace {
-constexpr const char* kSection = "AUTORIZZAZIONI";
 constexpr int kTermsDialog = 253;
 constexpr int kPushDialog = 247;
 enum Alarm { Terms = 0, Push = 1 };
-
-std::string read(Engine& e, const char* key, const char* def) {
-    IniFile ini(data_file(e, global(e).IniPrincipale));
-    return ini.readString(kSection, key, def);
-}
 }  // namespace
 
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::create() {
     Engine& e = engine();
-    Termini = read(e, "AUTORIZZAZIONE_TERMINI_PRIVACY", "0");
-    VersionePrivacy = read(e, "AUTORIZZAZIONE_TERMINI_PRIVACY_VERSIONE_PRIVACY", "NOONE");
-    VersioneTermini = read(e, "AUTORIZZAZIONE_TERMINI_PRIVACY_VERSIONE_TERMINI", "NOONE");
+    Termini = read_record(e, ConsentKind::TerminiPrivacy);
     e.create<SCRIPT_VIEW_SX>(0, 0);
     if (!e.services().device->online()) {
-        e.gotoScreen(Termini == "0" ? std::string("NESSUNA_CONNESSIONE") : std::string("MAIN_HOME"));
+        e.gotoScreen(never_answered(Termini) ? std::string("NESSUNA_CONNESSIONE")
+                                             : std::string("MAIN_HOME"));
         return;
     }
     setAlarm(Terms, 1);
@@ -43,22 +34,19 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::alarm(int i) {
 // Polls once a second for the document versions; no fetch in this start means none to compare.
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::termsStep() {
     Engine& e = engine();
-    if (Termini == "0") {
+    if (never_answered(Termini)) {
         openDialog(GATE_ROOM, kTermsDialog);
     } else if (global(e).CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO == 1) {
-        versionStep(read(e, "ULTIMA_VERSIONE_PRIVACY", "NOONE"),
-                    read(e, "ULTIMA_VERSIONE_TERMINI", "NOONE"));
+        versionStep(read_latest_documents(open_main_settings(e)));
     } else if (e.exists<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>()) {
         setAlarm(Terms, 30);
     } else {
-        versionStep("NOONE", "NOONE");
+        versionStep(LatestDocuments{});
     }
 }
 
-void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::versionStep(const std::string& latestPrivacy,
-                                                          const std::string& latestTerms) {
-    if (latestPrivacy != "NOONE" && latestTerms != "NOONE" &&
-        (VersionePrivacy != latestPrivacy || VersioneTermini != latestTerms)) {
+void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::versionStep(const LatestDocuments& latest) {
+    if (!terms_current(Termini, latest)) {
         openDialog(GATE_ROOM, kTermsDialog);
         return;
     }
@@ -66,7 +54,7 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::versionStep(const std::string& lat
 }
 
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::pushStep() {
-    if (read(engine(), "AUTORIZZAZIONE_NOTIFICHE_PUSH", "0") == "0")
+    if (never_answered(read_record(engine(), ConsentKind::NotifichePush)))
         openDialog(MAIN_HOME_ROOM, kPushDialog);
     else
         engine().gotoScreen("INI_FACEBOOK");

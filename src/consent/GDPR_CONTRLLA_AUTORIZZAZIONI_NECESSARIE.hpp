@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "consent/consent_records.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -14,10 +15,10 @@ public:
 
 private:
     void termsStep();
-    void versionStep(const std::string& latestPrivacy, const std::string& latestTerms);
+    void versionStep(const LatestDocuments& latest);
     void pushStep();
     void openDialog(int stanza, int dialog);
-    std::string Termini, VersionePrivacy, VersioneTermini;
+    ConsentRecord Termini;  // the terms record as the gate found it at creation
 };
 
 }  // namespace fortivo

@@ -1,5 +1,6 @@
 #include "GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 
+#include "consent/consent_records.hpp"
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
 #include "shell/files.hpp"
@@ -12,7 +13,7 @@ namespace fortivo {
 
 namespace {
 constexpr int kGate = 268;
-constexpr const char* kInfoBase = "InfoBase";
+constexpr const char* kInfoBase = kSezioneInfoBase;
 enum Alarm { Check = 0, Senders = 1 };
 
 void write_key(Engine& e, const char* key, const std::string& value) {
@@ -33,9 +34,9 @@ void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::create() {
     }
     IniFile f(ini);
     UUID = f.readString(kInfoBase, "UUID", "none");
-    CorreggereUtenti = f.readString(kInfoBase, "CORREGGERE_UUID_PASSWORD_IN_DATABASE", "0");
+    CorreggereUtenti = f.readString(kInfoBase, CORREGGERE_UUID_PASSWORD_IN_DATABASE, "0");
     CorreggereAutorizzazioni =
-        f.readString(kInfoBase, "CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE", "0");
+        f.readString(kInfoBase, CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE, "0");
     setAlarm(Check, 1);
 }
 
@@ -44,13 +45,13 @@ void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::alarm(int i) {
     if (i == Check) {
         if (UUID.size() == 36) {
             // Every key in an access of its own, in this order; nothing reaches the log.
-            write_key(e, "UUID_VECCHIO", UUID);
+            write_key(e, UUID_VECCHIO, UUID);
             credential_write(e, "PASSWORD_VECCHIA", credential_read(e, "PASSWORD"));
             Services& s = e.services();
             write_key(e, "UUID", identity_text(*s.clock, *s.device));
             credential_write(e, "PASSWORD", identity_text(*s.clock, *s.device));
-            write_key(e, "CORREGGERE_UUID_PASSWORD_IN_DATABASE", "1");
-            write_key(e, "CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE", "1");
+            write_key(e, CORREGGERE_UUID_PASSWORD_IN_DATABASE, "1");
+            write_key(e, CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE, "1");
             setAlarm(Senders, 30);
         } else if (CorreggereUtenti == "0" && CorreggereAutorizzazioni == "0") {
             openGate();

@@ -25,7 +25,6 @@ void GDPR_GET_IP_USER_VERSIONE_DOCUMENTI::async(const AsyncReply& reply) {
     setAlarm(0, 1);
 }
 
-// One alarm for both steps, so the second's count starts in the frame it is set.
 void GDPR_GET_IP_USER_VERSIONE_DOCUMENTI::alarm(int) {
     if (fase_ == Fase::Scrittura) {
         IniFile ini = open_main_settings(engine());

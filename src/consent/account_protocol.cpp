@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "platform/ini_file.hpp"
 #include "platform/settings.hpp"
+#include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/utilities.hpp"
 
@@ -112,6 +114,8 @@ std::optional<std::string> value_of(const AccountField& f, const FieldValues& va
     if (!f.fixed.empty()) return std::string(f.fixed);
     auto it = values.find(f.name);
     if (it == values.end()) return std::nullopt;
+    if ((f.name == "UUID" || f.name == "PASSWORD") && !identity_value_known(it->second))
+        return std::nullopt;
     return it->second;
 }
 
@@ -124,6 +128,23 @@ AccountEndpoint account_endpoint() {
     // No password is built in; the deployment gives it through the setting.
     e.password = setting("AccountServerPassword", "");
     return e;
+}
+
+bool identity_value_known(const std::string& value) {
+    return !value.empty() && value != kNoIdentity;
+}
+
+bool InstallationIdentity::known() const {
+    return identity_value_known(uuid) && identity_value_known(password);
+}
+
+InstallationIdentity installation_identity(Engine& e) {
+    InstallationIdentity id;
+    IniFile ini(data_file(e, global(e).IniPrincipale));
+    id.uuid = ini.readString("InfoBase", "UUID", kNoIdentity);
+    ini.close();
+    id.password = credential_read(e, "PASSWORD");
+    return id;
 }
 
 std::span<const AccountRequestSpec> account_catalogue() { return kCatalogue; }

@@ -90,7 +90,18 @@ struct AccountCall {
     FormFields body;  // CAMPO_n, DATO_n
 };
 
-// The request as the catalogue shapes it; nothing when a value the request needs is missing.
+// The installation identity the requests carry: UUID of InfoBase, PASSWORD from the
+// credential file. Nothing is sent for an identity that is not made yet.
+struct InstallationIdentity {
+    std::string uuid = kNoIdentity;
+    std::string password = kNoIdentity;
+    bool known() const;
+};
+InstallationIdentity installation_identity(Engine& e);
+bool identity_value_known(const std::string& value);  // neither "none" nor empty
+
+// The request as the catalogue shapes it; nothing when a value the request needs is missing,
+// or when a UUID or PASSWORD it carries is not known.
 std::optional<AccountCall> build_account_request(AccountRequest kind, const FieldValues& body,
                                                  const FieldValues& where,
                                                  const AccountEndpoint& endpoint);

@@ -80,6 +80,7 @@ struct ConsentRecord {
     std::string ipUser = kNoone;
     std::string timestamp = kNoone;
     std::string flag = "0";
+    friend bool operator==(const ConsentRecord&, const ConsentRecord&) = default;
 };
 
 // The main settings file, opened for one event.

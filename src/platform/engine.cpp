@@ -15,6 +15,12 @@ std::string Object::kindName() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+void Object::setAlarm(int i, int frames) {
+    const auto k = static_cast<std::size_t>(i);
+    alarms_.at(k) = frames;
+    alarmSetIn_.at(k) = engine_ ? engine_->frameCount() : 0;
+}
+
 void Object::destroy() {
     if (engine_) engine_->destroy(this);
 }
@@ -259,12 +265,13 @@ void Engine::frame() {
     applyPendingChange();
 
     // (2) Alarms.
-    // Every count of an object moves first, so an alarm set by another alarm's handler
-    // counts from the next frame.
-    phase([](Object& o) {
+    // A count set in this frame (by a reply, or by another alarm's handler) starts moving
+    // in the next one; every count of an object moves before any of its alarms runs.
+    phase([this](Object& o) {
         std::array<bool, Object::kAlarms> fired{};
         for (std::size_t i = 0; i < fired.size(); ++i) {
             int& a = o.alarms_[i];
+            if (o.alarmSetIn_[i] == frame_ && o.bornFrame_ != frame_) continue;
             if (a > 0 && --a == 0) {
                 a = -1;
                 fired[i] = true;

@@ -36,7 +36,7 @@ public:
     bool alive() const { return alive_; }
 
     // Fires alarm(i) after `frames` frames; a count of 1 fires in the next frame, -1 stops it.
-    void setAlarm(int i, int frames) { alarms_.at(static_cast<std::size_t>(i)) = frames; }
+    void setAlarm(int i, int frames);
     int alarmCount(int i) const { return alarms_.at(static_cast<std::size_t>(i)); }
     void destroy();
 
@@ -61,6 +61,7 @@ private:
     Engine* engine_ = nullptr;
     Handle handle_ = 0;
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<std::uint64_t, kAlarms> alarmSetIn_{};  // the frame each count was set in
     std::uint64_t bornFrame_ = 0;
     std::uint64_t bornScreenRun_ = 0;  // which screen start it was made under
     bool frozen_ = false;

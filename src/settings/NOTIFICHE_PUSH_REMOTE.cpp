@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine.hpp"
-#include "platform/ini_file.hpp"
-#include "shell/files.hpp"
+#include "consent/consent.hpp"
 #include "shell/globals.hpp"
 #include "shell/utilities.hpp"
 
@@ -32,8 +31,7 @@ int push_target(Engine& e, const std::string& data) {
 
 void NOTIFICHE_PUSH_REMOTE::create() {
     persistent = true;
-    IniFile ini(data_file(engine(), global(*this).IniPrincipale));
-    global(*this).reg_id = ini.readString("AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH", "NOONE");
+    global(*this).reg_id = read_registration_id(open_main_settings(engine()));
 }
 
 void NOTIFICHE_PUSH_REMOTE::async(const AsyncReply& r) {
@@ -48,8 +46,8 @@ void NOTIFICHE_PUSH_REMOTE::async(const AsyncReply& r) {
         auto id = r.data.find("reg_id");
         Globals& g = global(*this);
         g.reg_id = id == r.data.end() ? "" : id->second;
-        IniFile ini(data_file(engine(), g.IniPrincipale));
-        ini.writeString("AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH", g.reg_id);
+        IniFile ini = open_main_settings(engine());
+        store_registration_id(ini, g.reg_id);
         ini.close();
         return;
     }

@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fortivo {
+
+struct AccountServerOptions {
+    std::string host = "127.0.0.1";
+    std::string database = "fortivo_account.db";  // ":memory:" keeps nothing
+    std::string password;                          // required: requests without it get 403
+    std::string privacyVersion = "1";
+    std::string termsVersion = "1";
+    // Test options: answer every request with this status and store nothing (0: off),
+    // wait before handling, or drop the connection without an answer.
+    int fixedStatus = 0;
+    int delayMs = 0;
+    bool dropConnection = false;
+};
+
+// The local account server: the document-version page, the insert page and the
+// multi-where update page over SQLite. Table and field names come only from its
+// own whitelist; every value is bound as a parameter.
+class AccountServer {
+public:
+    static constexpr int kDefaultPort = 8787;
+
+    explicit AccountServer(AccountServerOptions options);
+    ~AccountServer();
+    AccountServer(const AccountServer&) = delete;
+    AccountServer& operator=(const AccountServer&) = delete;
+
+    // Opens the database and listens on port (0: a free one); returns the port, or -1.
+    int start(int port = 0);
+    // Stops listening, ends waiting requests without storing them, closes the database.
+    void stop();
+    int port() const;
+
+    void setFixedStatus(int status);
+    void setDelayMs(int ms);
+    void setDropConnection(bool on);
+
+    using Row = std::map<std::string, std::string>;  // NULL columns left out
+    // Every row of a whitelisted table, in insertion order; empty for any other name.
+    std::vector<Row> rows(const std::string& table) const;
+
+    // The whitelist: each table's fields.
+    static const std::map<std::string, std::vector<std::string>>& tables();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fortivo

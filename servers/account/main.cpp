@@ -1,0 +1,91 @@
+// The local account server for development and tests.
+#include <signal.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "account_server.hpp"
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "fortivo_account_server: " << why << "\n"
+              << "usage: fortivo_account_server [--port N] [--db FILE] [--password TEXT]\n"
+              << "         [--privacy-version V] [--terms-version V]\n"
+              << "         [--fixed-status CODE] [--delay-ms N] [--drop]\n"
+              << "The password may come from FORTIVO_ACCOUNT_SERVER_PASSWORD instead.\n";
+    return 2;
+}
+
+bool to_int(const std::string& text, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fortivo::AccountServerOptions o;
+    int port = fortivo::AccountServer::kDefaultPort;
+    if (const char* p = std::getenv("FORTIVO_ACCOUNT_SERVER_PASSWORD")) o.password = p;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--drop") {
+            o.dropConnection = true;
+        } else if (!value(v)) {
+            return usage("missing value or unknown option " + a);
+        } else if (a == "--port") {
+            if (!to_int(v, port) || port < 0 || port > 65535) return usage("bad port " + v);
+        } else if (a == "--db") {
+            o.database = v;
+        } else if (a == "--password") {
+            o.password = v;
+        } else if (a == "--privacy-version") {
+            o.privacyVersion = v;
+        } else if (a == "--terms-version") {
+            o.termsVersion = v;
+        } else if (a == "--fixed-status") {
+            if (!to_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
+                return usage("bad status " + v);
+        } else if (a == "--delay-ms") {
+            if (!to_int(v, o.delayMs) || o.delayMs < 0) return usage("bad delay " + v);
+        } else {
+            return usage("unknown option " + a);
+        }
+    }
+    if (o.password.empty()) return usage("an access password is required");
+
+    // Signals are taken by sigwait below, not by the server's threads.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    fortivo::AccountServer server(o);
+    const int bound = server.start(port);
+    if (bound < 0) {
+        std::cerr << "fortivo_account_server: cannot open " << o.database << " or listen on port "
+                  << port << "\n";
+        return 1;
+    }
+    std::cout << "fortivo_account_server listening on http://" << o.host << ":" << bound << "/"
+              << std::endl;
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    server.stop();
+    std::cout << "fortivo_account_server stopped" << std::endl;
+    return 0;
+}

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "app/options.hpp"
+#include "app/script.hpp"
+
+namespace fortivo {
+namespace {
+
+TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--system", "windows"}, {"--display", "1080"},
+        {"--display", "0x5"}, {"--date", "2026-13-01 00:00:00"}, {"--seed", "x"},
+        {"--frames", "10"},   {"--headless", "--frames"},        {"--data-dir"},
+    };
+    for (const auto& args : bad) {
+        ParseResult r = parse_options(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+TEST(CommandLine, GoodArguments) {
+    ParseResult r = parse_options({"--headless", "--frames", "5", "--system", "android",
+                                   "--display", "1080x2340", "--date", "2026-07-04 09:41:07",
+                                   "--lang", "it", "--offline", "--seed", "3"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->frames, 5);
+    EXPECT_EQ(r.options->system, SystemProfile::Android);
+    EXPECT_EQ(r.options->date->hour, 9);
+    EXPECT_TRUE(r.options->offline);
+    EXPECT_NEAR(canvas_width(r.options->system, r.options->display), 472.6, 0.1);
+    EXPECT_EQ(canvas_width(SystemProfile::Desktop, r.options->display), 576);
+}
+
+TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
+    ScriptParse ok = parse_script("# a comment\nwait 3\ntap 10 20\ndrag 1 2 3 4 5 # swipe\n"
+                                  "back\nshot home\nnet off\ngoto MAIN_HOME\nexpect-room 7\n");
+    EXPECT_TRUE(ok.error.empty()) << ok.error;
+    EXPECT_EQ(ok.commands.size(), 8u);
+    for (const char* bad : {"jump 3", "tap 1", "wait x", "net maybe", "shot", "drag 1 2 3 4 0"}) {
+        ScriptParse p = parse_script(bad);
+        EXPECT_FALSE(p.error.empty()) << bad;
+        EXPECT_TRUE(p.commands.empty());
+    }
+}
+
+}  // namespace
+}  // namespace fortivo
