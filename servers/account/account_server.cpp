@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include "platform/http.hpp"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,52 +19,13 @@
 namespace fortivo {
 namespace {
 
-using Pairs = std::vector<std::pair<std::string, std::string>>;
+using Pairs = FormFields;
 
 constexpr const char* kUsers = "VEXA_USERS";
 constexpr const char* kConsents = "VEXA_AUTORIZZAZIONI_USER";
 constexpr const char* kVuoto = "VUOTO";
 constexpr const char* kRevocaField = "MOMENTO_REVOCA";
 constexpr int kMaxPairs = 64;
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string decode_part(std::string_view part) {
-    std::string out;
-    for (std::size_t i = 0; i < part.size(); ++i) {
-        const char c = part[i];
-        if (c == '+') {
-            out += ' ';
-        } else if (c == '%' && i + 2 < part.size() && hex_value(part[i + 1]) >= 0 &&
-                   hex_value(part[i + 2]) >= 0) {
-            out += static_cast<char>(hex_value(part[i + 1]) * 16 + hex_value(part[i + 2]));
-            i += 2;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// application/x-www-form-urlencoded, in order, duplicates kept.
-Pairs decode_form(std::string_view text) {
-    Pairs out;
-    while (!text.empty()) {
-        const std::size_t amp = text.find('&');
-        const std::string_view pair = text.substr(0, amp);
-        text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
-        if (pair.empty()) continue;
-        const std::size_t eq = pair.find('=');
-        if (eq == std::string_view::npos) out.emplace_back(decode_part(pair), "");
-        else out.emplace_back(decode_part(pair.substr(0, eq)), decode_part(pair.substr(eq + 1)));
-    }
-    return out;
-}
 
 // Each name once; a repeated name makes the request ambiguous.
 std::optional<std::map<std::string, std::string>> unique_map(const Pairs& pairs) {
@@ -266,7 +229,7 @@ std::optional<Refusal> AccountServer::Impl::checkAccess(
 std::optional<Refusal> AccountServer::Impl::bodyPairs(
     const std::string& body, const std::string& table, int count,
     std::vector<std::pair<const std::string*, std::string>>& out) {
-    auto fields = unique_map(decode_form(body));
+    auto fields = unique_map(form_decode(body));
     if (!fields || fields->size() != static_cast<std::size_t>(2 * count))
         return Refusal{400, "CORPO NON VALIDO"};
     std::set<const std::string*> seen;
@@ -284,7 +247,7 @@ std::optional<Refusal> AccountServer::Impl::bodyPairs(
 
 void AccountServer::Impl::insert(const httplib::Request& req, httplib::Response& res) {
     if (!admit(res)) return;
-    auto query = unique_map(decode_form(query_of(req.target)));
+    auto query = unique_map(form_decode(query_of(req.target)));
     if (!query) return answer(res, 400, "RICHIESTA NON VALIDA");
     const std::string* table = nullptr;
     int count = 0;
@@ -308,7 +271,7 @@ void AccountServer::Impl::insert(const httplib::Request& req, httplib::Response&
 
 void AccountServer::Impl::update(const httplib::Request& req, httplib::Response& res) {
     if (!admit(res)) return;
-    auto query = unique_map(decode_form(query_of(req.target)));
+    auto query = unique_map(form_decode(query_of(req.target)));
     if (!query) return answer(res, 400, "RICHIESTA NON VALIDA");
     const std::string* table = nullptr;
     int count = 0;
