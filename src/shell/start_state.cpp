@@ -1,5 +1,6 @@
 #include "start_state.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,19 @@ TextList read_list_file(Engine& e, const std::string& name) {
     IniFile f(data_file(e, name));
     const std::string text = f.readString("Lists", "0", "");
     return text.empty() ? TextList{} : list_read(text);
+}
+
+// The store names copies "<name>.unreadable-<n>"; all but the newest go.
+void keep_newest_aside_copy(const std::filesystem::path& dir, const std::string& name) {
+    const std::string prefix = name + ".unreadable-";
+    std::vector<std::pair<long, std::filesystem::path>> copies;
+    std::error_code ec;
+    for (const auto& f : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string fn = f.path().filename().string();
+        if (fn.rfind(prefix, 0) == 0) copies.emplace_back(std::atol(fn.c_str() + prefix.size()), f.path());
+    }
+    std::sort(copies.begin(), copies.end());
+    for (std::size_t i = 0; i + 1 < copies.size(); ++i) file_delete(copies[i].second);
 }
 
 std::string number_text(double v) {
@@ -102,9 +116,11 @@ void INI_FILE_PROTETTI(Engine& e) {
                          {"TipoDieta", std::string()}, {"CalorieTarget", 0.0}};
     auto loaded = store.load(g.NomeFileMetabo);
     if (loaded.status != ProtectedStore::LoadStatus::Ok) {
-        // An unreadable record has been moved aside by the store; start from the empty one.
-        if (loaded.status == ProtectedStore::LoadStatus::Unreadable)
+        // An unreadable record has been moved aside by the store; one such copy is kept.
+        if (loaded.status == ProtectedStore::LoadStatus::Unreadable) {
+            keep_newest_aside_copy(e.services().paths.data, g.NomeFileMetabo);
             e.log().write({"DATI METABOLICI", "ILLEGGIBILI", "RICREATI"});
+        }
         store.save(g.NomeFileMetabo, empty);
         return;
     }

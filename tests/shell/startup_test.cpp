@@ -195,6 +195,8 @@ TEST(StartupState, BodyRecordRepairTable) {
 TEST(StartupState, HistoriesStartWithTodayAtZeroAndAnUnreadableRecordIsReplaced) {
     test::TempDir dir;
     {
+        std::ofstream older(dir.path() / "IfModCrashMeta_01.dat.unreadable-1");
+        older << "an earlier unreadable copy";
         std::ofstream bad(dir.path() / "IfModCrashMeta_01.dat");
         bad << "not a protected file";
     }
@@ -214,6 +216,7 @@ TEST(StartupState, HistoriesStartWithTodayAtZeroAndAnUnreadableRecordIsReplaced)
     for (const auto& f : std::filesystem::directory_iterator(dir.path()))
         aside += f.path().filename().string().rfind("IfModCrashMeta_01.dat.", 0) == 0;
     EXPECT_EQ(aside, 1);
+    EXPECT_EQ(file_read_all(dir.path() / "IfModCrashMeta_01.dat.unreadable-2"), "not a protected file");
 }
 
 TEST(StartupState, InstallTagShape) {
