@@ -1,8 +1,10 @@
 #include "app.hpp"
+#include "body/DIETA_INGRESSO.hpp"
 #include "consent/GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE.hpp"
 #include "consent/GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 #include "home/MAIN_HOME.hpp"
 #include "shell/INI.hpp"
+#include "shell/NESSUNA_CONNESSIONE.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
@@ -58,7 +60,7 @@ std::vector<Entry> table() {
         {47, "RIPETI_ALLENAMENTO", nullptr},
         {48, "POST_ALLENAMENTO", nullptr},
         {50, "DIETA_PERSONALIZZATA_SETTIMANA", nullptr},
-        {51, "DIETA_INGRESSO", nullptr},
+        {51, "DIETA_INGRESSO", controller<DIETA_INGRESSO>()},
         {52, "DIETA_INFO", nullptr},
         {53, "DIETA_GIORNO", nullptr},
         {54, "DIETA_PERSONALIZZATA_GIORNO", nullptr},
@@ -70,7 +72,7 @@ std::vector<Entry> table() {
         {64, "INFO_NEW", nullptr},
         {68, "YOUTUBE", nullptr},
         {69, "LOADING_SHIRTS", nullptr},
-        {70, "NESSUNA_CONNESSIONE", nullptr},
+        {70, "NESSUNA_CONNESSIONE", controller<NESSUNA_CONNESSIONE>()},
         {72, "CLASSIFICA_GENERALE", nullptr},
         {74, "SETTING", nullptr},
         {75, "RICHIEDE_FACEBOOK_LOGIN", nullptr},

@@ -27,10 +27,11 @@ constexpr std::size_t kLayoutCacheEntries = 2048;
 constexpr int kMaxRasterPixels = 4096;
 constexpr const char* kDiagnosticsFont = "@diagnostics";
 
+// The app's font names give sizes in points; a canvas unit is a 96-dpi pixel (4/3 per point).
 constexpr FontDef kFonts[] = {
-    {"OpenSans18", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", 18},
-    {"OpenSans14bold", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 14},
-    {"RobotoThinNumeri71", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Thin.ttf", 71},
+    {"OpenSans18", "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf", 24},
+    {"OpenSans14bold", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 19},
+    {"RobotoThinNumeri71", "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Thin.ttf", 95},
     {"FontLista", "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf", 22},
     {"FontTitolo1", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 30},
     {"FontTitolo2", "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf", 24},

@@ -1,0 +1,121 @@
+#include "BARRA_LATO.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "body/MENU_DIETA.hpp"
+#include "shell/ICONA_SETTING.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/chrome_art.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+#include "shell/transitions.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr int MAIN_SOCIAL_ROOM = 18, MAIN_STATISTICHE_ROOM = 20, MAIN_ARTICOLI_ROOM = 24,
+              MAIN_RISORSE_ROOM = 25, TIPS_ROOM = 63, YOUTUBE_ROOM = 68, LOADING_SHIRTS_ROOM = 69;
+constexpr double kAltezzaStatisticheEn = 1071;
+constexpr double kLarghezzaScalaPiena = 530;
+constexpr double kScalaLarga = 0.7, kScalaStretta = 0.5;
+
+// The shirts entry is for the regions the shop serves.
+bool regione_magliette(const std::string& r) {
+    constexpr std::array<std::string_view, 6> kRegioni{"US", "USA", "GB", "GBR", "DE", "DEU"};
+    return std::find(kRegioni.begin(), kRegioni.end(), r) != kRegioni.end();
+}
+}  // namespace
+
+std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
+    const Globals& g = global(e);
+    const double A = g.Altezza;
+    const std::string lang = lingua_tabella(g.GlobalLingua);
+    if (lang == "it")
+        return {{"HOME", nullptr, MAIN_HOME_ROOM, A},
+                {"CONSIGLI", nullptr, TIPS_ROOM, A},
+                {"SOCIAL", nullptr, MAIN_SOCIAL_ROOM, A},
+                {"DIETA", MENU_DIETA},
+                {"ARTICOLI", nullptr, MAIN_ARTICOLI_ROOM, A},
+                {"RISORSE", nullptr, MAIN_RISORSE_ROOM, A},
+                {"VIDEO", nullptr, YOUTUBE_ROOM, A}};
+    if (lang == "es")
+        return {{"INICIO", nullptr, MAIN_HOME_ROOM, A},
+                {"CONSEJOS", nullptr, TIPS_ROOM, A},
+                {"SOCIAL", nullptr, MAIN_SOCIAL_ROOM, A},
+                {"DIETA", MENU_DIETA},
+                {"ESTAD", nullptr, MAIN_STATISTICHE_ROOM, A},
+                {"RECURSOS", nullptr, MAIN_RISORSE_ROOM, A},
+                {"VIDEO", nullptr, YOUTUBE_ROOM, A}};
+    std::vector<VoceMenu> v{{"HOME", nullptr, MAIN_HOME_ROOM, A},
+                            {"TIPS", nullptr, TIPS_ROOM, A},
+                            {"SOCIAL", nullptr, MAIN_SOCIAL_ROOM, A},
+                            {"DIET", MENU_DIETA},
+                            {"STATISTICS", nullptr, MAIN_STATISTICHE_ROOM, kAltezzaStatisticheEn},
+                            {"RESOURCES", nullptr, MAIN_RISORSE_ROOM, A},
+                            {"VIDEO", nullptr, YOUTUBE_ROOM, A}};
+    if (regione_magliette(e.services().device->region()) || g.GlobalDebug == 1)
+        v.push_back({"SHIRTS", nullptr, LOADING_SHIRTS_ROOM, A});
+    return v;
+}
+
+void BARRA_LATO::create() {
+    voci_ = MOD_MENU_LATO(engine());
+    engine().create<ICONA_SETTING>(0, 0);
+}
+
+double BARRA_LATO::entryHeight() const {
+    const Globals& g = global(*this);
+    return (g.Altezza - BarraSuH - g.BarraSottoH) / static_cast<double>(voci_.size());
+}
+
+double BARRA_LATO::labelScale() const {
+    return global(*this).Larghezza > kLarghezzaScalaPiena ? kScalaLarga : kScalaStretta;
+}
+
+void BARRA_LATO::release(const Touch& t) {
+    Globals& g = global(*this);
+    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
+    Engine& e = engine();
+    const View& v = e.view();
+    if (t.x > v.x + g.AreaSinistra) {
+        const double h = entryHeight();
+        for (std::size_t i = 0; i < voci_.size(); ++i) {
+            const double top = v.y + BarraSuH + h * static_cast<double>(i);
+            if (!strictly_inside(t.y, top, top + h)) continue;
+            const VoceMenu voce = voci_[i];
+            g.GlobalYview = 0;
+            if (voce.Azione) {
+                voce.Azione(e);
+            } else {
+                e.setScreenSize(voce.Stanza, e.screenSize(voce.Stanza).w, voce.Altezza);
+                MENU_TOUCH(e, voce.Stanza, ColoreVerdeMenu);
+            }
+            break;
+        }
+    }
+    PREMI_ANGOLO_SETTING(e, t);
+}
+
+void BARRA_LATO::drawOverlay(Canvas& c) {
+    const Globals& g = global(*this);
+    const double w = g.Larghezza - g.AreaSinistra, h = entryHeight();
+    const double altezza = h * static_cast<double>(voci_.size());
+    c.rect(g.AreaSinistra, BarraSuH, g.AreaSinistra + w, BarraSuH + altezza, kBlack, 0.6);
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = g.ColoreScritteMenu;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.xscale = st.yscale = labelScale();
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        const double top = BarraSuH + h * static_cast<double>(i);
+        // The backing shows through the unit left below each band as a separator.
+        c.rect(g.AreaSinistra, top, g.AreaSinistra + w, top + h - 1, g.ColoreBarraMenu, 0.9);
+        c.text(g.AreaSinistra + w / 2, top + h / 2, voci_[i].Etichetta, st);
+    }
+    c.rect(g.AreaSinistra, BarraSuH, g.AreaSinistra + 1, BarraSuH + altezza, kBlack, 0.3);
+}
+
+}  // namespace fortivo

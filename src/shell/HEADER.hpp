@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+
+namespace fortivo {
+
+// The header band under the top bar, with its back arrow and title. The arrow turns upright
+// and fades in with the title when the screen is built.
+class HEADER : public Object {
+public:
+    std::string TitoloHeader = "Titolo Header";
+    double LarghezzaHeader = 0;  // AreaSinistra; a screen without the side menu gives Larghezza
+
+    void create() override;
+    void step() override;
+    void release(const Touch& t) override;
+    void drawOverlay(Canvas& c) override;
+
+    double arrowAlpha() const { return alfa_; }
+    double arrowRotation() const { return rotazione_; }
+
+private:
+    double alfa_ = 0;
+    double rotazione_ = 90;
+    std::string freccia_;
+};
+
+// The back-arrow test of a release: inside the arrow zone it stops all sound and starts the
+// back slide to the previous screen. True when it fired.
+bool PREMI_FRECCIA_BACK(Engine& e, const Touch& t, Color colore, const std::string& titolo);
+// The same with the full-width back slide.
+bool PREMI_FRECCIA_BACK_BIG(Engine& e, const Touch& t, Color colore, const std::string& titolo);
+
+}  // namespace fortivo

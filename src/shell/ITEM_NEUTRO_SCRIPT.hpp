@@ -1,0 +1,54 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+
+namespace fortivo {
+
+// A coloured plate with a centred text and an icon in a white disc. A "Placca" only shows in
+// its list; a "Scalino" (step) keeps its band at the bottom of the display and runs its
+// action when a finger lifts on it once the screen is scrolled to its end. It lays itself out
+// one frame after creation.
+class ITEM_NEUTRO_SCRIPT : public Object {
+public:
+    using Transizione = void (*)(Engine&, int stanza, Color colore);
+
+    std::string Versione = "Placca";
+    std::string TestoPrincipale;
+    double AltezzaTesto = 0;  // the main text's height at AreaSinistra - 160, 35 between lines
+    std::string SottoTesto;
+    // The step's action: a transition launcher (RIPPLE_TOUCH_START, APRI_CON_OVERLAY), run
+    // with TargetRoom and ColoreTransi, or else a plain routine.
+    Transizione TransizioneDaEseguire = nullptr;
+    std::function<void(Engine&)> ScriptDaEseguire;
+    int TargetRoom = -1;
+    Color ColoreTransi = kBlack;
+    std::string ProgrammaCorrente;  // GlobalProgrammaCorrente when created
+    Color ColoreBlend = kWhite;
+    double AltraBarraH = 0;
+    std::string SpriteIcona = "ICONA_PLACCA";
+
+    void create() override;
+    void alarm(int i) override;
+    void release(const Touch& t) override;
+    void draw(Canvas& c) override;
+
+    bool laidOut() const { return disposto_; }
+    double plateWidth() const { return w_; }
+    double plateHeight() const { return h_; }
+    double plateAlpha() const { return alfa_; }
+    // The band's top in content coordinates for the current view.
+    double bandTop() const;
+
+private:
+    bool scalino() const { return Versione == "Scalino"; }
+
+    bool disposto_ = false;
+    double alfa_ = 1;
+    double w_ = 0, h_ = 0;
+    double testoX_ = 0, testoY_ = 0, iconaY_ = 0;
+};
+
+}  // namespace fortivo

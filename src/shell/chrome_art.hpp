@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/canvas.hpp"
+#include "platform/engine.hpp"
+
+namespace fortivo {
+
+// The top bar's height; the header band and the side menu start under it.
+inline constexpr double BarraSuH = 79;
+
+// Fonts of the chrome: the bold title and label font, the body font.
+inline constexpr const char* FontTitolo = "OpenSans14bold";
+inline constexpr const char* FontCorpo = "OpenSans18";
+
+inline constexpr Color ColoreRosaChiudi{221, 86, 130};
+inline constexpr Color ColoreVerdeMenu{88, 193, 182};
+inline constexpr Color ColoreVerdeLoader{146, 217, 97};
+
+// The white bottom band kept free at the bottom of every screen (overlay layer).
+void BARRA_SOTTO(Canvas& c, Engine& e);
+// The back arrow's picture: the iOS-style one on iOS, the standard one elsewhere.
+std::string back_arrow_picture(Engine& e);
+// The play badge: a white disc with a grey play sign, centred at (cx, cy).
+void draw_play_badge(Canvas& c, double cx, double cy, double alpha);
+
+// A filled disc of the given radius, drawn from the smooth disc picture.
+void draw_disc(Canvas& c, double cx, double cy, double radius, Color colour, double alpha = 1);
+// A picture centred on (cx, cy) whatever its catalogue origin.
+void draw_centred(Canvas& c, const std::string& name, double cx, double cy, double scale,
+                  Color tint, double alpha = 1);
+// One of the chrome's own pictures, whose origin is their centre, scaled and turned
+// counter-clockwise by `rotation` degrees.
+void draw_icon(Canvas& c, const std::string& name, double cx, double cy, double scale,
+               Color tint, double alpha = 1, double rotation = 0);
+
+// Tap edges are strict: a finger exactly on an edge is outside.
+inline bool strictly_inside(double v, double lo, double hi) { return v > lo && v < hi; }
+
+}  // namespace fortivo

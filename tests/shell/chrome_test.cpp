@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "platform/sdl/sdl_canvas.hpp"
+#include "shell/ANIMA_BACK.hpp"
+#include "shell/BARRA_GIU.hpp"
+#include "shell/BARRA_LATO.hpp"
+#include "shell/BARRA_SU.hpp"
+#include "shell/CERCHIO_BUTTON_ROOM.hpp"
+#include "shell/CHIUDI.hpp"
+#include "shell/HEADER.hpp"
+#include "shell/ITEM_NEUTRO_SCRIPT.hpp"
+#include "shell/NESSUNA_CONNESSIONE.hpp"
+#include "shell/OVERLAY_NEW.hpp"
+#include "shell/chrome_art.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+#include "shell/start_state.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+using test::TestApp;
+using test::TestOptions;
+
+TestOptions unstarted(SystemProfile system = SystemProfile::Desktop) {
+    TestOptions o;
+    o.startApp = false;
+    o.system = system;
+    return o;
+}
+
+// An app on a test screen holding what `build` makes, with a second screen to go back to.
+struct ChromeApp {
+    explicit ChromeApp(std::function<void(Engine&)> build, TestOptions o = unstarted())
+        : app(o) {
+        other = app.addTestScreen("OTHER", nullptr);
+        screen = app.addTestScreen("CHROME", std::move(build));
+        g().StanzaPrecedente = other;
+        g().BarraSottoH = 90;
+        app.engine().start(screen);
+        app.step();
+    }
+    Globals& g() { return global(app.engine()); }
+    TestApp app;
+    int other = 0, screen = 0;
+};
+
+TEST(ChromeHeader, ArrowZoneHasStrictEdgesAndMovesWithTheView) {
+    struct Case {
+        double viewY, x, y;
+        bool fires;
+    };
+    const Case cases[] = {
+        {0, 45, 100, true},   {0, 0.5, 79.5, true}, {0, 89.5, 149.5, true},
+        {0, 45, 79, false},   {0, 45, 150, false},  {0, 90, 100, false},
+        {0, 0, 100, false},   {300, 45, 100, true}, {300, 45, 79, false},
+    };
+    for (const Case& c : cases) {
+        ChromeApp a([](Engine& e) { e.create<HEADER>(0, 0); });
+        a.app.engine().view().y = c.viewY;
+        a.app.tap(c.x, c.y);
+        const auto slides = a.app.engine().all<ANIMA_BACK>();
+        ASSERT_EQ(slides.size(), c.fires ? 1u : 0u) << c.viewY << " " << c.x << "," << c.y;
+        if (c.fires) {
+            EXPECT_EQ(slides[0]->Stanza, a.other);
+        }
+    }
+}
+
+TEST(ChromeHeader, ArrowWaitsForTheTouchGatesAndAFullWidthHeaderSlidesWide) {
+    struct Case {
+        int attivi, disattivato;
+        bool largo;
+        int back, backBig;
+    };
+    const Case cases[] = {{1, 0, false, 1, 0}, {1, 0, true, 0, 1}, {0, 0, false, 0, 0},
+                          {1, 1, true, 0, 0}};
+    for (const Case& c : cases) {
+        ChromeApp a([&c](Engine& e) {
+            auto* h = e.create<HEADER>(0, 0);
+            if (c.largo) h->LarghezzaHeader = global(e).Larghezza;
+        });
+        a.g().PulsantiAttivi = c.attivi;
+        a.g().Disattivato = c.disattivato;
+        a.app.tap(45, 100);
+        EXPECT_EQ(a.app.engine().count<ANIMA_BACK>(), c.back);
+        EXPECT_EQ(a.app.engine().count<ANIMA_BACK_BIG>(), c.backBig);
+    }
+}
+
+TEST(ChromeHeader, ArrowTurnsUprightInTenFramesAndFadesInOverTwenty) {
+    TestApp app(unstarted());
+    const int s = app.addTestScreen("H", [](Engine& e) { e.create<HEADER>(0, 0); });
+    app.engine().start(s);
+    const HEADER* h = app.first<HEADER>();
+    struct Point {
+        int frames;
+        double rotation, alpha;
+    };
+    int done = 0;
+    for (const Point p : {Point{0, 90, 0}, Point{9, 9, 0.45}, Point{10, 0, 0.5},
+                          Point{19, 0, 0.95}, Point{20, 0, 1}, Point{25, 0, 1}}) {
+        app.step(p.frames - done);
+        done = p.frames;
+        EXPECT_NEAR(h->arrowRotation(), p.rotation, 1e-9) << p.frames;
+        EXPECT_NEAR(h->arrowAlpha(), p.alpha, 1e-9) << p.frames;
+    }
+    // The workout-day screen shows its arrow and title at once.
+    app.engine().start(14);
+    app.engine().create<HEADER>(0, 0);
+    EXPECT_EQ(app.first<HEADER>()->arrowAlpha(), 1);
+    EXPECT_EQ(app.first<HEADER>()->arrowRotation(), 0);
+}
+
+TEST(ChromeClose, ReleaseCornerIsUngatedAndGoesWhereTheButtonWasArmedFor) {
+    struct Case {
+        double x, y;
+        int attivi;
+        bool closes;
+    };
+    const Case cases[] = {{434, 94, 1, true},  {570, 1, 0, true},  {433, 50, 1, false},
+                          {500, 95, 1, false}, {434, 200, 1, false}};
+    for (const Case& c : cases) {
+        ChromeApp a([](Engine& e) { e.create<CHIUDI>(0, 0); });
+        a.g().PulsantiAttivi = c.attivi;
+        a.app.tap(c.x, c.y);
+        EXPECT_EQ(a.app.engine().currentScreen(), c.closes ? a.other : a.screen)
+            << c.x << "," << c.y;
+    }
+    // Unset, or naming the sheet itself, the target is home.
+    for (bool itself : {false, true}) {
+        TestApp app(unstarted());
+        const int s = app.addTestScreen("S", [](Engine& e) { e.create<CHIUDI>(0, 0); });
+        global(app.engine()).StanzaPrecedente = itself ? s : kNone;
+        app.engine().start(s);
+        app.step();
+        app.tap(500, 50);
+        EXPECT_EQ(app.screenName(), "MAIN_HOME") << itself;
+    }
+}
+
+TEST(ChromeClose, PressFlashesOnlyInsideItsSquareWhileTapsAreOn) {
+    struct Case {
+        double x, y;
+        int attivi, disattivato;
+        bool flashes;
+    };
+    // The centre is (Larghezza / 2 + GlobalMezzoOverlay - 5, 45) = (521, 45).
+    const Case cases[] = {{521, 45, 1, 0, true},   {550.5, 74.5, 1, 0, true},
+                          {551, 45, 1, 0, false},  {521, 75, 1, 0, false},
+                          {521, 45, 0, 0, false},  {521, 45, 1, 1, false}};
+    for (const Case& c : cases) {
+        ChromeApp a([](Engine& e) { e.create<CHIUDI>(0, 0); });
+        a.g().PulsantiAttivi = c.attivi;
+        a.g().Disattivato = c.disattivato;
+        a.app.press(c.x, c.y);
+        a.app.step();
+        EXPECT_EQ(a.app.first<CHIUDI>()->flashAlpha() > 0, c.flashes) << c.x << "," << c.y;
+    }
+}
+
+// The no-connection screen as the start-up road reaches it offline.
+struct NoConnection {
+    explicit NoConnection(SystemProfile system = SystemProfile::Desktop,
+                          const char* language = "en")
+        : app([&] {
+              TestOptions o;
+              o.online = false;
+              o.system = system;
+              o.language = language;
+              return o;
+          }()) {
+        app.step(60);
+    }
+    const NESSUNA_CONNESSIONE& screen() { return *app.first<NESSUNA_CONNESSIONE>(); }
+    TestApp app;
+};
+
+TEST(NoConnection, ButtonsAskForRestartAndEndInsideTheirStrictZones) {
+    enum Outcome { None, Restart, End };
+    struct Case {
+        const char* where;
+        double dx;  // from the buttons' left edge L + 10
+        int button;  // 0 retry, 1 close
+        double dy;   // from the button's top
+        Outcome expected;
+    };
+    // Buttons are 456 wide; the rightmost 20 units take no taps.
+    const Case cases[] = {
+        {"retry middle", 200, 0, 50, Restart}, {"close middle", 200, 1, 50, End},
+        {"retry right edge", 436, 0, 50, None}, {"retry inside right", 435.5, 0, 50, Restart},
+        {"close left edge", 0, 1, 50, None},   {"retry top edge", 200, 0, 0, None},
+        {"gap between", 200, 1, -5, None},
+    };
+    for (const Case& c : cases) {
+        NoConnection nc;
+        ASSERT_EQ(nc.app.screenName(), "NESSUNA_CONNESSIONE");
+        const auto& b = c.button == 0 ? nc.screen().buttonRetry() : nc.screen().buttonClose();
+        nc.app.tap(b.x1 + c.dx, b.y1 + c.dy);
+        const Outcome got = nc.app.engine().ended()                 ? End
+                            : nc.app.screenName() == "FB_ROOM_SIZE" ? Restart
+                                                                    : None;
+        EXPECT_EQ(got, c.expected) << c.where;
+    }
+}
+
+TEST(NoConnection, CloseGoesHomeWhileBackFollowsThePreviousScreen) {
+    NoConnection closeTap;
+    closeTap.app.tap(500, 50);
+    EXPECT_EQ(closeTap.app.screenName(), "MAIN_HOME");
+    // Reached from the start-up gate, back runs the gate again, which returns here offline.
+    NoConnection backKey;
+    const auto rooms = [&] {
+        std::vector<std::string> out;
+        for (const auto& l : backKey.app.log().lines())
+            if (l.rfind("ROOM >>> ", 0) == 0) out.push_back(l.substr(9));
+        return out;
+    };
+    const std::size_t before = rooms().size();
+    backKey.app.back();
+    backKey.app.step();
+    const auto after = rooms();
+    EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<long>(before), after.end()),
+              (std::vector<std::string>{"GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE",
+                                        "NESSUNA_CONNESSIONE"}));
+}
+
+TEST(NoConnection, BottomBandShortensThePlateAndEachButtonByHalf) {
+    NoConnection desktop;
+    NoConnection phone(SystemProfile::Android);
+    const auto& d = desktop.screen().buttonRetry();
+    const auto& p = phone.screen().buttonRetry();
+    EXPECT_DOUBLE_EQ((p.y2 - p.y1) - (d.y2 - d.y1), 45);
+    EXPECT_DOUBLE_EQ(phone.screen().buttonClose().y2, 1024 - 40 - 10);
+    EXPECT_DOUBLE_EQ(desktop.screen().buttonClose().y2, 1024 - 90 - 40 - 10);
+}
+
+TEST(NoConnection, TextsFollowTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* retry;
+    };
+    for (const Case& c : {Case{"it", "Nessuna connessione...", "Riprova!"},
+                          Case{"es", "No hay conexión...", "Inténtalo de nuevo!"},
+                          Case{"de", "No internet connection...", "Try again!"}}) {
+        NoConnection nc(SystemProfile::Desktop, c.language);
+        EXPECT_TRUE(nc.app.canvas().drewText(c.title)) << c.language;
+        EXPECT_TRUE(nc.app.canvas().drewText(c.retry)) << c.language;
+    }
+}
+
+// Renders the chrome through the SDL canvas into $FORTIVO_SHOT_DIR for a look by eye.
+TEST(ChromeScreenshots, TopBarHeaderMenuStepSheetAndNoConnection) {
+    const char* dir = std::getenv("FORTIVO_SHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR not set";
+    std::filesystem::create_directories(dir);
+    struct Profile {
+        const char* name;
+        SystemProfile system;
+        Size display;
+    };
+    for (const Profile p : {Profile{"desktop", SystemProfile::Desktop, {1080, 1920}},
+                            Profile{"android", SystemProfile::Android, {1080, 2340}}}) {
+        for (const char* lang : {"it", "es", "en"}) {
+            TestOptions o = unstarted(p.system);
+            o.display = p.display;
+            o.online = false;
+            o.region = "IT";
+            TestApp app(o);
+            auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
+            app.services().canvas.reset(sdl);
+            Engine& e = app.engine();
+            INI_GEOMETRIA(e);
+            Globals& g = global(e);
+            g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
+            g.GlobalLingua = lang;
+            g.GlobalDebug = 0;
+            g.ColoreHeader = Color{11, 155, 212};
+            const int chrome = app.addTestScreen("CHROME", [](Engine& en) {
+                en.create<SCRIPT_VIEW_SX>(0, 0);
+                en.create<BARRA_SU>(0, 0);
+                en.create<HEADER>(0, 0)->TitoloHeader = "Total Body";
+                en.create<BARRA_LATO>(0, 0);
+                en.create<BARRA_GIU>(0, 0);
+                en.create<CERCHIO_BUTTON_ROOM>(0, 0);
+                TextStyle st;
+                st.font = FontTitolo;
+                st.wrapWidth = global(en).AreaSinistra - 160;
+                st.lineSep = 35;
+                const double testo = en.canvas().measureText("START", st).h;
+                auto* step =
+                    en.create<ITEM_NEUTRO_SCRIPT>(0, 1024 - testo - 100 - global(en).BarraSottoH);
+                step->Versione = "Scalino";
+                step->TestoPrincipale = "START";
+                step->AltezzaTesto = testo;
+                step->SottoTesto = "7 min";
+                step->ColoreBlend = global(en).ColoreHeader;
+            });
+            const int sheet = app.addTestScreen("SHEET", [](Engine& en) {
+                en.create<SCRIPT_VIEW_SX>(0, 0);
+                en.create<CHIUDI>(0, 0);
+                en.create<OVERLAY_NEW>(0, 0);
+            });
+            const std::string stem = std::string(dir) + "/" + p.name + "_" + lang + "_";
+            e.start(chrome);
+            app.step(25);
+            EXPECT_TRUE(sdl->savePng(stem + "chrome.png"));
+            e.gotoScreen(sheet);
+            app.step(8);
+            EXPECT_TRUE(sdl->savePng(stem + "sheet.png"));
+            e.gotoScreen(70);
+            app.step(8);
+            EXPECT_TRUE(sdl->savePng(stem + "no_connection.png"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fortivo
