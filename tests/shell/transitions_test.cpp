@@ -1,16 +1,15 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/sdl/sdl_canvas.hpp"
 #include "shell/ANIMA_AREA_SINISTRA.hpp"
@@ -301,10 +300,9 @@ struct Scenery : Object {
         h.valign = VAlign::Middle;
         c.text(90, 114, titolo, h);
         for (int i = 0; i < 8; ++i) {
-            const double y = 170 + i * 100;
-            c.rect(20, y, g.AreaSinistra - 20, y + 80, Color{225, 225, 225});
-            TextStyle r;
-            c.text(40, y + 25, titolo + " " + std::to_string(i + 1), r);
+            const double top = 170 + i * 100;
+            c.rect(20, top, g.AreaSinistra - 20, top + 80, Color{225, 225, 225});
+            c.text(40, top + 25, titolo + " " + std::to_string(i + 1), TextStyle{});
         }
         c.rect(g.AreaSinistra, 79, g.Larghezza, g.Altezza, Color{67, 67, 67});
     }
@@ -323,8 +321,9 @@ TEST(TransitionShots, WritesAStripPerTransition) {
     }()};
     Engine& e = app.engine();
     auto recording = std::move(app.services().canvas);
-    auto* sdl = new SdlCanvas(FORTIVO_ASSETS_DIR, [](const std::string&) {});
-    app.services().canvas.reset(sdl);
+    auto owned = std::make_unique<SdlCanvas>(FORTIVO_ASSETS_DIR, [](const std::string&) {});
+    SdlCanvas* sdl = owned.get();
+    app.services().canvas = std::move(owned);
 
     const Color blue{11, 155, 212}, orange{230, 120, 30};
     const int from = app.addTestScreen(

@@ -785,11 +785,25 @@ void SdlCanvas::circle(double x, double y, double r, Color c, double alpha, bool
                           {0, 0}};
     };
     if (!outline) {
-        v.push_back({{cx, cy}, col, {0, 0}});
-        for (int i = 0; i < segs; ++i) v.push_back(at(rp, i));
-        for (int i = 0; i < segs; ++i) {
-            idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % segs});
+        // One span per pixel row, clipped to the target: triangle fans of a screen-sized
+        // ripple cost tens of milliseconds in the software renderer.
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(m.renderer, &ow, &oh);
+        const int y0 = std::max(0, static_cast<int>(std::floor(cy - rp)));
+        const int y1 = std::min(oh, static_cast<int>(std::ceil(cy + rp)));
+        std::vector<SDL_Rect> rows;
+        rows.reserve(static_cast<std::size_t>(std::max(0, y1 - y0)));
+        for (int py = y0; py < y1; ++py) {
+            const double dy = py + 0.5 - cy;
+            const double d2 = rp * rp - dy * dy;
+            if (d2 <= 0) continue;
+            const double half = std::sqrt(d2);
+            const int x0 = std::max(0, static_cast<int>(std::lround(cx - half)));
+            const int x1 = std::min(ow, static_cast<int>(std::lround(cx + half)));
+            if (x1 > x0) rows.push_back({x0, py, x1 - x0, 1});
         }
+        if (!rows.empty()) SDL_RenderFillRects(m.renderer, rows.data(), static_cast<int>(rows.size()));
+        return;
     } else {
         const double th = std::max(1.0, std::round(m.scale));
         for (int i = 0; i < segs; ++i) {
