@@ -42,11 +42,16 @@ private:
 class LoggedMessageBox : public MessageBox {
 public:
     explicit LoggedMessageBox(Log& log) : log_(log) {}
-    void show(const std::string& /*text*/) override { log_.write({"MESSAGE", "SHOWN"}); }
+    void show(const std::string& text) override {
+        log_.write({"MESSAGE", "SHOWN"});
+        if (notice) notice(text);
+    }
     bool ask(const std::string& /*text*/) override {
         log_.write({"MESSAGE", "ASKED", "YES"});
         return true;
     }
+
+    std::function<void(const std::string&)> notice;
 
 private:
     Log& log_;
@@ -56,6 +61,8 @@ struct Built {
     Services services;
     DesktopDevice* device = nullptr;
     SdlCanvas* canvas = nullptr;
+    LoggedMessageBox* loggedBox = nullptr;
+    SdlMessageBox* sdlBox = nullptr;
 };
 
 void build_services(const Options& o, Built& b) {
@@ -86,10 +93,14 @@ void build_services(const Options& o, Built& b) {
     }
     if (o.headless) {
         s.links = std::make_unique<LoggedLinks>(*log);
-        s.messageBox = std::make_unique<LoggedMessageBox>(*log);
+        auto box = std::make_unique<LoggedMessageBox>(*log);
+        b.loggedBox = box.get();
+        s.messageBox = std::move(box);
     } else {
         s.links = std::make_unique<DesktopLinks>();
-        s.messageBox = std::make_unique<SdlMessageBox>(logFn);
+        auto box = std::make_unique<SdlMessageBox>(logFn);
+        b.sdlBox = box.get();
+        s.messageBox = std::move(box);
     }
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
     s.social = std::make_unique<FakeSocialNetwork>();
@@ -152,6 +163,7 @@ int run_window(const Options& o, Built& b, App& app) {
                      [log](const std::string& line) { log->line(line); });
     if (!window.ok()) return fail("the window cannot be opened");
     window.attach(*b.canvas);
+    if (b.sdlBox) b.sdlBox->setParent(window.window());
     set_geometry(e, o, window.mapping());
     window.bind(e);
     app.start();
@@ -190,6 +202,10 @@ int run_app(const Options& o) {
     Built b;
     build_services(o, b);
     App app(b.services);
+    // A message that does not wait is drawn by the engine over the running app.
+    auto notice = [&app](const std::string& text) { app.engine().showNotice(text); };
+    if (b.loggedBox) b.loggedBox->notice = notice;
+    if (b.sdlBox) b.sdlBox->setNotice(notice);
     return o.headless ? run_headless(o, b, app, script) : run_window(o, b, app);
 }
 

@@ -184,6 +184,18 @@ RequestId Engine::httpPost(Object& owner, const std::string& url, const FormFiel
     return r.id;
 }
 
+RequestId Engine::requestPicture(Object& owner, const std::string& url, const std::string& path,
+                                 int timeoutMs) {
+    const RequestId id = httpGetToFile(owner, url, path, timeoutMs);
+    pictureRequests_[id] = true;
+    return id;
+}
+
+void Engine::showNotice(const std::string& text, int frames) {
+    notice_ = text;
+    noticeFrames_ = frames;
+}
+
 void Engine::postReply(AsyncReply reply) { posted_.push_back(std::move(reply)); }
 
 void Engine::inputPress(double px, double py, bool secondary) {
@@ -249,6 +261,13 @@ void Engine::frame() {
             if (it == owners_.end()) continue;  // cancelled by a restart, or unknown
             Handle h = it->second;
             owners_.erase(it);
+            if (pictureRequests_.erase(r.id)) {
+                const std::string file = r.body;
+                r.kind = AsyncReply::Kind::Picture;
+                r.body = r.status == 0 && r.httpCode >= 200 && r.httpCode < 300
+                             ? canvas().loadPictureFile(file)
+                             : std::string();
+            }
             due.push_back({h, std::move(r)});
         }
     }
@@ -304,6 +323,7 @@ void Engine::frame() {
                 break;
             }
             case Input::Type::Release: {
+                noticeFrames_ = 0;
                 if (!in.secondary) {
                     fingerDown_ = false;
                     fingerX_ = cx;
@@ -388,6 +408,8 @@ void Engine::doRestart() {
     services_.http->cancelAll();
     if (services_.audio) services_.audio->stopAll();
     owners_.clear();
+    pictureRequests_.clear();
+    noticeFrames_ = 0;
     heldTargets_.clear();
     posted_.clear();
     input_.clear();
@@ -424,8 +446,25 @@ void Engine::draw() {
     for (Object* o : order) o->draw(c);
     c.setOffset(0, 0);
     for (Object* o : order) o->drawOverlay(c);
+    if (noticeFrames_ > 0) {
+        --noticeFrames_;
+        drawNotice(c);
+    }
     if (c.diagnostics() && diag_) c.drawDiagnostics(diag_());
     c.endFrame();
+}
+
+void Engine::drawNotice(Canvas& c) {
+    TextStyle st;
+    st.color = kWhite;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = canvasSize_.w - 80;
+    const Size sz = c.measureText(notice_, st);
+    const double cx = canvasSize_.w / 2, cy = canvasSize_.h - 200;
+    c.rect(cx - sz.w / 2 - 20, cy - sz.h / 2 - 14, cx + sz.w / 2 + 20, cy + sz.h / 2 + 14,
+           Color{40, 40, 40}, 0.9);
+    c.text(cx, cy, notice_, st);
 }
 
 }  // namespace fortivo

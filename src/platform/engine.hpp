@@ -115,6 +115,10 @@ public:
                             int timeoutMs = 20000);
     RequestId httpPost(Object& owner, const std::string& url, const FormFields& fields,
                        int timeoutMs = 20000);
+    // Downloads a picture into `path` and loads it; the owner's reply has kind Picture and,
+    // when it loaded, the picture's name to draw it by in `body` (else "").
+    RequestId requestPicture(Object& owner, const std::string& url, const std::string& path,
+                             int timeoutMs = 20000);
     // Replies from services other than HTTP (id 0 goes to every object).
     void postReply(AsyncReply reply);
 
@@ -141,6 +145,10 @@ public:
     std::uint64_t frameCount() const { return frame_; }
     void setDrawing(bool on) { drawing_ = on; }
     void setDiagnosticLines(std::function<std::vector<std::string>()> f) { diag_ = std::move(f); }
+    // A message that does not wait: drawn over everything for `frames` frames, or until the
+    // next release; the app goes on meanwhile.
+    void showNotice(const std::string& text, int frames = 90);
+    const std::string& notice() const { return notice_; }
 
 private:
     struct Input {
@@ -159,6 +167,7 @@ private:
     void sweep();
     void doRestart();
     void draw();
+    void drawNotice(Canvas& c);
     Touch toTouch(double canvasX, double canvasY, bool secondary) const;
 
     Services& services_;
@@ -180,6 +189,7 @@ private:
 
     RequestId nextRequest_ = 1;
     std::unordered_map<RequestId, Handle> owners_;
+    std::unordered_map<RequestId, bool> pictureRequests_;
     std::vector<AsyncReply> posted_;
     std::vector<std::pair<Handle, AsyncReply>> heldTargets_;  // replies for frozen objects
 
@@ -192,6 +202,8 @@ private:
     double fingerX_ = 0, fingerY_ = 0;
     bool drawing_ = true;
     std::function<std::vector<std::string>()> diag_;
+    std::string notice_;
+    int noticeFrames_ = 0;
 };
 
 }  // namespace fortivo

@@ -277,3 +277,41 @@ TEST_F(EngineTest, BroadcastRepliesReachEveryObjectAndTouchesMapToContent) {
 
 }  // namespace
 }  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
+    int s = screen("S", 1);
+    startAt(s);
+    struct Taker : Object {
+        AsyncReply last;
+        void async(const AsyncReply& r) override { last = r; }
+    };
+    auto* t = app.engine().create<Taker>(0, 0);
+    const std::string path = (app.dataDir() / "thumb.svg").string();
+    const RequestId ok = app.engine().requestPicture(*t, "https://pictures.example/a.svg", path);
+    app.http().answer(ok, 200,
+                      "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'></svg>");
+    app.step();
+    EXPECT_EQ(t->last.kind, AsyncReply::Kind::Picture);
+    ASSERT_FALSE(t->last.body.empty());
+    EXPECT_TRUE(app.canvas().exists(t->last.body));
+    const RequestId missing = app.engine().requestPicture(*t, "https://pictures.example/b.svg", path);
+    app.http().answer(missing, 404, "not found");
+    app.step();
+    EXPECT_EQ(t->last.kind, AsyncReply::Kind::Picture);
+    EXPECT_EQ(t->last.body, "");
+
+    app.engine().showNotice("Saved");
+    ev.clear();
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:step"));  // the app goes on under the notice
+    EXPECT_TRUE(app.canvas().drewText("Saved"));
+    app.tap(10, 10);
+    app.step();
+    EXPECT_FALSE(app.canvas().drewText("Saved"));
+}
+
+}  // namespace
+}  // namespace fortivo

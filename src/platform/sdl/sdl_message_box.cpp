@@ -12,6 +12,10 @@ SdlMessageBox::SdlMessageBox(LogFn log, SDL_Window* parent, std::string title, s
 bool SdlMessageBox::video() const { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void SdlMessageBox::show(const std::string& text) {
+    if (notice_) {
+        notice_(text);
+        return;
+    }
     if (!video() ||
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title_.c_str(), text.c_str(),
                                  parent_) != 0) {
