@@ -4,7 +4,9 @@
 #include "consent/GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 #include "home/MAIN_HOME.hpp"
 #include "shell/INI.hpp"
+#include "shell/MAIN_SINISTRA_GENERICO.hpp"
 #include "shell/NESSUNA_CONNESSIONE.hpp"
+#include "shell/USCITA.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
@@ -79,7 +81,7 @@ std::vector<Entry> table() {
         {76, "DEBUG_PULSANTI", nullptr},
         {77, "CAMBIA_LINGUA", nullptr},
         {78, "CAMBIA_UNITA", nullptr},
-        {79, "USCITA", nullptr},
+        {79, "USCITA", controller<USCITA>()},
         {80, "TESTA_SUONI", nullptr},
         {82, "DEBUG_TOTALE", nullptr},
         {85, "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE",
@@ -108,7 +110,7 @@ std::vector<Entry> table() {
         {-1, "MAIN_BENVENUTO", nullptr},
         {-1, "MAIN_INFO", nullptr},
         {-1, "SCRIPT_AVVERTENZE", nullptr},
-        {-1, "MAIN_SINISTRA_GENERICO", nullptr},
+        {-1, "MAIN_SINISTRA_GENERICO", controller<MAIN_SINISTRA_GENERICO>()},
         {-1, "FAN_SIONO", nullptr},
         {-1, "NO_REGALO", nullptr},
         {-1, "SI_REGALO", nullptr},

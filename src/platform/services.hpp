@@ -103,8 +103,11 @@ public:
     virtual void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
                                 const std::string& data) = 0;
     virtual void deleteRequest(const std::string& requestId) = 0;
-    virtual void feedDialog(const std::string& link, const std::string& caption) = 0;
-    virtual void inviteDialog(const std::string& link, const std::string& picture) = 0;
+    // The feed dialog with its keys in order; its outcome is not reported.
+    virtual void feedDialog(const FormFields& post) = 0;
+    // The app-invite dialog; the invited ids arrive later in replies()[resultKey] as a list.
+    virtual void inviteDialog(const std::string& title, const std::string& message,
+                              const std::string& picture, const std::string& resultKey) = 0;
     virtual std::string profilePictureUrl(const std::string& userId) const = 0;
     virtual std::map<std::string, std::string>& replies() = 0;
 };

@@ -7,11 +7,11 @@
 #include "shell/chrome_art.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
+#include "shell/USCITA.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr int USCITA_ROOM = 79;
 constexpr double kCentroY = 45, kDalBordo = 5;
 constexpr double kRaggio = 27, kMezzoTasto = 30;
 constexpr double kScalaIcona = 1;

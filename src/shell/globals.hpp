@@ -104,6 +104,8 @@ struct Globals : AppState {
     std::string GlobaMusicaCorrente;
     int GlobalIdEsercizio = 0;
     int OGGETTO_MAGICO = kNone;
+    std::string GlobalRoomGenericaCorrente;  // page key of the generic left-area screen
+    int GlobalQualeMenu = 0;                 // side-menu kind a developer action sets
     std::string reg_id = "NOONE";
 };
 

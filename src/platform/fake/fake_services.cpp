@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/datetime.hpp"
+#include "platform/textdata.hpp"
 
 namespace fortivo {
 
@@ -73,12 +74,17 @@ void FakeSocialNetwork::deleteRequest(const std::string& requestId) {
     calls.push_back({"delete", requestId, "", ""});
 }
 
-void FakeSocialNetwork::feedDialog(const std::string& link, const std::string& caption) {
-    calls.push_back({"feed", link, caption, ""});
+void FakeSocialNetwork::feedDialog(const FormFields& post) {
+    std::string keys;
+    for (const auto& [k, v] : post) keys += (keys.empty() ? "" : ",") + k;
+    calls.push_back({"feed", keys, "", ""});
+    feedPosts.push_back(post);
 }
 
-void FakeSocialNetwork::inviteDialog(const std::string& link, const std::string& picture) {
-    calls.push_back({"invite", link, picture, ""});
+void FakeSocialNetwork::inviteDialog(const std::string& title, const std::string& message,
+                                     const std::string& picture, const std::string& resultKey) {
+    calls.push_back({"invite", title, message, picture});
+    if (!inviteRecipients.empty()) replies_[resultKey] = list_write(inviteRecipients);
 }
 
 std::string FakeSocialNetwork::profilePictureUrl(const std::string& id) const {

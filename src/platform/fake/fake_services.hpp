@@ -88,8 +88,9 @@ public:
     void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
                         const std::string& data) override;
     void deleteRequest(const std::string& requestId) override;
-    void feedDialog(const std::string& link, const std::string& caption) override;
-    void inviteDialog(const std::string& link, const std::string& picture) override;
+    void feedDialog(const FormFields& post) override;
+    void inviteDialog(const std::string& title, const std::string& message,
+                      const std::string& picture, const std::string& resultKey) override;
     std::string profilePictureUrl(const std::string& userId) const override;
     std::map<std::string, std::string>& replies() override { return replies_; }
 
@@ -97,6 +98,9 @@ public:
     bool loginSucceeds = true;
     std::string loginUserId = "10001";
     std::map<std::string, std::string> graph;
+    std::vector<FormFields> feedPosts;
+    // The friends an invite dialog reports as invited (none: the dialog was closed).
+    std::vector<std::string> inviteRecipients;
     struct Call {
         std::string what, a, b, c;
     };

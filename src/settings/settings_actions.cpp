@@ -1,0 +1,163 @@
+#include "settings_actions.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "platform/datetime.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/protected_store.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/files.hpp"
+#include "shell/globals.hpp"
+#include "shell/start_state.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr const char* kInfoBase = "InfoBase";
+constexpr const char* kTagPromemoria = "daily_workout";
+
+void scrivi(Engine& e, const char* chiave, double valore) {
+    IniFile ini(data_file(e, global(e).IniPrincipale));
+    ini.writeReal(kInfoBase, chiave, valore);
+    ini.close();
+}
+
+void scrivi(Engine& e, const char* chiave, const std::string& valore) {
+    IniFile ini(data_file(e, global(e).IniPrincipale));
+    ini.writeString(kInfoBase, chiave, valore);
+    ini.close();
+}
+
+// The list comes back where it was.
+void ricostruisci(Engine& e) {
+    global(e).GlobalYviewSetting = e.view().y;
+    e.rebuildScreen();
+}
+
+void stato(Engine& e, int Globals::*campo, const char* chiave, int valore) {
+    global(e).*campo = valore;
+    scrivi(e, chiave, valore);
+    ricostruisci(e);
+}
+
+void testo(Engine& e, std::string Globals::*campo, const char* chiave, const char* valore) {
+    global(e).*campo = valore;
+    scrivi(e, chiave, std::string(valore));
+    ricostruisci(e);
+}
+
+struct PrimoPromemoria {
+    const char* titolo;
+    const char* testo;
+};
+// The daily reminder's first title and text.
+PrimoPromemoria primo_promemoria(Engine& e) {
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    if (lang == "it") return {"Forza!", "Non essere pigro. Allenati!"};
+    if (lang == "es") return {"¡Ánimo!", "No seas perezoso. ¡Entrenate!"};
+    return {"Come on!", "Don’t be lazy, Train!"};
+}
+
+struct Voce {
+    std::string_view nome;
+    AzioneImpostazioni esegui;
+};
+constexpr Voce kAzioni[] = {
+    {"MUSICA_OFF", MUSICA_OFF},
+    {"MUSICA_ON", MUSICA_ON},
+    {"VOCE_OFF", VOCE_OFF},
+    {"VOCE_ON", VOCE_ON},
+    {"RESPIRO_ON", RESPIRO_ON},
+    {"RESPIRO_OFF", RESPIRO_OFF},
+    {"LINGUA_INGLESE", LINGUA_INGLESE},
+    {"LINGUA_SPAGNOLO", LINGUA_SPAGNOLO},
+    {"LINGUA_ITALIANO", LINGUA_ITALIANO},
+    {"UNITA_ANGLO", UNITA_ANGLO},
+    {"UNITA_EURO", UNITA_EURO},
+    {"NOTIFICHE_ON", NOTIFICHE_ON},
+    {"NOTIFICHE_OFF", NOTIFICHE_OFF},
+    {"DEBUG_RICHIEDI_NOTIFICHE", DEBUG_RICHIEDI_NOTIFICHE},
+    {"LISTA_NOTIFICHE", LISTA_NOTIFICHE},
+    {"NOTIFICA_DEBUG", NOTIFICA_DEBUG},
+    {"VISUAL_DEBUG_ON", VISUAL_DEBUG_ON},
+    {"VISUAL_DEBUG_OFF", VISUAL_DEBUG_OFF},
+    {"DEBUG_SETTA_PESO_ANTICO", DEBUG_SETTA_PESO_ANTICO},
+};
+}  // namespace
+
+void MUSICA_OFF(Engine& e) { stato(e, &Globals::StatoMusica, "StatoMusica", 0); }
+void MUSICA_ON(Engine& e) { stato(e, &Globals::StatoMusica, "StatoMusica", 1); }
+void VOCE_OFF(Engine& e) { stato(e, &Globals::StatoVoce, "StatoVoce", 0); }
+void VOCE_ON(Engine& e) { stato(e, &Globals::StatoVoce, "StatoVoce", 1); }
+void RESPIRO_ON(Engine& e) { stato(e, &Globals::StatoRespiro, "StatoRespiro", 1); }
+void RESPIRO_OFF(Engine& e) { stato(e, &Globals::StatoRespiro, "StatoRespiro", 0); }
+void LINGUA_INGLESE(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "en"); }
+void LINGUA_SPAGNOLO(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "es"); }
+void LINGUA_ITALIANO(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "it"); }
+void UNITA_ANGLO(Engine& e) { testo(e, &Globals::QualeUnita, "QualeUnita", "LbFtIn"); }
+void UNITA_EURO(Engine& e) { testo(e, &Globals::QualeUnita, "QualeUnita", "KgCm"); }
+void NOTIFICHE_ON(Engine& e) { stato(e, &Globals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 1); }
+
+void NOTIFICHE_OFF(Engine& e) {
+    LocalNotifications& n = *e.services().notifications;
+    for (const auto& voce : n.scheduled())
+        if (voce.tag == kTagPromemoria) n.cancel(voce.id);
+    stato(e, &Globals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 0);
+}
+
+void DEBUG_RICHIEDI_NOTIFICHE(Engine& e) {
+    global(e).GlobalStatoNotifiche = 2;
+    scrivi(e, "GlobalStatoNotifiche", 2);
+}
+
+void LISTA_NOTIFICHE(Engine& e) {
+    for (const auto& voce : e.services().notifications->scheduled())
+        if (voce.tag == kTagPromemoria) e.services().messageBox->ask(std::to_string(voce.id));
+}
+
+void NOTIFICA_DEBUG(Engine& e) {
+    DateTime quando = e.services().clock->now();
+    quando.second = 0;
+    quando = datetime_from_seconds(seconds_from_datetime(quando) + 2 * 60);
+    const PrimoPromemoria p = primo_promemoria(e);
+    e.services().notifications->schedule(quando, p.titolo, p.testo, kTagPromemoria);
+}
+
+void VISUAL_DEBUG_ON(Engine& e) { global(e).VisualDebug = 1; }
+void VISUAL_DEBUG_OFF(Engine& e) { global(e).VisualDebug = 0; }
+
+void DEBUG_SETTA_PESO_ANTICO(Engine& e) {
+    constexpr double kPesoKg = 117, kLbPerKg = 2.2046;
+    const Globals& g = global(e);
+    DateTime giorno = e.services().clock->now();
+    giorno.month = 7;
+    giorno.day = 7;
+    const std::string chiave = day_key(giorno);
+    ProtectedStore store(e.services().paths.data);
+    StoreMap kg = store.load(g.NomeFileTrackPesoInKg).map;
+    kg[chiave] = std::to_string(static_cast<int>(kPesoKg));
+    store.save(g.NomeFileTrackPesoInKg, kg);
+    StoreMap lb = store.load(g.NomeFileTrackPesoInLb).map;
+    lb[chiave] = std::round(kPesoKg * kLbPerKg);
+    store.save(g.NomeFileTrackPesoInLb, lb);
+}
+
+void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu) { global(e).GlobalQualeMenu = LocalQualeMenu; }
+
+void DEBUG_COLORA_MENU(Engine& e, Color LocalColoreBarraMenu, Color LocalColoreScritteMenu) {
+    global(e).ColoreBarraMenu = LocalColoreBarraMenu;
+    global(e).ColoreScritteMenu = LocalColoreScritteMenu;
+}
+
+void DEBUG_QUALE_BARRA_START(Engine& e, int LocalQualeBarraStart) {
+    global(e).GlobalQualeBarraStart = LocalQualeBarraStart;
+}
+
+AzioneImpostazioni settings_action(std::string_view name) {
+    for (const Voce& v : kAzioni)
+        if (v.nome == name) return v.esegui;
+    return nullptr;
+}
+
+}  // namespace fortivo

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+
+namespace fortivo {
+
+// A link row: a coloured disc with an icon, a caption and a chevron. Two frames after a
+// release it opens a link, changes screen, shares the app or runs a routine.
+class ITEM_SOCIAL : public Object {
+public:
+    static constexpr int kVeloFrames = 30;
+
+    std::string TestoItem = "none";
+    std::string SpriteItem;
+    Color ColoreCerchio = kWhite;
+    Color ColoreIcona{192, 192, 192};
+    std::string TipoItem = "none";  // "LINK", "ROOM", "SHARE", "SCRIPT" or "none"
+    std::string LinkItem = "none";  // the link ("LINK") or the screen number ("ROOM")
+    std::function<void(Engine&)> Script;
+    double AltezzaItem = 100;
+    double LarghezzaItem = 0;  // AreaSinistra - 50 when created
+    double SAFE_AREA = 0;      // a band above the bottom of the view where the row does not act
+
+    void create() override;
+    void step() override;
+    void release(const Touch& t) override;
+    void alarm(int i) override;
+    void draw(Canvas& c) override;
+    void drawOverlay(Canvas& c) override;
+
+    double highlight() const { return evidenza_; }
+    bool veiled() const { return velo_; }
+
+private:
+    static constexpr int kAlarmAzione = 0, kAlarmVelo = 1;
+    void act();
+
+    double evidenza_ = 0;
+    bool velo_ = false;
+};
+
+}  // namespace fortivo
