@@ -129,7 +129,9 @@ TEST(StartupState, InfoBaseDefaultsAndTheDeviceLanguage) {
         EXPECT_EQ(g.Benvenuto, 3);
         EXPECT_EQ(g.PrimaRaccoltaPunti, 1);
         EXPECT_EQ(g.PrimoVemba, 1);
-        EXPECT_EQ(g.NumeroAllenamenti, 0);
+        for (int v : {g.NumeroAllenamenti, g.DatiUserLocal, g.MinutiAllenamento, g.RaccoltaPunti,
+                      g.PuntiUP, g.ChiediVoto, g.ChiediCondividi, g.PrimaApertura})
+            EXPECT_EQ(v, 0);
         EXPECT_EQ(g.QualeUnita, "none");
         EXPECT_EQ(g.GlobalProgrammaCorrente, "P5");
         EXPECT_EQ(g.StanzaPrecedente, 85);
@@ -167,6 +169,28 @@ TEST(StartupState, AStoredLanguageWinsAndTheOlderFileSetIsKept) {
     // The credential moved out of the INI file into the protected one.
     EXPECT_EQ(app.readFile("Datafortivo_2.ini").find("PASSWORD"), std::string::npos);
     EXPECT_EQ(credential_read(app.engine(), "PASSWORD"), "OLD-PASSWORD-VALUE");
+}
+
+TEST(StartupState, MigrationOfTheOlderCountersRunsOnce) {
+    struct Case {
+        int p5, p7, minutes;
+    };
+    for (const Case c : {Case{3, 2, 51}, Case{0, 0, 0}}) {
+        test::TestApp app(offline());
+        app.step(20);
+        {
+            IniFile ini(app.dataDir() / "Data_1.ini");
+            ini.writeReal("InfoBase", "ContatoreTotP5", c.p5);
+            ini.writeReal("InfoBase", "ContatoreTotP7", c.p7);
+            ini.close();
+        }
+        MIGRA_DA_PRCEDENTE(app.engine());
+        IniFile ini(app.dataDir() / "Data_1.ini");
+        EXPECT_EQ(ini.readReal("InfoBase", "PrimaApertura", 0), 1);
+        EXPECT_EQ(ini.keyExists("InfoBase", "MinutiAllenamento"), c.minutes != 0);
+        EXPECT_EQ(global(app.engine()).MinutiAllenamento, c.minutes);
+        EXPECT_EQ(global(app.engine()).PrimaApertura, 0);  // the global keeps its value
+    }
 }
 
 TEST(StartupState, BodyRecordRepairTable) {
