@@ -108,6 +108,7 @@ struct AccountServer::Impl {
 
     httplib::Server http;
     std::thread listener;
+    std::atomic<bool> listenEnded{false};
     int port = -1;
 
     mutable std::mutex dbMutex;
@@ -347,7 +348,18 @@ int AccountServer::start(int port) {
         return -1;
     }
     impl_->port = bound;
-    impl_->listener = std::thread([this] { impl_->http.listen_after_bind(); });
+    impl_->listenEnded = false;
+    impl_->listener = std::thread([this] {
+        impl_->http.listen_after_bind();
+        impl_->listenEnded = true;
+    });
+    // A stop before the listener runs would be missed by the server and never end its loop.
+    while (!impl_->http.is_running() && !impl_->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (impl_->listenEnded) {
+        stop();
+        return -1;
+    }
     return bound;
 }
 

@@ -1,5 +1,7 @@
 #include "MAIN_SINISTRA_GENERICO.hpp"
 
+#include "settings/DEBUG_GO_RESETTA.hpp"
+
 #include "shell/BARRA_GIU.hpp"
 #include "shell/BARRA_LATO.hpp"
 #include "shell/BARRA_SU.hpp"
@@ -36,6 +38,7 @@ void MAIN_SINISTRA_GENERICO::create() {
     e.create<BARRA_LATO>(0, 0);
     e.create<BARRA_GIU>(0, 0);
     e.create<BARRA_SU>(0, 0);
+    e.create<DEBUG_GO_RESETTA>(0, 0);
 
     g.GlobalYview = 0;
     g.StanzaPrecedente = MAIN_HOME_ROOM;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "account/account_server.hpp"
 #include "consent_test_support.hpp"
@@ -294,6 +297,29 @@ TEST_F(AccountServerIntegration, StartWritesTheLatestDocumentsOnlyWhenOnline) {
         EXPECT_EQ(test::autorizzazioni(app, "ULTIMA_VERSIONE_PRIVACY"), online ? "4" : "3");
         EXPECT_EQ(test::autorizzazioni(app, "ULTIMA_VERSIONE_TERMINI"), online ? "6" : "5");
     }
+}
+
+TEST(AccountServerLifecycle, StopsRightAfterStart) {
+    // Run apart so that a stop that never returns fails the test instead of hanging it.
+    struct Shared {
+        std::promise<void> done;
+        std::atomic<int> failedStarts{0};
+    };
+    auto shared = std::make_shared<Shared>();
+    auto finished = shared->done.get_future();
+    std::thread([shared] {
+        for (int i = 0; i < 20; ++i) {
+            AccountServerOptions o;
+            o.database = ":memory:";
+            o.password = kPassword;
+            AccountServer server(o);
+            if (server.start(0) <= 0) ++shared->failedStarts;
+            server.stop();
+        }
+        shared->done.set_value();
+    }).detach();
+    ASSERT_EQ(finished.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(shared->failedStarts, 0);
 }
 
 TEST(AccountServerWhitelist, EqualsTheFieldsOfTheCatalogue) {

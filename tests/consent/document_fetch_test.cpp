@@ -27,6 +27,8 @@ TEST(ConsentDocumentFetch, StoresTheThreeValuesOfTheReply) {
         {"no bar", false, 200, "<html>oops</html>", "NOONE", "NOONE", "NOONE"},
         {"two pieces", false, 200, "x|y", "NOONE", "NOONE", "NOONE"},
         {"line break kept", false, 200, "1.2.3.4|4|6\n", "1.2.3.4", "4", "6\n"},
+        {"no key injected", false, 200, "1.2.3.4\n[InfoBase]\nUUID=X|4\nULTIMO_IP_USER=Y|6",
+         "1.2.3.4\n[InfoBase]\nUUID=X", "4\nULTIMO_IP_USER=Y", "6"},
         {"server error", false, 500, "1.2.3.4|4|6", "NOONE", "NOONE", "NOONE"},
         {"failed request", true, 0, "", "NOONE", "NOONE", "NOONE"},
     };
@@ -46,6 +48,7 @@ TEST(ConsentDocumentFetch, StoresTheThreeValuesOfTheReply) {
         EXPECT_EQ(autorizzazioni(*app, "ULTIMO_IP_USER"), c.ip);
         EXPECT_EQ(autorizzazioni(*app, "ULTIMA_VERSIONE_PRIVACY"), c.privacy);
         EXPECT_EQ(autorizzazioni(*app, "ULTIMA_VERSIONE_TERMINI"), c.terms);
+        EXPECT_FALSE(IniFile(app->dataDir() / "Data_1.ini").keyExists("InfoBase", "UUID"));
         app->step(30);
         EXPECT_EQ(flag(*app), 1);
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ADS_END.hpp"
 #include "shell/ITEM_SOCIAL.hpp"
 #include "shell/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/SCROLL_MAIN.hpp"
@@ -195,6 +196,40 @@ TEST(Exit, ButtonsCloseOrGoHomeAndTheGapDoesNothing) {
         x.app.tap(c.x, c.y);
         EXPECT_EQ(x.app.engine().ended(), c.ends) << c.x << "," << c.y;
         EXPECT_EQ(x.app.screenName(), c.screen) << c.x << "," << c.y;
+    }
+}
+
+// The older end screen's buttons answer whatever the tap gates say; its links run 71 apart.
+TEST(Exit, OlderEndScreenButtonsIgnoreTheTapGates) {
+    struct Case {
+        double x;
+        bool ends;
+        const char* screen;
+    };
+    // Buttons from x 10 to 283 and from 293 to 566, y 924 to 1014.
+    const Case cases[] = {
+        {100, true, "FINE"}, {288, false, "FINE"}, {400, false, "MAIN_HOME"}};
+    for (const Case& c : cases) {
+        ExitApp x;
+        const int fine = x.app.addTestScreen("FINE", [](Engine& e) { e.create<ADS_END>(0, 0); });
+        x.app.engine().gotoScreen(fine);
+        x.app.step();
+        std::vector<double> righe;
+        std::vector<std::string> link;
+        for (auto* r : x.app.engine().all<ITEM_SOCIAL>()) {
+            righe.push_back(r->y);
+            link.push_back(r->LinkItem);
+        }
+        EXPECT_EQ(righe, (std::vector<double>{125, 196, 267, 338, 409, 551}));
+        const DataLinkEsterni l = DATA_LINK_ESTERNI(x.app.engine());
+        EXPECT_EQ(link, (std::vector<std::string>{l.TxtLinkPortale, l.TxtLinkYoutube, l.TxtLinkGoogle,
+                                                  l.TxtLinkFacebook, l.TxtLinkTwitter, "none"}));
+
+        x.g().Disattivato = 1;
+        x.g().PulsantiAttivi = 0;
+        x.app.tap(c.x, 970);
+        EXPECT_EQ(x.app.engine().ended(), c.ends) << c.x;
+        EXPECT_EQ(x.app.screenName(), c.screen) << c.x;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ini_file.hpp"
+#include "platform/protected_store.hpp"
 #include "shell/ITEM_DRAW_GUI.hpp"
 #include "shell/ITEM_SETTING.hpp"
 #include "shell/ITEM_SOCIAL.hpp"
@@ -179,6 +180,74 @@ TEST(Rows, SettingsActionsSaveTheirKeyAndRebuildAtTheScrollPosition) {
         EXPECT_EQ(r.builds, 2) << c.action;
         const bool off = std::string(c.action) == "NOTIFICHE_OFF";
         EXPECT_EQ(r.app.notifications().scheduled().size(), off ? 1u : 2u) << c.action;
+    }
+}
+
+TEST(Rows, DeveloperToolsWriteWithoutRebuilding) {
+    struct Case {
+        const char* action;
+        std::function<void(RowApp&)> check;
+    };
+    const Case cases[] = {
+        {"DEBUG_RICHIEDI_NOTIFICHE",
+         [](RowApp& r) {
+             IniFile ini(r.app.dataDir() / "Data_1.ini");
+             EXPECT_EQ(ini.readString("InfoBase", "GlobalStatoNotifiche", "absent"), "2");
+             EXPECT_EQ(r.g().GlobalStatoNotifiche, 2);
+         }},
+        // Two minutes after the current minute, whatever its seconds.
+        {"NOTIFICA_DEBUG",
+         [](RowApp& r) {
+             const auto v = r.app.notifications().scheduled();
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].tag, "daily_workout");
+             EXPECT_EQ(v[0].title, "Come on!");
+             EXPECT_EQ(v[0].body, "Don’t be lazy, Train!");
+             EXPECT_EQ(v[0].when.hour, 9);
+             EXPECT_EQ(v[0].when.minute, 32);
+             EXPECT_EQ(v[0].when.second, 0);
+         }},
+        {"DEBUG_SETTA_PESO_ANTICO",
+         [](RowApp& r) {
+             ProtectedStore store(r.app.dataDir());
+             const StoreMap kg = store.load(r.g().NomeFileTrackPesoInKg).map;
+             const StoreMap lb = store.load(r.g().NomeFileTrackPesoInLb).map;
+             ASSERT_TRUE(kg.count("7-7-2026") && lb.count("7-7-2026"));
+             EXPECT_EQ(kg.at("7-7-2026"), StoreValue(std::string("117")));
+             EXPECT_EQ(lb.at("7-7-2026"), StoreValue(258.0));
+         }},
+    };
+    for (const Case& c : cases) {
+        RowApp r([&c](Engine& e) { link_row(e, 1024)->ScriptDaEseguire = c.action; });
+        r.app.clock().set({2026, 3, 2, 9, 30, 45, 1});
+        r.app.tap(200, 300);
+        r.app.step(2);
+        c.check(r);
+        EXPECT_EQ(r.builds, 1) << c.action;
+    }
+}
+
+TEST(Rows, SocialRowKindsChangeScreenRunTheirScriptOrDoNothing) {
+    struct Case {
+        const char* kind;
+        const char* screen;
+        bool scriptRuns;
+    };
+    const Case cases[] = {
+        {"ROOM", "MAIN_HOME", false}, {"SCRIPT", "RIGHE", true}, {"none", "RIGHE", false}};
+    for (const Case& c : cases) {
+        bool ran = false;
+        RowApp r([&c, &ran](Engine& e) {
+            auto* row = e.create<ITEM_SOCIAL>(0, 200);
+            row->TipoItem = c.kind;
+            row->LinkItem = "7";
+            row->Script = [&ran](Engine&) { ran = true; };
+        });
+        r.app.tap(100, 250);
+        r.app.step(2);
+        EXPECT_EQ(r.app.screenName(), c.screen) << c.kind;
+        EXPECT_EQ(ran, c.scriptRuns) << c.kind;
+        EXPECT_TRUE(r.app.links().opened.empty()) << c.kind;
     }
 }
 
