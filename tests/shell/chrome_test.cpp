@@ -11,6 +11,7 @@
 #include "shell/BARRA_SU.hpp"
 #include "shell/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/CHIUDI.hpp"
+#include "shell/DRAW_IMMAGINE_HEAD.hpp"
 #include "shell/HEADER.hpp"
 #include "shell/ITEM_NEUTRO_SCRIPT.hpp"
 #include "shell/NESSUNA_CONNESSIONE.hpp"
@@ -164,15 +165,89 @@ TEST(ChromeClose, PressFlashesOnlyInsideItsSquareWhileTapsAreOn) {
     }
 }
 
+TEST(ChromeBands, BottomBandAndSheetEdgesFollowBarraSottoH) {
+    using Spans = std::vector<std::pair<double, double>>;
+    struct Case {
+        double barra;
+        bool sheet;  // OVERLAY_NEW, else BARRA_GIU
+        Spans white;
+    };
+    // The sheet's white strips sit at its top (40) and just above its bottom margin.
+    const Case cases[] = {
+        {90, true, {{40, 90}, {844, 894}, {934, 1024}}},
+        {0, true, {{40, 90}, {934, 984}}},
+        {90, false, {{934, 1024}}},
+        {0, false, {}},
+    };
+    for (const Case& c : cases) {
+        ChromeApp a([&c](Engine& e) {
+            if (c.sheet) e.create<OVERLAY_NEW>(0, 0);
+            else e.create<BARRA_GIU>(0, 0);
+        });
+        a.g().BarraSottoH = c.barra;
+        a.app.engine().view().y = 300;  // the frame is fixed on the display
+        a.app.step();
+        Spans white;
+        for (const auto& r : a.app.canvas().find("rect"))
+            if (r.color == kWhite) white.emplace_back(r.y, r.y2);
+        EXPECT_EQ(white, c.white) << c.barra << " " << c.sheet;
+    }
+}
+
+// A screen whose content drawing shows the picture band under its header.
+class HEAD_SCREEN : public Object {
+public:
+    ImmagineHeadData d;
+    void draw(Canvas& c) override { DRAW_IMMAGINE_HEAD(c, engine(), d); }
+};
+
+TEST(ChromeImageHead, BandScrollsAtHalfSpeedAndNoneDrawsNothing) {
+    struct Case {
+        const char* picture;
+        double viewY;
+        double displayTop;  // -1: nothing drawn
+    };
+    for (const Case& c : {Case{"HEAD_TEST", 0, 150}, Case{"HEAD_TEST", 300, 0},
+                          Case{"HEAD_TEST", 100, 100}, Case{"none", 0, -1}}) {
+        TestApp app(unstarted());
+        app.canvas().addPicture("HEAD_TEST", 1, 200, 100);
+        const int s = app.addTestScreen("HEAD", [&c](Engine& e) {
+            auto* h = e.create<HEAD_SCREEN>(0, 0);
+            h->d.ImmagineHead = c.picture;
+            h->d.AltezzaImmagineHead = 260;
+            h->d.ColoreImmagineHead = Color{10, 20, 30};
+        }, 576, 2000);
+        app.engine().start(s);
+        app.engine().view().y = c.viewY;
+        app.step();
+        const auto bands = app.canvas().find("rect");
+        const auto pictures = app.canvas().find("stretched", "HEAD_TEST");
+        if (c.displayTop < 0) {
+            EXPECT_TRUE(bands.empty());
+            EXPECT_TRUE(pictures.empty());
+            continue;
+        }
+        ASSERT_EQ(bands.size(), 1u) << c.viewY;
+        EXPECT_DOUBLE_EQ(bands[0].y, c.displayTop) << c.viewY;
+        EXPECT_DOUBLE_EQ(bands[0].y2 - bands[0].y, 260);
+        EXPECT_DOUBLE_EQ(bands[0].x2, 450);
+        EXPECT_EQ(bands[0].alpha, 0.5);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_DOUBLE_EQ(pictures[0].y + pictures[0].h / 2, c.displayTop + 130);
+        EXPECT_DOUBLE_EQ(pictures[0].x + pictures[0].w / 2, 225);
+    }
+}
+
 // The no-connection screen as the start-up road reaches it offline.
 struct NoConnection {
     explicit NoConnection(SystemProfile system = SystemProfile::Desktop,
-                          const char* language = "en")
+                          const char* language = "en", Size display = {1080, 1920})
         : app([&] {
               TestOptions o;
               o.online = false;
               o.system = system;
               o.language = language;
+              o.display = display;
               return o;
           }()) {
         app.step(60);
@@ -238,6 +313,21 @@ TEST(NoConnection, BottomBandShortensThePlateAndEachButtonByHalf) {
     EXPECT_DOUBLE_EQ((p.y2 - p.y1) - (d.y2 - d.y1), 45);
     EXPECT_DOUBLE_EQ(phone.screen().buttonClose().y2, 1024 - 40 - 10);
     EXPECT_DOUBLE_EQ(desktop.screen().buttonClose().y2, 1024 - 90 - 40 - 10);
+}
+
+TEST(NoConnection, ALongerMessageInANarrowCanvasShrinksEachButtonByHalfTheAddedHeight) {
+    NoConnection wide(SystemProfile::Android, "es", {1080, 1920});
+    NoConnection narrow(SystemProfile::Android, "es", {720, 1920});
+    const auto& w = wide.screen().buttonRetry();
+    const auto& n = narrow.screen().buttonRetry();
+    // The plate starts 10 above the green button.
+    const double added = n.y1 - w.y1;
+    ASSERT_GT(added, 0);
+    EXPECT_NEAR((w.y2 - w.y1) - (n.y2 - n.y1), added / 2, 1e-9);
+    const auto& wc = wide.screen().buttonClose();
+    const auto& nc = narrow.screen().buttonClose();
+    EXPECT_NEAR((wc.y2 - wc.y1) - (nc.y2 - nc.y1), added / 2, 1e-9);
+    EXPECT_NEAR(nc.y2, wc.y2, 1e-9);  // both end 10 above the plate's bottom
 }
 
 TEST(NoConnection, TextsFollowTheLanguage) {

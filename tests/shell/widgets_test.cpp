@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ini_file.hpp"
 #include "shell/ANIMA_OVERLAY.hpp"
@@ -118,6 +119,17 @@ TEST(WidgetStep, PlainActionGetsTheStepsProgrammeAndAPlateTakesNoTaps) {
     EXPECT_EQ(plate.app.engine().count<ANIMA_RIPPLE_START>(), 0);
 }
 
+TEST(WidgetStep, TapsWaitForTheGates) {
+    for (auto [attivi, disattivato] : {std::pair{0, 0}, std::pair{1, 1}}) {
+        WidgetApp w([](Engine& e) { make_step(e); });
+        w.g().PulsantiAttivi = attivi;
+        w.g().Disattivato = disattivato;
+        w.app.tap(200, 760);
+        EXPECT_EQ(w.app.engine().count<ANIMA_RIPPLE_START>(), 0) << attivi << disattivato;
+        EXPECT_EQ(w.app.first<ITEM_NEUTRO_SCRIPT>()->plateAlpha(), 1);
+    }
+}
+
 // Default place: (AreaSinistra - 41, 79 + HeaderH) = (409, 150).
 TEST(WidgetCircleButton, SquareHasStrictEdgesAndStaysOnTheDisplay) {
     struct Case {
@@ -224,6 +236,18 @@ TEST(WidgetLoader, EndsThirtyFourFramesAfterScompariAndOnAScreenChange) {
     expect_loader_lifetime<LOADER_LINE>();
     expect_loader_lifetime<LOADER_SPINNER>();
     expect_loader_lifetime<LOADER_SPINNER_GUI>();
+}
+
+TEST(WidgetLoader, LineStaysFullyDrawnUntilTheFrameItEnds) {
+    WidgetApp w([](Engine& e) { e.create<LOADER_LINE>(0, 0)->LoaderY = 300; });
+    w.app.first<LOADER_LINE>()->Scompari = 1;
+    w.app.step(33);
+    std::vector<double> alphas;
+    for (const auto& r : w.app.canvas().find("rect"))
+        if (r.color == Color{146, 217, 97}) alphas.push_back(r.alpha);
+    EXPECT_EQ(alphas, (std::vector<double>{0.3, 1}));
+    w.app.step();
+    EXPECT_TRUE(w.app.canvas().find("rect").empty());
 }
 
 TEST(WidgetLoader, NarrowTrackKeepsAQuarterWidthSegment) {
