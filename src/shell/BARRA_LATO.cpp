@@ -70,6 +70,8 @@ double BARRA_LATO::entryHeight() const {
     return (g.Altezza - BarraSuH - g.BarraSottoH) / static_cast<double>(voci_.size());
 }
 
+constexpr double kMargineEtichetta = 3;
+
 double BARRA_LATO::labelScale() const {
     return global(*this).Larghezza > kLarghezzaScalaPiena ? kScalaLarga : kScalaStretta;
 }
@@ -113,7 +115,12 @@ void BARRA_LATO::drawOverlay(Canvas& c) {
         const double top = BarraSuH + h * static_cast<double>(i);
         // The backing shows through the unit left below each band as a separator.
         c.rect(g.AreaSinistra, top, g.AreaSinistra + w, top + h - 1, g.ColoreBarraMenu, 0.9);
-        c.text(g.AreaSinistra + w / 2, top + h / 2, voci_[i].Etichetta, st);
+        // A label wider than the narrow column of a tall phone is shrunk to fit it.
+        TextStyle label = st;
+        const double width = c.measureText(voci_[i].Etichetta, st).w;
+        if (width > w - kMargineEtichetta * 2)
+            label.xscale = label.yscale = st.xscale * (w - kMargineEtichetta * 2) / width;
+        c.text(g.AreaSinistra + w / 2, top + h / 2, voci_[i].Etichetta, label);
     }
     c.rect(g.AreaSinistra, BarraSuH, g.AreaSinistra + 1, BarraSuH + altezza, kBlack, 0.3);
 }
