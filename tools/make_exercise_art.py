@@ -288,16 +288,20 @@ END = "; ---- end of exercise art ----"
 def write_catalogue(entries):
     path = os.path.join(OUT, "pictures.ini")
     text = open(path).read() if os.path.exists(path) else ""
-    if BEGIN in text:
-        head, rest = text.split(BEGIN, 1)
-        tail = rest.split(END, 1)[1] if END in rest else ""
-        text = head.rstrip("\n") + ("\n\n" if head.strip() else "") + tail.lstrip("\n")
     block = [BEGIN]
     for name, origin in entries:
         block.append("[%s]\norigin = %s" % (name, origin))
     block.append(END)
+    block = "\n".join(block) + "\n"
+    # The block is replaced where it stands, so the other blocks of the file keep their place.
+    if BEGIN in text:
+        head, rest = text.split(BEGIN, 1)
+        tail = rest.split(END, 1)[1].lstrip("\n") if END in rest else ""
+        text = head + block + tail
+    else:
+        text = (text.rstrip("\n") + "\n\n" if text.strip() else "") + block
     with open(path, "w") as f:
-        f.write((text.rstrip("\n") + "\n\n" if text.strip() else "") + "\n".join(block) + "\n")
+        f.write(text)
 
 
 if __name__ == "__main__":

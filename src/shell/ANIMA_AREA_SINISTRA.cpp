@@ -16,6 +16,8 @@ constexpr double kPatchMargin = 30;
 constexpr double kSlowEdgeStep = 6;
 constexpr double kFastSpeed = 24;
 constexpr int kSpeedFrames = 7;
+// Seven steps of a seventh of the distance land on the header line only up to rounding.
+constexpr double kLineTolerance = 1e-6;
 const Color kSubtitleGreen{0, 128, 0};
 }  // namespace
 
@@ -32,15 +34,17 @@ void CardExpansion::step() {
     const double headerLine = kTopBarH + g.HeaderH;
     const double bottomMargin = g.Altezza - g.BarraSottoH;
 
+    const auto belowLine = [headerLine](double v) { return v > headerLine + kLineTolerance; };
+
     const double edgeStep = speed_ >= kFastSpeed ? speed_ / 4 : kSlowEdgeStep;
     if (b_.left > 0) b_.left -= edgeStep;
     if (b_.right < g.AreaSinistra) b_.right += edgeStep;
-    if (b_.aBottom > headerLine) {
+    if (belowLine(b_.aBottom)) {
         b_.aTop -= speed_;
         b_.aBottom -= speed_;
     }
-    if (b_.bTop > headerLine) b_.bTop -= speed_;
-    if (b_.bTop <= headerLine) lineFlag_ = true;
+    if (belowLine(b_.bTop)) b_.bTop -= speed_;
+    if (!belowLine(b_.bTop)) lineFlag_ = true;
     if (b_.bBottom <= bottomMargin) b_.bBottom += kStretch;
     if (b_.bBottom > bottomMargin) bottomFlag_ = true;
 

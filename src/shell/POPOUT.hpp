@@ -11,7 +11,11 @@ class POPOUT : public Object {
 public:
     std::string Sprite = "PIXEL";
 
-    void create() override { persistent = true; }
+    // It always starts from the left edge, wherever it was created.
+    void create() override {
+        persistent = true;
+        x = 0;
+    }
     void step() override;
     void drawOverlay(Canvas& c) override;
 };

@@ -12,10 +12,10 @@ namespace fortivo {
 
 namespace {
 
-// The finger's last position on the canvas, where a touched ripple grows from.
+// The touch point a touched ripple grows from: the finger's content x and its screen y.
 template <class T>
 T* at_touch(Engine& e) {
-    return e.create<T>(e.fingerX(), e.fingerY());
+    return e.create<T>(e.fingerX() + e.view().x, e.fingerY());
 }
 
 template <class T>

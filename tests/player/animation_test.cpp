@@ -224,6 +224,32 @@ TEST(Animation, BreathingLoopsObeyTheSettingAndTheGetReadyScreen) {
         r.run(p, 1);
         EXPECT_EQ(r.plays(c.clip), 2);
     }
+
+    // Breathing cues switched on again mid-exercise: the deep loop starts on that frame.
+    Rig r;
+    r.StatoRespiro = 0;
+    AnimationPlayer p = r.make(1, "E7_ESECUZIONE", 8);
+    p.TipoRespiro = 3;
+    r.run(p, 20);
+    r.StatoRespiro = 1;
+    EXPECT_EQ(r.playFrames(p, 1, "RESPIRO_PROFONDO"), (std::vector<int>{1}));
+}
+
+TEST(Animation, OnTheGetReadyScreenItHoldsAndSpeaksButNeverTicksOrBreathes) {
+    Rig r;
+    r.getReady = true;
+    AnimationPlayer p = r.make(1, "E7_ESECUZIONE_DX", 8);
+    p.ContrazioneInizio = 3;
+    p.ContrazioneFine = 3;
+    p.TipoRespiro = 1;
+    p.lato = "dx";
+    EXPECT_EQ(r.playFrames(p, 1, "CONTRAZIONE_en"), (std::vector<int>{1}));
+    EXPECT_EQ(p.frame(), 1);  // standing in the start hold
+    EXPECT_EQ(r.playFrames(p, 90, "MOVIMENTO_en"), (std::vector<int>{90}));
+    r.run(p, 100);
+    EXPECT_EQ(r.plays("CONTRAZIONE_en"), 2);  // and the far hold
+    EXPECT_EQ(r.plays("RIPETIZIONE"), 0);
+    EXPECT_EQ(r.plays("ESPIRA_PINGPONG") + r.plays("INSPIRA_PINGPONG"), 0);
 }
 
 TEST(Animation, EasierVariantWindows) {
@@ -257,6 +283,44 @@ TEST(Animation, EasierVariantWindows) {
     off.FrasiAudio = 2;
     off.activate(true);
     EXPECT_FALSE(off.active());
+}
+
+TEST(Animation, EasierVariantOnTheExecutionScreen) {
+    struct Case { bool picture; int FrasiAudio; bool shows; };
+    const Case cases[] = {{true, 3, true}, {false, 3, false}, {true, 2, false}};
+    for (const Case& c : cases) {
+        test::TestApp app;
+        if (c.picture) app.canvas().addPicture("E7_SENONCELAFAI", 1, 217, 122);
+        const int screen = app.addTestScreen("SENONCELAFAI_TEST", [&](Engine& e) {
+            global(e).GlobalIdEsercizio = 7;
+            global(e).GlobalSecondoCorrente = 27;
+            SENONCELAFAI* s = e.create<SENONCELAFAI>(0, 0);
+            s->FrasiAudio = c.FrasiAudio;
+            s->SecondiEsecuzione = 30;
+        });
+        app.engine().gotoScreen(screen);
+        app.step(4);
+        ASSERT_NE(app.first<SENONCELAFAI>(), nullptr);
+        const auto rects = app.canvas().find("rect");
+        const auto pictures = app.canvas().find("picture", "E7_SENONCELAFAI");
+        EXPECT_EQ(!pictures.empty(), c.shows) << c.picture << c.FrasiAudio;
+        if (!c.shows) continue;
+        ASSERT_EQ(rects.size(), 1u);
+        const double x = global(app.engine()).Larghezza - 227;
+        EXPECT_EQ(rects[0].x, x);
+        EXPECT_EQ(rects[0].y, 742);
+        EXPECT_EQ(rects[0].x2, x + 217);
+        EXPECT_EQ(rects[0].y2, 742 + 122);
+        EXPECT_EQ(rects[0].color, kBlack);
+        EXPECT_EQ(rects[0].offsetX, 0);  // overlay layer
+        EXPECT_EQ(pictures[0].x, x);
+        EXPECT_EQ(pictures[0].y, 742);
+        EXPECT_GT(pictures[0].alpha, rects[0].alpha);
+        // Below 7 seconds left it fades out within five frames and goes.
+        global(app.engine()).GlobalSecondoCorrente = 6;
+        app.step(6);
+        EXPECT_EQ(app.first<SENONCELAFAI>(), nullptr);
+    }
 }
 
 TEST(Animation, OnAHostScreenOnlyKindsOneToFourExistAndTheLeftSideIsMirrored) {

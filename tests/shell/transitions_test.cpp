@@ -19,6 +19,7 @@
 #include "shell/ANIMA_RIPPLE_SCRIPT.hpp"
 #include "shell/ANIMA_RIPPLE_SINISTRA.hpp"
 #include "shell/ANIMA_RIPPLE_START.hpp"
+#include "shell/POPOUT.hpp"
 #include "shell/globals.hpp"
 #include "shell/transitions.hpp"
 #include "support/test_app.hpp"
@@ -96,6 +97,12 @@ TEST_F(TransitionTest, EachChangesScreenOnceOnItsFrameThenEndsOverTheNewScreen) 
         {"wide back slide", made_at<ANIMA_BACK_BIG>(0, 0), 4, 13},
         // Block B grows from 250 by 66 a frame and is past 1024 on frame 12; five frames of fade.
         {"card at the header line", made_at<ANIMA_AREA_SINISTRA>(25, 150), 12, 16},
+        // Block B's top reaches the header line after seven steps of a seventh, on frame 7,
+        // when its bottom has passed 1024 on frame 7 or before.
+        {"card at plate y 520", made_at<ANIMA_AREA_SINISTRA>(25, 520), 7, 11},
+        {"small card at plate y 700", made_at<ANIMA_AREA_SINISTRA_SMALL>(25, 700), 7, 11},
+        // Above the line (speed below 0): block B's bottom alone decides, past 1024 on frame 13.
+        {"card above the header line", made_at<ANIMA_AREA_SINISTRA>(25, 120), 13, 17},
     };
     for (const Case& c : cases) {
         e().gotoScreen(from);
@@ -210,6 +217,39 @@ TEST_F(TransitionTest, CardExpansionTakesTheHeaderOnlyFromFarEnoughBelowIt) {
     }
 }
 
+TEST_F(TransitionTest, CardBlocksComeToRestOnTheHeaderLine) {
+    for (double y : {300.0, 450.0, 700.0}) {
+        auto* t = e().create<ANIMA_AREA_SINISTRA>(25, y);
+        t->Stanza = from;
+        const Handle h = t->handle();
+        app.step(7);
+        ASSERT_TRUE(e().find(h)) << y;
+        EXPECT_NEAR(t->blocks().aBottom, 150, 1e-6) << y;
+        EXPECT_NEAR(t->blocks().bTop, 150, 1e-6) << y;
+        app.step();
+        if (e().find(h)) {
+            EXPECT_NEAR(t->blocks().aBottom, 150, 1e-6) << y;
+        }
+        app.step(20);
+    }
+}
+
+TEST_F(TransitionTest, PopoutWipesFromTheLeftEdgeAndEndsPastTheWidth) {
+    app.canvas().addPicture("WIPE");
+    auto* t = e().create<POPOUT>(200, 0);
+    t->Sprite = "WIPE";
+    const Handle h = t->handle();
+    for (int f = 1; f <= 4; ++f) {
+        app.step();
+        ASSERT_TRUE(e().find(h)) << f;
+        const auto drawn = app.canvas().find("stretched", "WIPE");
+        ASSERT_EQ(drawn.size(), 1u) << f;
+        EXPECT_EQ(drawn[0].x, 119 * f) << f;
+    }
+    app.step();
+    EXPECT_FALSE(e().find(h));
+}
+
 TEST_F(TransitionTest, ScriptRippleRunsItsActionOnItsFrameAndNeverChangesScreen) {
     struct Case {
         const char* when;
@@ -240,26 +280,28 @@ TEST_F(TransitionTest, LaunchRoutinesStartWhereTheFingerIsAndClearTheListPositio
         Launch launch;
     };
     const Case cases[] = {
-        {"MENU_TOUCH", true, 120, 340, [](Engine& e, int s) { MENU_TOUCH(e, s, kCard); }},
+        {"MENU_TOUCH", true, 216, 340, [](Engine& e, int s) { MENU_TOUCH(e, s, kCard); }},
         {"AVVIA_ANIMA_BACK", true, 0, 0,
          [](Engine& e, int s) { AVVIA_ANIMA_BACK(e, s, kCard, "T"); }},
         {"AVVIA_ANIMA_BACK_BIG", true, 0, 0,
          [](Engine& e, int s) { AVVIA_ANIMA_BACK_BIG(e, s, kCard, "T"); }},
-        {"RIPPLE_TOUCH_START", false, 120, 340,
+        {"RIPPLE_TOUCH_START", false, 216, 340,
          [](Engine& e, int s) { RIPPLE_TOUCH_START(e, s, kCard); }},
-        {"RIPPLE_TOUCH_SINISTRA", false, 120, 340,
+        {"RIPPLE_TOUCH_SINISTRA", false, 216, 340,
          [](Engine& e, int s) { RIPPLE_TOUCH_SINISTRA(e, s, kCard); }},
         {"RIPPLE_TOUCH_ALLENAMENTO", false, 288, 512,
          [](Engine& e, int s) { RIPPLE_TOUCH_ALLENAMENTO(e, s, kCard); }},
-        {"APRI_CON_OVERLAY", false, 120, 340,
+        {"APRI_CON_OVERLAY", false, 216, 340,
          [](Engine& e, int s) { APRI_CON_OVERLAY(e, s, kCard); }},
-        {"TRANS_RIPPLE_SCRIPT", false, 120, 340,
+        {"TRANS_RIPPLE_SCRIPT", false, 216, 340,
          [](Engine& e, int) { TRANS_RIPPLE_SCRIPT(e, [](Engine&) {}, kCard, 0); }},
     };
     const int tall = app.addTestScreen("TALL", [](Engine&) {}, 576, 3000);
     for (const Case& c : cases) {
         e().gotoScreen(tall);
         app.step();
+        // The touch point is the finger's content x and its screen y.
+        e().view().x = 96;
         e().view().y = 700;
         app.press(120, 340);
         g().GlobalYview = 700;
