@@ -2,14 +2,10 @@
 
 #include <memory>
 
-#include "platform/engine.hpp"
-#include "platform/fake/fake_http.hpp"
-#include "platform/fake/fake_services.hpp"
-#include "platform/fake/recording_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "shell/ANIMA_OVERLAY.hpp"
 #include "shell/ANIMA_RIPPLE_START.hpp"
-#include "shell/globals.hpp"
+#include "support/bench_app.hpp"
 
 namespace fortivo {
 namespace {
@@ -29,34 +25,22 @@ struct BenchList : Object {
 };
 
 // The engine with the globals and the off-screen SDL canvas, on two list screens.
-struct TransitionBench {
-    Services s;
-    Globals globals;
-    std::unique_ptr<Engine> engine;
-    TransitionBench() {
-        s.canvas = std::make_unique<SdlCanvas>(FORTIVO_ASSETS_DIR, nullptr);
-        s.audio = std::make_unique<RecordingAudio>();
-        s.http = std::make_unique<FakeHttp>();
-        s.device = std::make_unique<FakeDevice>();
-        s.clock = std::make_unique<SteppedClock>(DateTime{2026, 3, 2, 9, 0, 0, 1});
-        s.log = std::make_unique<RecordingLog>();
-        s.links = std::make_unique<RecordingLinks>();
-        s.messageBox = std::make_unique<FakeMessageBox>();
-        s.social = std::make_unique<FakeSocialNetwork>();
-        s.notifications = std::make_unique<MemoryNotifications>();
-        s.push = std::make_unique<FakePush>();
-        engine = std::make_unique<Engine>(s);
-        engine->setAppState(&globals);
-        for (int n : {0, 1}) {
-            ScreenDef d;
-            d.number = n;
-            d.name = "BENCH" + std::to_string(n);
-            d.build = [](Engine& e) { e.create<BenchList>(0, 0); };
-            engine->addScreen(d);
-        }
-        engine->start(0);
-        engine->frame();
+std::vector<ScreenDef> list_screens() {
+    std::vector<ScreenDef> out;
+    for (int n : {0, 1}) {
+        ScreenDef d;
+        d.number = n;
+        d.name = "BENCH" + std::to_string(n);
+        d.build = [](Engine& e) { e.create<BenchList>(0, 0); };
+        out.push_back(d);
     }
+    return out;
+}
+
+struct TransitionBench {
+    bench::BenchApp app{std::make_unique<SdlCanvas>(FORTIVO_ASSETS_DIR, nullptr), list_screens()};
+    Engine* engine = &app.engine();
+    TransitionBench() { engine->frame(); }
     int other() const { return engine->currentScreen() == 0 ? 1 : 0; }
 };
 

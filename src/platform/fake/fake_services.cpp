@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/datetime.hpp"
+#include "platform/desktop_services.hpp"
 #include "platform/textdata.hpp"
 
 namespace fortivo {
@@ -34,8 +35,6 @@ bool RecordingLog::contains(const std::string& part) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
-
-bool link_allowed(const std::string& url);
 
 bool RecordingLinks::open(const std::string& url, const std::string& /*target*/) {
     if (!link_allowed(url)) return false;
