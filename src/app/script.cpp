@@ -63,18 +63,12 @@ bool ScriptRunner::frame() {
     return true;
 }
 
-void ScriptRunner::toPixels(double& x, double& y) const {
-    const DisplayMapping& m = engine_.displayMapping();
-    x = x * m.scale + m.offsetX;
-    y = y * m.scale + m.offsetY;
-}
-
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     for (const auto& c : commands) {
         if (engine_.ended()) break;
         const auto& n = c.numbers;
         double x = n.size() > 0 ? n[0] : 0, y = n.size() > 1 ? n[1] : 0;
-        if (n.size() >= 2) toPixels(x, y);
+        if (n.size() >= 2) engine_.displayMapping().toDisplay(x, y);
         if (c.name == "wait") {
             for (int i = 0; i < static_cast<int>(n[0]); ++i)
                 if (!frame()) return 0;
@@ -94,7 +88,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
             if (!frame()) return 0;
             for (int i = 1; i <= steps; ++i) {
                 double mx = n[0] + (n[2] - n[0]) * i / steps, my = n[1] + (n[3] - n[1]) * i / steps;
-                toPixels(mx, my);
+                engine_.displayMapping().toDisplay(mx, my);
                 engine_.inputMove(mx, my);
                 if (i == steps) engine_.inputRelease(mx, my);
                 if (!frame()) return 0;

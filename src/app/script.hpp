@@ -39,7 +39,6 @@ public:
 
 private:
     bool frame();
-    void toPixels(double& x, double& y) const;
     Engine& engine_;
     Hooks hooks_;
     std::string failure_;

@@ -41,6 +41,11 @@ struct View {
 // Display pixels to canvas units: canvas = (pixel - offset) / scale.
 struct DisplayMapping {
     double scale = 1.0, offsetX = 0, offsetY = 0;
+    // Canvas units to display pixels, for input given in canvas units (scripts, tests).
+    void toDisplay(double& x, double& y) const {
+        x = x * scale + offsetX;
+        y = y * scale + offsetY;
+    }
 };
 
 class Engine {

@@ -100,26 +100,20 @@ void TestApp::step(int frames) {
     for (int i = 0; i < frames && !engine().ended(); ++i) engine().frame();
 }
 
-void TestApp::toPixels(double& x, double& y) const {
-    const DisplayMapping& m = app_->engine().displayMapping();
-    x = x * m.scale + m.offsetX;
-    y = y * m.scale + m.offsetY;
-}
-
 void TestApp::press(double x, double y) {
-    toPixels(x, y);
+    engine().displayMapping().toDisplay(x, y);
     engine().inputPress(x, y);
     step();
 }
 
 void TestApp::move(double x, double y) {
-    toPixels(x, y);
+    engine().displayMapping().toDisplay(x, y);
     engine().inputMove(x, y);
     step();
 }
 
 void TestApp::release(double x, double y) {
-    toPixels(x, y);
+    engine().displayMapping().toDisplay(x, y);
     engine().inputRelease(x, y);
     step();
 }
@@ -142,7 +136,7 @@ void TestApp::back() {
 }
 
 void TestApp::secondaryClick(double x, double y) {
-    toPixels(x, y);
+    engine().displayMapping().toDisplay(x, y);
     engine().inputPress(x, y, true);
     step();
     engine().inputRelease(x, y, true);

@@ -81,8 +81,6 @@ public:
     bool fileExists(const std::string& relative) const;
 
 private:
-    void toPixels(double& x, double& y) const;
-
     TempDir data_;
     Services services_;
     RecordingCanvas* canvas_;
