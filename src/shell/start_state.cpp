@@ -164,22 +164,6 @@ void credential_migrate(Engine& e, const std::string& iniName) {
     if (moved) ini.close();
 }
 
-std::string credential_read(Engine& e, const std::string& key) {
-    ProtectedStore store(e.services().paths.data);
-    auto r = store.load(kCredentialFile);
-    auto it = r.map.find(key);
-    if (it == r.map.end()) return "none";
-    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
-    return "none";
-}
-
-bool credential_write(Engine& e, const std::string& key, const std::string& value) {
-    ProtectedStore store(e.services().paths.data);
-    auto r = store.load(kCredentialFile);
-    r.map[key] = value;
-    return store.save(kCredentialFile, r.map);
-}
-
 void INI_GLOBALI(Engine& e) {
     Globals& g = global(e);
     Services& s = e.services();
