@@ -41,14 +41,6 @@ void keep_newest_aside_copy(const std::filesystem::path& dir, const std::string&
     std::sort(copies.begin(), copies.end());
     for (std::size_t i = 0; i + 1 < copies.size(); ++i) file_delete(copies[i].second);
 }
-
-std::string number_text(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
-    if (s.size() > 3 && s.compare(s.size() - 3, 3, ".00") == 0) s.resize(s.size() - 3);
-    return s;
-}
 }  // namespace
 
 std::string day_key(const DateTime& t) {
@@ -137,7 +129,7 @@ void INI_FILE_PROTETTI(Engine& e) {
         changed = true;
     }
     if (!rec.count("AltezzaIN")) {
-        const std::string f = number_text(number(rec, "AltezzaInCm") * 0.032808);
+        const std::string f = numero_testo(number(rec, "AltezzaInCm") * 0.032808);
         const auto dot = f.find('.');
         const double feet = std::strtod(f.substr(0, dot).c_str(), nullptr);
         const double inches =

@@ -1,6 +1,8 @@
 #include "shell/utilities.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "platform/datetime.hpp"
 
@@ -77,6 +79,13 @@ std::vector<std::string> string_split(const std::string& delimiter, const std::s
         start = at + delimiter.size();
     }
     return pieces;
+}
+
+std::string numero_testo(double v) {
+    char buf[400];
+    if (v == 0) return "0";  // -0 too
+    std::snprintf(buf, sizeof buf, std::isfinite(v) && v == std::trunc(v) ? "%.0f" : "%.2f", v);
+    return buf;
 }
 
 }  // namespace fortivo

@@ -29,6 +29,10 @@ std::string identity_text(const Clock& clock, const Device& device);
 std::vector<std::string> string_split(const std::string& delimiter, const std::string& text,
                                       int skip_empty);
 
+// A number as the app writes it, on screen and in stored texts: a whole value without a
+// decimal point (73), any other with two decimals (72.50, 72.00 for 72.001).
+std::string numero_testo(double v);
+
 template <typename A, typename B>
 std::common_type_t<std::decay_t<A>, std::decay_t<B>> iff(bool condition, A&& a, B&& b) {
     if (condition) return std::forward<A>(a);

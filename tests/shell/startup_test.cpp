@@ -200,6 +200,7 @@ TEST(StartupState, BodyRecordRepairTable) {
     };
     const Case cases[] = {
         {175, 70, 5, 9, 154}, {169, 0, 5, 6, 0}, {152, 0, 4, 12, 0}, {0, 0, 0, 0, 0},
+        {152.4, 0, 5, 0, 0},  // 4.99994 ft, written 5.00
     };
     for (const Case& c : cases) {
         test::TempDir dir;

@@ -159,5 +159,17 @@ TEST(Utilities, EpochCountsFromOrigin) {
     for (const auto& c : cases) EXPECT_EQ(epoch(FixedClock(c.when, 987)), c.seconds);
 }
 
+TEST(Utilities, NumberTextIsWholeOnTheValue) {
+    struct Case {
+        double v;
+        const char* text;
+    };
+    const Case cases[] = {
+        {73, "73"},         {72.5, "72.50"}, {72.001, "72.00"}, {0, "0"},    {-0.0, "0"},
+        {159.8335, "159.83"}, {5.90544, "5.91"}, {-3, "-3"},     {1e20, "100000000000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numero_testo(c.v), c.text) << c.v;
+}
+
 }  // namespace
 }  // namespace fortivo

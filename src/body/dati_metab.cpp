@@ -1,0 +1,119 @@
+#include "dati_metab.hpp"
+
+#include "body/unita.hpp"
+#include "platform/protected_store.hpp"
+#include "shell/globals.hpp"
+#include "shell/start_state.hpp"
+#include "shell/utilities.hpp"
+
+namespace fortivo {
+
+namespace {
+
+ProtectedStore store(Engine& e) { return ProtectedStore(e.services().paths.data); }
+
+std::string testo(const StoreMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end()) return {};
+    const auto* s = std::get_if<std::string>(&it->second);
+    return s ? *s : std::string();
+}
+
+std::optional<double> numero(const StoreValue& v) {
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    return leggi_numero_digitato(std::get<std::string>(v));
+}
+
+double numero(const StoreMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : numero(it->second).value_or(0);
+}
+
+template <class T>
+void metti(StoreMap& m, const char* key, const std::optional<T>& v) {
+    if (v) m[key] = *v;
+}
+
+// The record as start-up creates it; a writer that finds no readable record starts here.
+StoreMap record_vuoto() {
+    return {{"Genere", std::string()},   {"LivelloEsercizi", std::string()},
+            {"PesoInKg", 0.0},           {"PesoInLb", 0.0},
+            {"AltezzaInCm", 0.0},        {"AltezzaFT", 0.0},
+            {"AltezzaIN", 0.0},          {"EtaInAnni", 0.0},
+            {"TipoDieta", std::string()}, {"CalorieTarget", 0.0}};
+}
+
+bool metti_oggi(Engine& e, const std::string& NomeFile, const std::string& oggi, StoreValue v) {
+    ProtectedStore s = store(e);
+    auto loaded = s.load(NomeFile);
+    if (loaded.status != ProtectedStore::LoadStatus::Ok)
+        e.log().write({"STORICO PESO", "NON LEGGIBILE", NomeFile});
+    loaded.map[oggi] = std::move(v);
+    return s.save(NomeFile, loaded.map);
+}
+
+}  // namespace
+
+DatiMetab leggi_dati_metab(Engine& e) {
+    const StoreMap m = store(e).load(global(e).NomeFileMetabo).map;
+    DatiMetab d;
+    d.Genere = testo(m, "Genere");
+    d.LivelloEsercizi = testo(m, "LivelloEsercizi");
+    d.PesoInKg = numero(m, "PesoInKg");
+    d.PesoInLb = numero(m, "PesoInLb");
+    d.AltezzaInCm = numero(m, "AltezzaInCm");
+    d.AltezzaFT = numero(m, "AltezzaFT");
+    d.AltezzaIN = numero(m, "AltezzaIN");
+    d.EtaInAnni = numero(m, "EtaInAnni");
+    d.TipoDieta = testo(m, "TipoDieta");
+    d.CalorieTarget = numero(m, "CalorieTarget");
+    return d;
+}
+
+bool cambia_dati_metab(Engine& e, const CambioDatiMetab& c) {
+    const std::string& nome = global(e).NomeFileMetabo;
+    ProtectedStore s = store(e);
+    auto loaded = s.load(nome);
+    StoreMap m = loaded.status == ProtectedStore::LoadStatus::Ok ? std::move(loaded.map) : record_vuoto();
+    if (loaded.status != ProtectedStore::LoadStatus::Ok)
+        e.log().write({"DATI METABOLICI", "NON LEGGIBILI", "RICREATI"});
+    metti(m, "Genere", c.Genere);
+    metti(m, "LivelloEsercizi", c.LivelloEsercizi);
+    metti(m, "PesoInKg", c.PesoInKg);
+    metti(m, "PesoInLb", c.PesoInLb);
+    metti(m, "AltezzaInCm", c.AltezzaInCm);
+    metti(m, "AltezzaFT", c.AltezzaFT);
+    metti(m, "AltezzaIN", c.AltezzaIN);
+    metti(m, "EtaInAnni", c.EtaInAnni);
+    metti(m, "TipoDieta", c.TipoDieta);
+    metti(m, "CalorieTarget", c.CalorieTarget);
+    return s.save(nome, m);
+}
+
+bool registra_peso_oggi(Engine& e, double kg, double lb) {
+    const Globals& g = global(e);
+    const std::string oggi = day_key(e.services().clock->now());
+    const bool kgOk = metti_oggi(e, g.NomeFileTrackPesoInKg, oggi, numero_testo(kg));
+    const bool lbOk = metti_oggi(e, g.NomeFileTrackPesoInLb, oggi, lb);
+    return kgOk && lbOk;
+}
+
+bool dati_metab_pronti(const DatiMetab& d) {
+    return !d.Genere.empty() && !d.LivelloEsercizi.empty() && d.PesoInKg != 0 &&
+           d.AltezzaInCm != 0 && d.EtaInAnni != 0;
+}
+
+StoricoPeso leggi_storico_peso(Engine& e, const std::string& NomeFile) {
+    StoricoPeso out;
+    for (const auto& [giorno, v] : store(e).load(NomeFile).map)
+        if (auto n = numero(v)) out[giorno] = *n;
+    return out;
+}
+
+std::optional<double> peso_del_giorno(const StoricoPeso& storico, const std::string& DataCompleta) {
+    auto it = storico.find(DataCompleta);
+    if (it == storico.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace fortivo
