@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs Fortivo: `./fortivo.sh run [app options]`, `./fortivo.sh test`, `./fortivo.sh bench`.
+# Builds and runs Fortivo: `./fortivo.sh run [app options]`, `./fortivo.sh test`, `./fortivo.sh bench`,
+# `./fortivo.sh frames [app options] [SCRIPT...]` (per-screen frame costs of headless scripts,
+# those of bench/scripts when none is named).
 set -euo pipefail
 cd "$(dirname "$0")"
 what="${1:-run}"
@@ -10,8 +12,11 @@ bash tools/setup.sh
 build() {  # build DIR [cmake options...]
   local dir="$1"; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir"
+  cmake --build "$dir" ${targets:+--target $targets}
 }
+
+# The optimised build the benchmarks and frame costs are measured on.
+release() { targets="$*" build build-release -DCMAKE_BUILD_TYPE=Release; }
 
 jobs=$(nproc 2>/dev/null || echo 4)
 
@@ -28,6 +33,7 @@ case "$what" in
   test)
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
+    release fortivo_bench fortivo
     if [ -n "${CI:-}" ]; then
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -35,11 +41,28 @@ case "$what" in
     fi
     ;;
   bench)
-    build build-release -DCMAKE_BUILD_TYPE=Release
+    release fortivo_bench
     exec build-release/bench/fortivo_bench "$@"
     ;;
+  frames)
+    release fortivo
+    scripts=(); app=()
+    for a in "$@"; do
+      if [ -f "$a" ]; then scripts+=("$a"); else app+=("$a"); fi
+    done
+    [ ${#scripts[@]} -eq 0 ] && scripts=(bench/scripts/*.txt)
+    tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+    tables=()
+    for s in "${scripts[@]}"; do
+      name=$(basename "$s" .txt)
+      build-release/src/fortivo --headless --data-dir "$tmp/data-$name" ${app[@]+"${app[@]}"} \
+        --script "$s" --frame-times "$tmp/$name.tsv" 2>/dev/null
+      tables+=("$tmp/$name.tsv")
+    done
+    python3 tools/frame_table.py "${tables[@]}"
+    ;;
   *)
-    echo "usage: ./fortivo.sh run|test|bench [options]" >&2
+    echo "usage: ./fortivo.sh run|test|bench|frames [options]" >&2
     exit 2
     ;;
 esac

@@ -41,6 +41,8 @@ std::string usage_text() {
            "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
            "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
            "                          net on|off, goto NAME, expect-room NAME\n"
+           "  --frame-times FILE      write per frame the CPU time of update and drawing\n"
+           "                          and the screen (tab-separated, milliseconds)\n"
            "  --help                  this text\n";
 }
 
@@ -69,12 +71,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--offline") {
             o.offline = true;
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
-                   a == "--script") {
+                   a == "--script" || a == "--frame-times") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
             if (a == "--data-dir") o.dataDir = v;
             else if (a == "--content-dir") o.contentDir = v;
             else if (a == "--screenshot") o.screenshotDir = v;
-            else o.script = v;
+            else if (a == "--script") o.script = v;
+            else o.frameTimes = v;
         } else if (a == "--system") {
             if (!value(v)) return fail("--system needs desktop, android or ios");
             if (v == "desktop") o.system = SystemProfile::Desktop;
@@ -106,8 +109,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty()))
-        return fail("--frames, --screenshot and --script need --headless");
+    if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty() ||
+                        !o.frameTimes.empty()))
+        return fail("--frames, --screenshot, --script and --frame-times need --headless");
     return {o, ""};
 }
 

@@ -23,6 +23,7 @@ struct Options {
     long frames = -1;
     std::filesystem::path screenshotDir;
     std::filesystem::path script;
+    std::filesystem::path frameTimes;
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "runner.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -129,6 +130,17 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         std::filesystem::create_directories(o.screenshotDir, ec);
         if (ec) return fail("cannot create the screenshot folder " + o.screenshotDir.string());
     }
+    std::ofstream times;
+    if (!o.frameTimes.empty()) {
+        times.open(o.frameTimes);
+        if (!times) return fail("cannot write the frame times to " + o.frameTimes.string());
+        times << "frame\tupdate_ms\tdraw_ms\tscreen\n";
+        e.setFrameCostObserver([&times](const FrameCost& c) {
+            char ms[64];
+            std::snprintf(ms, sizeof ms, "\t%.4f\t%.4f\t", c.updateMs, c.drawMs);
+            times << c.frame << ms << c.screen << '\n';
+        });
+    }
     auto shot = [&](const std::string& name) {
         if (o.screenshotDir.empty()) return;
         const auto path = o.screenshotDir / (name + ".png");
@@ -153,6 +165,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             e.frame();
     if (e.frameCount() == 0) e.frame();
     shot("last");
+    e.setFrameCostObserver(nullptr);
     return status;
 }
 

@@ -188,7 +188,8 @@ std::optional<AccountCall> build_account_request(AccountRequest kind, const Fiel
         call.body.emplace_back("CAMPO_" + n, std::string(spec.fields[i].name));
         call.body.emplace_back("DATO_" + n, *v);
     }
-    call.url += "?" + form_encode(query);
+    call.url += '?';
+    call.url += form_encode(query);
     return call;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <ctime>
 
 namespace fortivo {
 
@@ -225,8 +226,34 @@ Touch Engine::toTouch(double cx, double cy, bool secondary) const {
     return Touch{cx + view_.x, cy + view_.y, cx, cy, secondary};
 }
 
+namespace {
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+}  // namespace
+
 void Engine::frame() {
     if (ended_) return;
+    if (!costObserver_) {
+        runFrame();
+        return;
+    }
+    const double start = thread_cpu_ms();
+    drawStartMs_ = -1;
+    runFrame();
+    const double end = thread_cpu_ms();
+    FrameCost cost;
+    cost.frame = frame_;
+    const double drawStart = drawStartMs_ < 0 ? end : drawStartMs_;
+    cost.updateMs = drawStart - start;
+    cost.drawMs = end - drawStart;
+    if (current_ >= 0) cost.screen = current().name;
+    costObserver_(cost);
+}
+
+void Engine::runFrame() {
     ++frame_;
     services_.clock->advanceFrame();
     if (services_.audio) services_.audio->update(1000.0 / 30.0);
@@ -352,7 +379,9 @@ void Engine::frame() {
     sweep();
 
     // (5) Drawing.
-    if (drawing_) draw();
+    if (!drawing_) return;
+    if (costObserver_) drawStartMs_ = thread_cpu_ms();
+    draw();
 }
 
 void Engine::applyPendingChange() {

@@ -33,6 +33,14 @@ struct ScreenDef {
     std::string roomName() const { return "ROOM_" + name; }
 };
 
+// The main thread's CPU time of one frame in milliseconds: replies, alarms, input and steps,
+// then drawing; the screen is the one the frame ended on.
+struct FrameCost {
+    std::uint64_t frame = 0;
+    double updateMs = 0, drawMs = 0;
+    std::string screen;
+};
+
 struct View {
     double x = 0, y = 0, w = 576, h = 1024;
     bool visible = true;
@@ -149,6 +157,8 @@ public:
     void frame();
     std::uint64_t frameCount() const { return frame_; }
     void setDrawing(bool on) { drawing_ = on; }
+    // Called after every frame with its cost; empty: frames are not timed.
+    void setFrameCostObserver(std::function<void(const FrameCost&)> f) { costObserver_ = std::move(f); }
     void setDiagnosticLines(std::function<std::vector<std::string>()> f) { diag_ = std::move(f); }
     // A message that does not wait: drawn over everything for `frames` frames, or until the
     // next release; the app goes on meanwhile.
@@ -161,6 +171,7 @@ private:
         double x, y;
         bool secondary;
     };
+    void runFrame();
     void adopt(std::unique_ptr<Object> obj, double x, double y);
     bool runnable(const Object& o) const;
     template <class F>
@@ -207,6 +218,8 @@ private:
     double fingerX_ = 0, fingerY_ = 0;
     bool drawing_ = true;
     std::function<std::vector<std::string>()> diag_;
+    std::function<void(const FrameCost&)> costObserver_;
+    double drawStartMs_ = -1;
     std::string notice_;
     int noticeFrames_ = 0;
 };

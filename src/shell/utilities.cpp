@@ -47,7 +47,7 @@ std::string uuid_generate(const Clock& clock) {
         if (i == UuidVariantPosition) r = (r & 3) | 8;
         digits.push_back(dec_to_hex(r));
     }
-    digits[UuidVersionPosition] = "4";
+    digits[UuidVersionPosition].assign(1, '4');
     return uuid_array_implode(digits);
 }
 
