@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
         std::cerr << "fortivo: " << parsed.error << " (see --help)\n";
         return 2;
     }
+    if (!parsed.notice.empty()) std::cerr << "fortivo: " << parsed.notice << '\n';
     const Options& o = *parsed.options;
     if (o.help) {
         std::cout << usage_text();

@@ -29,7 +29,8 @@ std::string usage_text() {
            "  --data-dir DIR          the user's files (default $XDG_DATA_HOME/fortivo)\n"
            "  --content-dir DIR       the content data files\n"
            "  --system desktop|android|ios   the device profile (default desktop)\n"
-           "  --display WxH           display size of a phone profile (default 1080x1920)\n"
+           "  --display WxH           display size of a phone profile (default 1080x1920;\n"
+           "                          ignored on desktop)\n"
            "  --lang CODE             device language\n"
            "  --region CODE           device region\n"
            "  --offline               the device reports no network\n"
@@ -40,7 +41,8 @@ std::string usage_text() {
            "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
            "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
            "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
-           "                          net on|off, goto NAME, expect-room NAME\n"
+           "                          net on|off, goto NAME, expect-room NAME (N whole frames,\n"
+           "                          X Y canvas units, NAME a file name without / or ..)\n"
            "  --frame-times FILE      write per frame the CPU time of update and drawing\n"
            "                          and the screen (tab-separated, milliseconds)\n"
            "  --help                  this text\n";
@@ -55,7 +57,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     Options o;
     o.dataDir = default_data_dir();
     o.contentDir = FORTIVO_CONTENT_DIR;
-    auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+    auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why), ""}; };
+    bool displayGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -92,6 +95,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                 !parse_number(v.substr(x + 1), h) || w <= 0 || h <= 0)
                 return fail("--display must be WxH in pixels, not " + v);
             o.display = {static_cast<double>(w), static_cast<double>(h)};
+            displayGiven = true;
         } else if (a == "--lang" || a == "--region") {
             if (!value(v) || v.empty()) return fail(a + " needs a code");
             (a == "--lang" ? o.lang : o.region) = v;
@@ -112,7 +116,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty() ||
                         !o.frameTimes.empty()))
         return fail("--frames, --screenshot, --script and --frame-times need --headless");
-    return {o, ""};
+    std::string notice;
+    if (displayGiven && o.system == SystemProfile::Desktop)
+        notice = "--display is ignored on the desktop profile: its canvas is 576 x 1024";
+    return {o, "", notice};
 }
 
 }  // namespace fortivo

@@ -28,7 +28,8 @@ struct Options {
 
 struct ParseResult {
     std::optional<Options> options;
-    std::string error;  // one line when options is empty
+    std::string error;   // one line when options is empty
+    std::string notice;  // one line about an option that has no effect; the options stand
 };
 
 ParseResult parse_options(const std::vector<std::string>& args);

@@ -8,6 +8,7 @@
 
 #include "app/app.hpp"
 #include "app/script.hpp"
+#include "consent/account_protocol.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/fake/fake_services.hpp"
@@ -26,18 +27,22 @@ int fail(const std::string& why) {
     return 2;
 }
 
+// Links never lead to the app's private servers, so an address in the log is a public page.
+std::vector<std::string> private_servers() { return {account_endpoint().base}; }
+
 // Headless runs never start a browser: the link is only written to the log.
 class LoggedLinks : public Links {
 public:
-    explicit LoggedLinks(Log& log) : log_(log) {}
+    explicit LoggedLinks(Log& log) : log_(log), privateServers_(private_servers()) {}
     bool open(const std::string& url, const std::string& /*target*/) override {
-        if (!link_allowed(url)) return false;
-        log_.write({"LINK", "OPEN"});
+        if (!link_allowed(url, privateServers_)) return false;
+        log_.write({"LINK", "OPEN", url});
         return true;
     }
 
 private:
     Log& log_;
+    std::vector<std::string> privateServers_;
 };
 
 class LoggedMessageBox : public MessageBox {
@@ -98,7 +103,7 @@ void build_services(const Options& o, Built& b) {
         b.loggedBox = box.get();
         s.messageBox = std::move(box);
     } else {
-        s.links = std::make_unique<DesktopLinks>();
+        s.links = std::make_unique<DesktopLinks>(private_servers());
         auto box = std::make_unique<SdlMessageBox>(logFn);
         b.sdlBox = box.get();
         s.messageBox = std::move(box);
@@ -143,6 +148,10 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     }
     auto shot = [&](const std::string& name) {
         if (o.screenshotDir.empty()) return;
+        if (e.frameCount() == 0) {
+            e.log().write({"SCREENSHOT", "NOT WRITTEN", name, "NO FRAME DRAWN YET"});
+            return;
+        }
         const auto path = o.screenshotDir / (name + ".png");
         if (!b.canvas->savePng(path.string()))
             e.log().write({"SCREENSHOT", "NOT WRITTEN", name});
@@ -197,10 +206,13 @@ int run_app(const Options& o) {
         return fail("the content folder " + o.contentDir.string() + " cannot be read");
     std::vector<ScriptCommand> script;
     if (!o.script.empty()) {
+        if (std::filesystem::is_directory(o.script, ec))
+            return fail("the script " + o.script.string() + " cannot be read: it is a folder");
         std::ifstream in(o.script);
         if (!in) return fail("the script " + o.script.string() + " cannot be read");
         std::stringstream ss;
         ss << in.rdbuf();
+        if (in.bad()) return fail("the script " + o.script.string() + " cannot be read");
         ScriptParse p = parse_script(ss.str());
         if (!p.error.empty()) return fail(p.error);
         script = std::move(p.commands);

@@ -1,6 +1,8 @@
 #include "script.hpp"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -11,6 +13,33 @@ namespace {
 const std::map<std::string, int> kNumeric = {
     {"wait", 1}, {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2}, {"drag", 5}, {"back", 0}};
 const char* const kWorded[] = {"shot", "net", "goto", "expect-room"};
+// Frame counts are run by an int loop; points are canvas units, far beyond any screen is an error.
+constexpr long long kMostFrames = std::numeric_limits<int>::max();
+constexpr double kFarthest = 1e6;
+
+// wait's count and drag's step count: whole frames.
+bool whole_frames(const std::string& a, long long least, double& out) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), v);
+    if (ec != std::errc() || p != a.data() + a.size() || v < least || v > kMostFrames) return false;
+    out = static_cast<double>(v);
+    return true;
+}
+
+bool coordinate(const std::string& a, double& out) {
+    auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), out);
+    return ec == std::errc() && p == a.data() + a.size() && std::isfinite(out) &&
+           std::abs(out) <= kFarthest;
+}
+
+bool counted(const std::string& name, std::size_t index) {
+    return name == "wait" || (name == "drag" && index == 4);
+}
+
+// A shot is a file in the screenshot folder, never a path out of it.
+bool plain_file_name(const std::string& s) {
+    return s.find('/') == std::string::npos && s.find("..") == std::string::npos;
+}
 }  // namespace
 
 ScriptParse parse_script(const std::string& text) {
@@ -35,14 +64,19 @@ ScriptParse parse_script(const std::string& text) {
         if (auto it = kNumeric.find(c.name); it != kNumeric.end()) {
             if (static_cast<int>(args.size()) != it->second)
                 return bad(c.name + " takes " + std::to_string(it->second) + " numbers");
-            for (const auto& a : args) {
+            for (std::size_t i = 0; i < args.size(); ++i) {
                 double v = 0;
-                auto [p, ec] = std::from_chars(a.data(), a.data() + a.size(), v);
-                if (ec != std::errc() || p != a.data() + a.size()) return bad("not a number: " + a);
+                if (counted(c.name, i)) {
+                    const long long least = c.name == "drag" ? 1 : 0;
+                    if (!whole_frames(args[i], least, v))
+                        return bad(c.name + " takes a whole number of frames from " +
+                                   std::to_string(least) + " to " + std::to_string(kMostFrames) +
+                                   ", not " + args[i]);
+                } else if (!coordinate(args[i], v)) {
+                    return bad(c.name + " takes finite canvas coordinates, not " + args[i]);
+                }
                 c.numbers.push_back(v);
             }
-            if ((c.name == "wait" && c.numbers[0] < 0) || (c.name == "drag" && c.numbers[4] < 1))
-                return bad(c.name + " needs a positive count");
         } else {
             bool known = false;
             for (const char* w : kWorded) known = known || c.name == w;
@@ -50,6 +84,8 @@ ScriptParse parse_script(const std::string& text) {
             if (args.size() != 1) return bad(c.name + " takes one word");
             if (c.name == "net" && args[0] != "on" && args[0] != "off")
                 return bad("net takes on or off");
+            if (c.name == "shot" && !plain_file_name(args[0]))
+                return bad("shot takes a file name without / or .., not " + args[0]);
             c.text = args[0];
         }
         out.commands.push_back(std::move(c));
@@ -63,39 +99,57 @@ bool ScriptRunner::frame() {
     return true;
 }
 
+int ScriptRunner::stopped(std::span<const ScriptCommand> rest, int line) {
+    const bool ended = engine_.ended();
+    const std::string why = ended ? "the app ended" : "the frame limit was reached";
+    engine_.log().write(
+        {"SCRIPT", ended ? "APP ENDED" : "FRAME LIMIT REACHED", "LINE " + std::to_string(line)});
+    for (const auto& c : rest) {
+        if (c.name != "expect-room" && c.name != "shot") continue;
+        failure_ = "script line " + std::to_string(c.line) + ": " + c.name + " " + c.text +
+                   " did not run: " + why + " at line " + std::to_string(line);
+        return 3;
+    }
+    return 0;
+}
+
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
-    for (const auto& c : commands) {
-        if (engine_.ended()) break;
+    const std::span<const ScriptCommand> all(commands);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& c = all[i];
+        if (engine_.ended()) return stopped(all.subspan(i), i == 0 ? 0 : all[i - 1].line);
+        // The app ended or the frame limit came within this command: the rest does not run.
+        const auto cut = [&] { return stopped(all.subspan(i + 1), c.line); };
         const auto& n = c.numbers;
         double x = n.size() > 0 ? n[0] : 0, y = n.size() > 1 ? n[1] : 0;
         if (n.size() >= 2) engine_.displayMapping().toDisplay(x, y);
         if (c.name == "wait") {
-            for (int i = 0; i < static_cast<int>(n[0]); ++i)
-                if (!frame()) return 0;
+            for (int f = 0; f < static_cast<int>(n[0]); ++f)
+                if (!frame()) return cut();
         } else if (c.name == "tap") {
             engine_.inputPress(x, y);
-            if (!frame()) return 0;
+            if (!frame()) return cut();
             engine_.inputRelease(x, y);
-            if (!frame()) return 0;
+            if (!frame()) return cut();
         } else if (c.name == "press" || c.name == "move" || c.name == "release") {
             if (c.name == "press") engine_.inputPress(x, y);
             else if (c.name == "move") engine_.inputMove(x, y);
             else engine_.inputRelease(x, y);
-            if (!frame()) return 0;
+            if (!frame()) return cut();
         } else if (c.name == "drag") {
             const int steps = static_cast<int>(n[4]);
             engine_.inputPress(x, y);
-            if (!frame()) return 0;
-            for (int i = 1; i <= steps; ++i) {
-                double mx = n[0] + (n[2] - n[0]) * i / steps, my = n[1] + (n[3] - n[1]) * i / steps;
+            if (!frame()) return cut();
+            for (int k = 1; k <= steps; ++k) {
+                double mx = n[0] + (n[2] - n[0]) * k / steps, my = n[1] + (n[3] - n[1]) * k / steps;
                 engine_.displayMapping().toDisplay(mx, my);
                 engine_.inputMove(mx, my);
-                if (i == steps) engine_.inputRelease(mx, my);
-                if (!frame()) return 0;
+                if (k == steps) engine_.inputRelease(mx, my);
+                if (!frame()) return cut();
             }
         } else if (c.name == "back") {
             engine_.inputBack();
-            if (!frame()) return 0;
+            if (!frame()) return cut();
         } else if (c.name == "shot") {
             if (hooks_.shot) hooks_.shot(c.text);
         } else if (c.name == "net") {
@@ -113,7 +167,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
                 return 2;
             }
             engine_.gotoScreen(number);
-            if (!frame()) return 0;
+            if (!frame()) return cut();
         } else if (c.name == "expect-room") {
             const ScreenDef& cur = engine_.current();
             if (cur.name != c.text && std::to_string(cur.number) != c.text) {
@@ -123,6 +177,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
             }
         }
     }
+    if (engine_.ended() && !all.empty()) return stopped({}, all.back().line);
     return 0;
 }
 

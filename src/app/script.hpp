@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,15 @@ public:
         std::function<bool()> frameLimitReached;
     };
     ScriptRunner(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
-    // 0 done, 2 a goto to no screen, 3 a failed expect-room (message in failure()).
+    // 0 done, 2 a goto to no screen, 3 a failed expect-room, or an expect-room or shot left
+    // unrun because the app ended or the frame limit came first (message in failure()).
     int run(const std::vector<ScriptCommand>& commands);
     const std::string& failure() const { return failure_; }
 
 private:
     bool frame();
+    // Logs why the script stopped at line; 3 when rest holds an expect-room or a shot.
+    int stopped(std::span<const ScriptCommand> rest, int line);
     Engine& engine_;
     Hooks hooks_;
     std::string failure_;

@@ -32,6 +32,30 @@ bool link_allowed(const std::string& url) {
     return false;
 }
 
+std::string link_origin(const std::string& url) {
+    const auto sep = url.find("://");
+    if (sep == std::string::npos || sep == 0) return "";
+    std::string scheme = url.substr(0, sep);
+    std::string authority = url.substr(sep + 3, url.find_first_of("/?#", sep + 3) - (sep + 3));
+    if (auto at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    for (char& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : authority)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const auto close = authority.rfind(']');
+    const auto colon = authority.rfind(':');
+    const bool hasPort = colon != std::string::npos && (close == std::string::npos || colon > close);
+    if (!hasPort) authority += scheme == "https" ? ":443" : scheme == "http" ? ":80" : "";
+    return scheme + "://" + authority;
+}
+
+bool link_allowed(const std::string& url, std::span<const std::string> privateServers) {
+    if (!link_allowed(url)) return false;
+    const std::string origin = link_origin(url);
+    for (const auto& server : privateServers)
+        if (link_origin(server) == origin) return false;
+    return true;
+}
+
 SystemClock::SystemClock() : start_(std::chrono::steady_clock::now()) {}
 
 std::int64_t SystemClock::localSeconds() const {
@@ -104,7 +128,7 @@ std::string DesktopDevice::environmentRegion() {
 void StderrLog::line(const std::string& text) { std::cerr << text << '\n'; }
 
 bool DesktopLinks::open(const std::string& url, const std::string& /*target*/) {
-    if (!link_allowed(url)) return false;
+    if (!link_allowed(url, privateServers_)) return false;
     std::string opener = "xdg-open";
     std::string arg = url;
     char* argv[] = {opener.data(), arg.data(), nullptr};

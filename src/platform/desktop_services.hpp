@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "services.hpp"
 
@@ -9,6 +11,11 @@ namespace fortivo {
 
 // True for the addresses a link may open: http, https and store pages.
 bool link_allowed(const std::string& url);
+// "scheme://host:port" of an address, lower case, the port spelled out; "" without a scheme.
+std::string link_origin(const std::string& url);
+// Also false for an address on one of the private servers (the account server): links are
+// public pages only.
+bool link_allowed(const std::string& url, std::span<const std::string> privateServers);
 
 class SystemClock : public Clock {
 public:
@@ -56,7 +63,12 @@ public:
 // Opens a link with the desktop's opener, an argument vector and no shell.
 class DesktopLinks : public Links {
 public:
+    explicit DesktopLinks(std::vector<std::string> privateServers = {})
+        : privateServers_(std::move(privateServers)) {}
     bool open(const std::string& url, const std::string& target = "") override;
+
+private:
+    std::vector<std::string> privateServers_;
 };
 
 // Screen views and events as lines of analytics.log in the data folder.

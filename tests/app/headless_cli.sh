@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line as a user runs it: a headless run writes its PNG, bad input exits 2,
-# a failed expect-room exits 3.
+# a failed expect-room (or one the app's end left unrun) exits 3.
 set -u
 bin="$1"
 dir=$(mktemp -d)
@@ -14,9 +14,10 @@ head -c 8 "$dir/shots/last.png" | od -An -tx1 | grep -q "89 50 4e 47" || fail "l
 
 "$bin" --help | grep -q -- "--headless" || fail "--help does not list the options"
 
+mkdir -p "$dir/folder"
 for args in "--bogus" "--headless --frames x" "--headless --content-dir $dir/none" \
             "--headless --script $dir/missing.txt" "--frames 3" "--frame-times $dir/t.tsv" \
-            "--headless --frame-times $dir/none/t.tsv"; do
+            "--headless --frame-times $dir/none/t.tsv" "--headless --script $dir/folder"; do
   # shellcheck disable=SC2086
   out=$("$bin" $args 2>&1 >/dev/null); rc=$?
   [ "$rc" -eq 2 ] || fail "'$args' exited $rc, not 2"
@@ -28,9 +29,6 @@ printf 'wait 10\nexpect-room INI\n' > "$dir/ok.txt"
 printf 'wait 30\nexpect-room MAIN_HOME\n' > "$dir/bad.txt"
 "$bin" --headless --offline --data-dir "$dir/d3" --script "$dir/bad.txt" 2>/dev/null; rc=$?
 [ "$rc" -eq 3 ] || fail "a failed expect-room exited $rc, not 3"
-printf 'tap 1\n' > "$dir/broken.txt"
-"$bin" --headless --script "$dir/broken.txt" 2>/dev/null; rc=$?
-[ "$rc" -eq 2 ] || fail "an unreadable script exited $rc, not 2"
 # Frame times: a header, then one line per frame with two costs and the screen's name.
 printf 'wait 3\ngoto USCITA\nwait 2\n' > "$dir/times.txt"
 "$bin" --headless --offline --data-dir "$dir/d5" --script "$dir/times.txt" \
@@ -41,4 +39,32 @@ awk -F'\t' 'NR > 1 && !($1 == NR - 1 && $2 >= 0 && $3 > 0 && $4 ~ /^[A-Z_]+$/) {
   "$dir/times.tsv" || fail "a frame line is not: frame, update ms, drawing ms, screen"
 [ "$(tail -n +2 "$dir/times.tsv" | wc -l)" -eq 6 ] || fail "not one line per frame"
 [ "$(tail -1 "$dir/times.tsv" | cut -f4)" = USCITA ] || fail "the last frame is not on USCITA"
+for line in 'tap 1' 'wait nan' 'wait 1e308' 'wait 3000000000' 'tap inf 3' 'drag 1 2 3 4 2.5' \
+            'shot ../up' 'shot a/b'; do
+  printf '%s\n' "$line" > "$dir/broken.txt"
+  "$bin" --headless --script "$dir/broken.txt" 2>/dev/null; rc=$?
+  [ "$rc" -eq 2 ] || fail "the script line '$line' exited $rc, not 2"
+done
+
+# Scripts that stop early say so; a check left unrun is a failure, never a pass.
+# Case: script | options | status | a line the output must hold.
+n=0
+while IFS='|' read -r script opts want says; do
+  n=$((n + 1))
+  printf "$script" > "$dir/case.txt"
+  # shellcheck disable=SC2086
+  out=$("$bin" --headless --offline --data-dir "$dir/c$n" --script "$dir/case.txt" \
+        --screenshot "$dir/s$n" $opts 2>&1); rc=$?
+  [ "$rc" -eq "$want" ] || fail "case $n ($script) exited $rc, not $want"
+  printf '%s\n' "$out" | grep -qF -- "$says" || fail "case $n ($script) did not say: $says"
+done <<'EOF'
+goto USCITA\nwait 20\ntap 174 934\nwait 2\nexpect-room USCITA\n||3|SCRIPT >>> APP ENDED >>> LINE 3
+goto USCITA\nwait 20\nback\nshot after\n||3|shot after did not run: the app ended at line 3
+wait 30\ntap 288 750\nwait 9\nexpect-room NESSUNA_CONNESSIONE\n||3|SCRIPT >>> APP ENDED >>> LINE 2
+goto USCITA\nwait 20\nback\nwait 5\n||0|SCRIPT >>> APP ENDED >>> LINE 3
+wait 10\nexpect-room INI\n|--frames 5|3|expect-room INI did not run: the frame limit was reached at line 1
+shot early\nwait 1\n||0|SCREENSHOT >>> NOT WRITTEN >>> early >>> NO FRAME DRAWN YET
+goto USCITA\nwait 20\ntap 200 719\nwait 3\n||0|LINK >>> OPEN >>> https://video.example/
+wait 1\n|--display 1080x2340|0|--display is ignored on the desktop profile
+EOF
 echo ok

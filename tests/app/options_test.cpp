@@ -31,6 +31,15 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_TRUE(r.options->offline);
     EXPECT_NEAR(canvas_width(r.options->system, r.options->display), 472.6, 0.1);
     EXPECT_EQ(canvas_width(SystemProfile::Desktop, r.options->display), 576);
+    EXPECT_TRUE(r.notice.empty());
+}
+
+TEST(CommandLine, DisplayOnTheDesktopIsIgnoredAndSaysSo) {
+    ParseResult r = parse_options({"--headless", "--display", "1080x2340"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_NE(r.notice.find("--display is ignored"), std::string::npos) << r.notice;
+    EXPECT_EQ(r.notice.find('\n'), std::string::npos);
+    EXPECT_TRUE(parse_options({"--headless"}).notice.empty());
 }
 
 TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
@@ -38,7 +47,20 @@ TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
                                   "back\nshot home\nnet off\ngoto MAIN_HOME\nexpect-room 7\n");
     EXPECT_TRUE(ok.error.empty()) << ok.error;
     EXPECT_EQ(ok.commands.size(), 8u);
-    for (const char* bad : {"jump 3", "tap 1", "wait x", "net maybe", "shot", "drag 1 2 3 4 0"}) {
+    for (const char* good : {"wait 0", "wait 2147483647", "drag -5.5 0 1e3 2 1", "tap 1e6 -1e6",
+                             "shot MAIN_HOME-scrolled", "shot .hidden"}) {
+        ScriptParse p = parse_script(good);
+        EXPECT_TRUE(p.error.empty()) << good << ": " << p.error;
+    }
+    for (const char* bad : {"jump 3", "tap 1", "wait x", "net maybe", "shot", "drag 1 2 3 4 0",
+                            // Frame counts are whole and fit the frame loop.
+                            "wait nan", "wait 1e308", "wait 3000000000", "wait -1", "wait 2.5",
+                            "wait 1e3", "drag 1 2 3 4 2.5", "drag 1 2 3 4 inf",
+                            // Points are finite canvas units.
+                            "tap nan 3", "press 1 inf", "move -inf 0", "release 1e308 0",
+                            "drag 1 nan 3 4 5", "drag 1 2 3 1e7 5",
+                            // A shot stays in the screenshot folder.
+                            "shot a/b", "shot ..", "shot ../up", "shot /tmp/x"}) {
         ScriptParse p = parse_script(bad);
         EXPECT_FALSE(p.error.empty()) << bad;
         EXPECT_TRUE(p.commands.empty());
