@@ -1,0 +1,174 @@
+// Composes the screenshots of a tour into one contact sheet: thumbnails in screen-number
+// order, each captioned with its screen's name. Fails on a shot that names no screen, an
+// unreadable shot or a blank one (a single colour).
+//
+//   fortivo_contact_sheet --title TEXT --out SHEET.png SHOTS_DIR
+//
+// A shot is NAME.png, or NAME-VARIANT.png for a second look at the same screen.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+
+namespace fs = std::filesystem;
+using namespace fortivo;
+
+namespace {
+
+constexpr double kThumbH = 400;
+constexpr double kGap = 16;
+constexpr double kCaptionH = 44;
+constexpr double kTitleH = 56;
+constexpr int kColumns = 6;
+constexpr Color kPaper{236, 236, 236};
+constexpr Color kFrame{150, 150, 150};
+
+struct Shot {
+    fs::path file;
+    std::string screen, variant;
+    int number = 0;
+    int w = 0, h = 0;
+};
+
+// True when every pixel of the picture has one colour.
+bool one_colour(SDL_Surface* s) {
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return false;
+    bool same = true;
+    SDL_LockSurface(c);
+    const auto* first = static_cast<const std::uint32_t*>(c->pixels);
+    for (int y = 0; y < c->h && same; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch);
+        for (int x = 0; x < c->w && same; ++x) same = row[x] == *first;
+    }
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    return same;
+}
+
+// Shrinks a caption to the thumbnail's width rather than cutting it.
+void caption(Canvas& canvas, double x, double y, double w, const std::string& text,
+             const std::string& font, Color colour) {
+    TextStyle st;
+    st.font = font;
+    st.color = colour;
+    st.halign = HAlign::Center;
+    const double tw = canvas.measureText(text, st).w;
+    if (tw > w) st.xscale = st.yscale = w / tw;
+    canvas.text(x + w / 2, y, text, st);
+}
+
+int usage() {
+    std::cerr << "usage: fortivo_contact_sheet --title TEXT --out SHEET.png SHOTS_DIR\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string title;
+    fs::path out, dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--title" && i + 1 < argc) title = argv[++i];
+        else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (dir.empty() && !a.starts_with("--")) dir = a;
+        else return usage();
+    }
+    if (out.empty() || dir.empty()) return usage();
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        std::cerr << "contact sheet: no folder " << dir << '\n';
+        return 2;
+    }
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The app's own table gives each screen its number.
+    Services services;
+    App app(services);
+    const Engine& engine = app.engine();
+
+    SdlCanvas canvas(FORTIVO_ASSETS_DIR, [](const std::string& line) { std::cerr << line << '\n'; });
+    std::vector<Shot> shots;
+    int faults = 0;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const fs::path& p = entry.path();
+        if (p.extension() != ".png" || p.stem() == "last") continue;
+        Shot s;
+        s.file = p;
+        const std::string stem = p.stem().string();
+        const auto dash = stem.find('-');
+        s.screen = stem.substr(0, dash);
+        if (dash != std::string::npos) s.variant = stem.substr(dash + 1);
+        const ScreenDef* def = engine.screen(s.screen);
+        if (!def) {
+            std::cerr << "contact sheet: " << p.filename().string() << " names no screen\n";
+            ++faults;
+            continue;
+        }
+        s.number = def->number;
+        SDL_Surface* pic = IMG_Load(p.string().c_str());
+        if (!pic) {
+            std::cerr << "contact sheet: " << p.filename().string() << " is not a readable PNG\n";
+            ++faults;
+            continue;
+        }
+        s.w = pic->w;
+        s.h = pic->h;
+        if (one_colour(pic)) {
+            std::cerr << "contact sheet: " << p.filename().string() << " is blank (one colour)\n";
+            ++faults;
+        }
+        SDL_FreeSurface(pic);
+        shots.push_back(s);
+    }
+    if (shots.empty()) {
+        std::cerr << "contact sheet: no shots in " << dir << '\n';
+        return 1;
+    }
+    std::sort(shots.begin(), shots.end(), [](const Shot& a, const Shot& b) {
+        return a.number != b.number ? a.number < b.number : a.variant < b.variant;
+    });
+
+    double thumbW = 0;
+    for (const Shot& s : shots) thumbW = std::max(thumbW, kThumbH * s.w / s.h);
+    thumbW = std::ceil(thumbW);
+    const int columns = std::min<int>(kColumns, static_cast<int>(shots.size()));
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+    const double cellW = thumbW + kGap, cellH = kThumbH + kCaptionH + kGap;
+    const double sheetW = kGap + columns * cellW, sheetH = kTitleH + rows * cellH;
+
+    canvas.beginFrame(kPaper, sheetW, sheetH);
+    caption(canvas, kGap, 14, sheetW - 2 * kGap, title, "OpenSans14bold", kBlack);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const Shot& s = shots[i];
+        const double x = kGap + static_cast<double>(i % columns) * cellW;
+        const double y = kTitleH + static_cast<double>(i / columns) * cellH;
+        const double w = kThumbH * s.w / s.h, left = x + (thumbW - w) / 2;
+        const std::string pic = canvas.loadPictureFile(s.file.string());
+        canvas.rect(left - 1, y - 1, left + w + 1, y + kThumbH + 1, kFrame);
+        canvas.pictureStretched(pic, 0, left, y, w, kThumbH);
+        canvas.releasePicture(pic);
+        const std::string name = s.variant.empty() ? s.screen : s.screen + " (" + s.variant + ")";
+        caption(canvas, x, y + kThumbH + 6, thumbW, name, "FontLista", kBlack);
+    }
+    canvas.endFrame();
+    fs::create_directories(out.parent_path(), ec);
+    if (!canvas.savePng(out.string())) {
+        std::cerr << "contact sheet: cannot write " << out << '\n';
+        return 1;
+    }
+    return faults == 0 ? 0 : 1;
+}
