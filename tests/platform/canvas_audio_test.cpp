@@ -244,6 +244,28 @@ TEST_F(SdlCanvasTest, DrawsShapesPicturesAndAccentedTextIntoAPng) {
               1);
 }
 
+// Copies the renderer makes (rotated) and those drawn straight into the surface keep their
+// order; a one-colour picture stretched translucent blends like a rectangle of its colour.
+TEST_F(SdlCanvasTest, DrawingOrderAndOneColourPicturesHoldOffScreen) {
+    canvas->beginFrame(kWhite, 576, 1024);
+    canvas->rect(0, 0, 100, 100, Color{0, 0, 255});
+    PictureStyle turned;
+    turned.rotation = 180;
+    canvas->picture("disc", 0, 50, 50, turned);  // (10,30)-(90,70)
+    canvas->rect(40, 40, 60, 60, Color{0, 255, 0});
+    canvas->pictureStretched("disc", 0, 200, 200, 50, 50, kWhite, 0.5);
+    canvas->rect(300, 200, 350, 250, Color{255, 0, 0}, 0.5);
+    canvas->endFrame();
+    SDL_Surface* s = canvas->surface();
+    EXPECT_EQ(pixelAt(s, 50, 50).g, 255);
+    EXPECT_EQ(pixelAt(s, 20, 50).r, 255);
+    EXPECT_EQ(pixelAt(s, 5, 5).b, 255);
+    const Pixel pic = pixelAt(s, 225, 225), box = pixelAt(s, 325, 225);
+    EXPECT_EQ(pic.r, box.r); EXPECT_EQ(pic.g, box.g); EXPECT_EQ(pic.b, box.b);
+    EXPECT_EQ(pic.g, 127);
+    EXPECT_EQ(pixelAt(s, 199, 225).g, 255);  // left of it: background
+}
+
 TEST_F(SdlCanvasTest, CatalogueAnswersWithoutDrawing) {
     EXPECT_TRUE(canvas->exists("disc"));
     EXPECT_EQ(canvas->pictureSize("disc").w, 80);

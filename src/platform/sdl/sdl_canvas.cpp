@@ -1,6 +1,7 @@
 #include "sdl_canvas.hpp"
 
 #include "platform/ini_file.hpp"
+#include "platform/sdl/surface_paint.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -109,14 +110,22 @@ private:
     std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
 };
 
+// A raster drawn by the renderer (tex), or off-screen by our own loops from its ARGB pixels
+// (px); the renderer's texture of those is then made only when a copy needs it.
 struct Tex {
     SDL_Texture* tex = nullptr;
+    SDL_Surface* px = nullptr;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // the layout it was made in
+    bool flat = false;                          // one opaque colour throughout
+    Uint32 flatColor = 0;
     int w = 0, h = 0;
 };
 
 void dropTex(Tex& t) {
     if (t.tex) SDL_DestroyTexture(t.tex);
+    if (t.px) SDL_FreeSurface(t.px);
     t.tex = nullptr;
+    t.px = nullptr;
 }
 
 std::string trim(std::string_view s) {
@@ -197,6 +206,11 @@ struct SdlCanvas::Impl {
     Lru<Tex> picTex{kPictureCacheEntries, kCacheBytes, dropTex};
     std::unordered_map<std::string, Layout> layouts;
     std::size_t textsRendered = 0, picturesRasterised = 0;
+    // Off-screen, our own loops draw into the surface; the renderer's queued work goes first.
+    bool rendererPending = false;
+    bool clearPending = false;
+    Color clearColor;
+    SDL_Color drawColor{0, 0, 0, 255};
 
     void report(const std::string& line) const {
         if (log) log(line);
@@ -206,8 +220,32 @@ struct SdlCanvas::Impl {
     float px(double x) const { return static_cast<float>((x + offX) * scale + pxOffX); }
     float py(double y) const { return static_cast<float>((y + offY) * scale + pxOffY); }
 
+    bool direct() const { return ownRenderer && target; }
+    paint::Pixels pixels() const {
+        return {static_cast<Uint32*>(target->pixels), target->pitch / 4, target->w, target->h};
+    }
+    // Before our own loops touch the surface: the renderer's queue and the frame's clear.
+    void settle() {
+        if (rendererPending) {
+            SDL_RenderFlush(renderer);
+            rendererPending = false;
+        }
+        if (clearPending) {
+            clearPending = false;
+            paint::fill(pixels(), {0, 0, target->w, target->h}, clearColor.r, clearColor.g,
+                        clearColor.b, 255);
+        }
+    }
+    // Before the renderer draws off-screen.
+    void viaRenderer() {
+        if (!direct()) return;
+        settle();
+        rendererPending = true;
+    }
+
     void setDraw(Color c, double alpha) {
         const auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+        drawColor = {c.r, c.g, c.b, a};
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, a);
         SDL_SetRenderDrawBlendMode(renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
@@ -228,6 +266,7 @@ struct SdlCanvas::Impl {
         renderer = nullptr;
         target = nullptr;
         ownRenderer = false;
+        rendererPending = clearPending = false;
     }
 
     bool ensureOffscreen(int w, int h) {
@@ -390,23 +429,88 @@ struct SdlCanvas::Impl {
             return nullptr;
         }
         Tex t;
-        t.tex = SDL_CreateTextureFromSurface(renderer, src);
+        const bool made = makeTex(t, src);
+        if (owned) SDL_FreeSurface(src);
+        if (!made) return nullptr;
+        return &picTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+    }
+
+    // Off-screen, 32-bit pictures keep ARGB pixels for our own loops (converted once);
+    // anything else, and every picture of a window, becomes a texture straight away.
+    bool makeTex(Tex& t, SDL_Surface* src) {
         t.w = src->w;
         t.h = src->h;
-        if (owned) SDL_FreeSurface(src);
-        if (!t.tex) return nullptr;
+        t.format = src->format->format;
+        if (direct() && (t.format == SDL_PIXELFORMAT_ARGB8888 || t.format == SDL_PIXELFORMAT_ABGR8888)) {
+            t.px = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (!t.px) return false;
+            const auto* p = static_cast<const Uint32*>(t.px->pixels);
+            const int pitch = t.px->pitch / 4;
+            t.flatColor = p[0];
+            t.flat = (t.flatColor >> 24) == 255;
+            for (int y = 0; y < t.h && t.flat; ++y)
+                for (int x = 0; x < t.w; ++x)
+                    if (p[y * pitch + x] != t.flatColor) {
+                        t.flat = false;
+                        break;
+                    }
+            return true;
+        }
+        t.tex = SDL_CreateTextureFromSurface(renderer, src);
+        if (!t.tex) return false;
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-        return &picTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+        return true;
+    }
+
+    // The renderer's texture of a raster, made in its own layout (the renderer's arithmetic
+    // depends on it).
+    SDL_Texture* texture(Tex& t) {
+        if (t.tex || !t.px) return t.tex;
+        SDL_Surface* s = t.px;
+        SDL_Surface* conv = nullptr;
+        if (t.format != SDL_PIXELFORMAT_ARGB8888) s = conv = SDL_ConvertSurfaceFormat(t.px, t.format, 0);
+        if (s) t.tex = SDL_CreateTextureFromSurface(renderer, s);
+        if (conv) SDL_FreeSurface(conv);
+        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        return t.tex;
     }
 
     void blit(Tex& t, const SDL_FRect& dst, Color tint, double alpha, double angleCcw,
               const SDL_FPoint* center, int flip) {
-        SDL_SetTextureColorMod(t.tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(t.tex, sdlColor(tint, alpha).a);
+        const Uint8 a = sdlColor(tint, alpha).a;
+        if (direct() && t.px && angleCcw == 0 && flip == SDL_FLIP_NONE) {
+            // The renderer's rectangle of a copy: every edge truncated.
+            const paint::PixelRect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                     static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            if (r.w <= 0 || r.h <= 0) return;
+            const paint::PixelRect in = paint::clip(r, target->w, target->h);
+            if (t.flat) {
+                // One colour: what any stretch of it blends to is a filled rectangle.
+                const auto mod = [](Uint32 c, Uint8 m) {
+                    return static_cast<Uint8>((c & 255u) * m / 255u);
+                };
+                settle();
+                paint::fill(pixels(), in, mod(t.flatColor >> 16, tint.r), mod(t.flatColor >> 8, tint.g),
+                            mod(t.flatColor, tint.b), a);
+                return;
+            }
+            if (in.x == r.x && in.y == r.y && in.w == r.w && in.h == r.h) {
+                settle();
+                const paint::Source src{static_cast<const Uint32*>(t.px->pixels), t.px->pitch / 4,
+                                        t.w, t.h, t.format == SDL_PIXELFORMAT_ABGR8888};
+                paint::blit(pixels(), r, src, tint.r, tint.g, tint.b, a);
+                return;
+            }
+        }
+        SDL_Texture* tex = texture(t);
+        if (!tex) return;
+        viaRenderer();
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, a);
         if (angleCcw == 0 && flip == SDL_FLIP_NONE) {
-            SDL_RenderCopyF(renderer, t.tex, nullptr, &dst);
+            SDL_RenderCopyF(renderer, tex, nullptr, &dst);
         } else {
-            SDL_RenderCopyExF(renderer, t.tex, nullptr, &dst, -angleCcw, center,
+            SDL_RenderCopyExF(renderer, tex, nullptr, &dst, -angleCcw, center,
                               static_cast<SDL_RendererFlip>(flip));
         }
     }
@@ -545,12 +649,9 @@ struct SdlCanvas::Impl {
             SDL_FreeSurface(ln);
         }
         Tex t;
-        t.tex = SDL_CreateTextureFromSurface(renderer, block);
-        t.w = block->w;
-        t.h = block->h;
+        const bool made = makeTex(t, block);
         SDL_FreeSurface(block);
-        if (!t.tex) return nullptr;
-        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        if (!made) return nullptr;
         ++textsRendered;
         return &textTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
     }
@@ -558,11 +659,28 @@ struct SdlCanvas::Impl {
     // --- shapes
     void fillRectPx(float x, float y, float w, float h) {
         if (w <= 0 || h <= 0) return;
+        if (direct()) {
+            // The renderer's rectangle of a fill: edges truncated, at least one pixel.
+            fillDirect({static_cast<int>(x), static_cast<int>(y), std::max(static_cast<int>(w), 1),
+                        std::max(static_cast<int>(h), 1)});
+            return;
+        }
         SDL_FRect r{x, y, w, h};
         SDL_RenderFillRectF(renderer, &r);
     }
 
+    // A fill in the current draw colour, clipped to the surface.
+    void fillDirect(const paint::PixelRect& r) {
+        const paint::PixelRect in = paint::clip(r, target->w, target->h);
+        if (in.w <= 0) return;
+        if (clearPending && drawColor.a == 255 && in.w == target->w && in.h == target->h)
+            clearPending = false;  // the clear would be painted over whole
+        settle();
+        paint::fill(pixels(), in, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
+    }
+
     void geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
+        viaRenderer();
         SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
     }
@@ -612,7 +730,7 @@ double SdlCanvas::renderScale() const { return impl_->scale; }
 bool SdlCanvas::savePng(const std::string& path) {
     Impl& m = *impl_;
     if (!m.target || !m.renderer) return false;
-    SDL_RenderFlush(m.renderer);
+    m.settle();
     if (IMG_SavePNG(m.target, path.c_str()) != 0) {
         m.report("CANVAS >>> PNG NOT WRITTEN >>> " + path);
         return false;
@@ -634,8 +752,10 @@ void SdlCanvas::beginFrame(Color background, double width, double height) {
     m.offX = m.offY = 0;
     SDL_RenderSetClipRect(m.renderer, nullptr);
     if (m.ownRenderer) {
-        SDL_SetRenderDrawColor(m.renderer, background.r, background.g, background.b, 255);
-        SDL_RenderClear(m.renderer);
+        // Cleared by the first drawing, unless that covers the whole surface opaquely.
+        m.settle();
+        m.clearPending = true;
+        m.clearColor = background;
         return;
     }
     // Window: black letterbox around the canvas, drawing clipped to it.
@@ -653,7 +773,7 @@ void SdlCanvas::beginFrame(Color background, double width, double height) {
 void SdlCanvas::endFrame() {
     Impl& m = *impl_;
     if (!m.renderer) return;
-    if (m.ownRenderer) SDL_RenderFlush(m.renderer);
+    if (m.ownRenderer) m.settle();
     else SDL_RenderPresent(m.renderer);
 }
 
@@ -802,7 +922,11 @@ void SdlCanvas::circle(double x, double y, double r, Color c, double alpha, bool
             const int x1 = std::min(ow, static_cast<int>(std::lround(cx + half)));
             if (x1 > x0) rows.push_back({x0, py, x1 - x0, 1});
         }
-        if (!rows.empty()) SDL_RenderFillRects(m.renderer, rows.data(), static_cast<int>(rows.size()));
+        if (m.direct()) {
+            for (const SDL_Rect& row : rows) m.fillDirect({row.x, row.y, row.w, row.h});
+        } else if (!rows.empty()) {
+            SDL_RenderFillRects(m.renderer, rows.data(), static_cast<int>(rows.size()));
+        }
         return;
     } else {
         const double th = std::max(1.0, std::round(m.scale));

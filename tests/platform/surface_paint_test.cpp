@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/sdl/surface_paint.hpp"
+
+namespace fortivo {
+namespace {
+
+using U32 = std::uint32_t;
+
+// SDL's software renderer on a 256 x 256 ARGB surface of random opaque and translucent
+// pixels, and the same pixels for our own drawing.
+struct Bench {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    std::vector<U32> ours;
+    std::mt19937 rng{7};
+
+    Bench() {
+        auto* px = static_cast<U32*>(target->pixels);
+        for (int i = 0; i < 256 * 256; ++i)
+            px[i] = ((i % 3 ? 0xffu : rng() & 0xffu) << 24) | (rng() & 0xffffffu);
+        ours.assign(px, px + 256 * 256);
+    }
+    ~Bench() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    paint::Pixels pixels() { return {ours.data(), 256, 256, 256}; }
+    long differing() {
+        SDL_RenderFlush(renderer);
+        const auto* px = static_cast<const U32*>(target->pixels);
+        long n = 0;
+        for (int i = 0; i < 256 * 256; ++i) n += px[i] != ours[i];
+        return n;
+    }
+};
+
+TEST(SurfacePaint, FillsGiveSdlsPixels) {
+    for (int a : {255, 254, 153, 128, 60, 1, 0}) {
+        Bench b;
+        const SDL_FRect r{3.7f, 2.2f, 200.9f, 100.5f};
+        SDL_SetRenderDrawColor(b.renderer, 11, 155, 212, static_cast<Uint8>(a));
+        SDL_SetRenderDrawBlendMode(b.renderer, a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(b.renderer, &r);
+        paint::fill(b.pixels(), {3, 2, 200, 100}, 11, 155, 212, static_cast<std::uint8_t>(a));
+        EXPECT_EQ(b.differing(), 0) << "alpha " << a;
+    }
+}
+
+TEST(SurfacePaint, ClipKeepsThePartInside) {
+    EXPECT_EQ(paint::clip({-5, 10, 20, 300}, 256, 256).w, 15);
+    EXPECT_EQ(paint::clip({-5, 10, 20, 300}, 256, 256).h, 246);
+    EXPECT_EQ(paint::clip({250, 250, 0, 4}, 256, 256).w, 0);
+    EXPECT_EQ(paint::clip({300, 0, 10, 10}, 256, 256).h, 0);
+}
+
+// Every alpha level over random colours; both layouts a picture comes in; plain, tinted,
+// translucent, stretched and shrunk copies.
+TEST(SurfacePaint, CopiesGiveSdlsPixels) {
+    struct Case {
+        Uint32 format;
+        Uint8 mr, mg, mb, ma;
+        int w, h;
+    };
+    const Case cases[] = {
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 256, 256},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 256, 256},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 153, 256, 256},
+        {SDL_PIXELFORMAT_ABGR8888, 200, 100, 50, 255, 256, 256},
+        {SDL_PIXELFORMAT_ARGB8888, 200, 100, 50, 153, 256, 256},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 200, 230},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 97, 255},
+        {SDL_PIXELFORMAT_ABGR8888, 90, 180, 255, 77, 256, 131},
+    };
+    for (const Case& c : cases) {
+        Bench b;
+        SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* sp = static_cast<U32*>(argb->pixels);
+        for (int i = 0; i < 256 * 256; ++i) sp[i] = (U32(i & 255) << 24) | (b.rng() & 0xffffffu);
+        SDL_Surface* made = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(b.renderer, made);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, c.mr, c.mg, c.mb);
+        SDL_SetTextureAlphaMod(t, c.ma);
+        const SDL_FRect dst{0, 0, static_cast<float>(c.w), static_cast<float>(c.h)};
+        SDL_RenderCopyF(b.renderer, t, nullptr, &dst);
+        const paint::Source src{sp, 256, 256, 256, c.format == SDL_PIXELFORMAT_ABGR8888};
+        paint::blit(b.pixels(), {0, 0, c.w, c.h}, src, c.mr, c.mg, c.mb, c.ma);
+        EXPECT_EQ(b.differing(), 0) << SDL_GetPixelFormatName(c.format) << " mod " << int(c.mr)
+                                    << "," << int(c.mg) << "," << int(c.mb) << "," << int(c.ma)
+                                    << " to " << c.w << "x" << c.h;
+        SDL_DestroyTexture(t);
+        SDL_FreeSurface(made);
+        SDL_FreeSurface(argb);
+    }
+}
+
+}  // namespace
+}  // namespace fortivo
