@@ -217,8 +217,7 @@ int run_app(const Options& o) {
         if (!p.error.empty()) return fail(p.error);
         script = std::move(p.commands);
     }
-    std::filesystem::create_directories(o.dataDir, ec);
-    if (!std::filesystem::is_directory(o.dataDir, ec))
+    if (!data_folder_prepare(o.dataDir))
         return fail("the data folder " + o.dataDir.string() + " cannot be made");
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -6,16 +6,20 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fortivo {
@@ -193,6 +197,7 @@ std::string IniFile::unescapeValue(const std::string& stored) {
 struct IniFile::Impl {
     std::filesystem::path path;
     CSimpleIniA ini{true, false, false};
+    FileStatus status = FileStatus::Missing;
     bool changed = false;
     bool closed = false;
 };
@@ -201,8 +206,9 @@ IniFile::IniFile(std::filesystem::path path) : impl_(std::make_unique<Impl>()) {
     impl_->path = std::move(path);
     impl_->ini.SetSpaces(false);
     impl_->ini.SetQuotes(false);
-    const std::string bytes = file_read_all(impl_->path);
-    if (!bytes.empty()) impl_->ini.LoadData(bytes.data(), bytes.size());
+    const FileBytes file = file_read_limited(impl_->path, kIniFileLimit);
+    impl_->status = file.status;
+    if (!file.bytes.empty()) impl_->ini.LoadData(file.bytes.data(), file.bytes.size());
 }
 
 // A file left open at the end of an event is saved as if closed.
@@ -226,6 +232,17 @@ double IniFile::readReal(const std::string& section, const std::string& key, dou
 bool IniFile::sectionExists(const std::string& section) const {
     return impl_->ini.GetSection(section.c_str()) != nullptr;
 }
+
+std::vector<std::string> IniFile::sections() const {
+    CSimpleIniA::TNamesDepend names;
+    impl_->ini.GetAllSections(names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& n : names) out.emplace_back(n.pItem);
+    return out;
+}
+
+FileStatus IniFile::status() const { return impl_->status; }
 
 bool IniFile::keyExists(const std::string& section, const std::string& key) const {
     return impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr) != nullptr;
@@ -255,6 +272,8 @@ void IniFile::deleteSection(const std::string& section) {
 
 bool IniFile::close() {
     impl_->closed = true;
+    // What could not be read is not known, so it is never replaced.
+    if (impl_->status == FileStatus::Unreadable) return !impl_->changed;
     if (!impl_->changed) return true;
     impl_->changed = false;
     std::string bytes;
@@ -298,19 +317,130 @@ bool file_delete(const std::filesystem::path& path) {
 }
 
 std::string file_first_line(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return "";
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    std::string line = file_read_all(path);
+    line.resize(std::min(line.size(), line.find('\n')));
+    while (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
 
 std::string file_read_all(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "";
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    return file_read_limited(path, kIniFileLimit).bytes;
+}
+
+FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit) {
+    FileBytes out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        out.status = errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+        return out;
+    }
+    out.status = FileStatus::Unreadable;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uintmax_t>(st.st_size) > limit) {
+        ::close(fd);
+        return out;
+    }
+    // The size is checked again while reading: the file may grow meanwhile.
+    std::string bytes(std::min(limit, static_cast<std::size_t>(st.st_size)) + 1, '\0');
+    std::size_t got = 0;
+    bool ok = true;
+    while (ok) {
+        if (got == bytes.size()) {
+            if (bytes.size() > limit) {
+                ok = false;
+                break;
+            }
+            bytes.resize(std::min(limit + 1, bytes.size() * 2));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        else got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok || got > limit) return out;
+    bytes.resize(got);
+    out.status = FileStatus::Ok;
+    out.bytes = std::move(bytes);
+    return out;
+}
+
+namespace {
+
+// Renames without ever replacing an existing file; errno is EEXIST when `to` exists.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+// "NAME.tmp-PID-HEX", as openTemp names its files; the pid is returned.
+bool tempFileName(const std::string& name, long& pid) {
+    const std::size_t dash = name.rfind('-');
+    const std::size_t tag = name.rfind(".tmp-", dash);
+    if (dash == std::string::npos || tag == std::string::npos || tag == 0) return false;
+    const std::string pidText = name.substr(tag + 5, dash - tag - 5);
+    const std::string hex = name.substr(dash + 1);
+    if (pidText.empty() || pidText.size() > 10 || hex.empty() || hex.size() > 16) return false;
+    for (char c : pidText)
+        if (c < '0' || c > '9') return false;
+    for (char c : hex)
+        if (hexDigit(c) < 0) return false;
+    pid = std::atol(pidText.c_str());
+    return true;
+}
+
+}  // namespace
+
+std::string file_move_aside(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    for (int n = 1; n < 100000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+        if (renameNoReplace(path, aside)) {
+            fsyncFolder(folder);
+            return aside.filename().string();
+        }
+        if (errno != EEXIST) return "";
+    }
+    return "";
+}
+
+bool data_folder_prepare(const std::filesystem::path& dir) {
+    std::filesystem::path part;
+    for (const auto& piece : dir) {
+        part /= piece;
+        // A folder made here is the user's alone, whatever the umask.
+        if (::mkdir(part.c_str(), 0700) == 0) ::chmod(part.c_str(), 0700);
+    }
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(dir.c_str(), 0700);
+    return true;
+}
+
+int data_folder_remove_stale_temps(const std::filesystem::path& dir) {
+    constexpr std::time_t kStaleSeconds = 3600;
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        long pid = 0;
+        struct stat st {};
+        if (!tempFileName(entry.path().filename().string(), pid) ||
+            ::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // A save still running in another process keeps its file.
+        const bool ownerGone = pid <= 0 || pid > 0x7fffffffL ||
+                               (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        const bool old = std::time(nullptr) - st.st_mtime > kStaleSeconds;
+        if ((ownerGone || old) && ::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace fortivo

@@ -3,13 +3,40 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fortivo {
+
+// What reading a file found: its bytes, no file at all, or a file that exists and cannot be
+// read (no access, not a regular file, larger than the limit).
+enum class FileStatus { Ok, Missing, Unreadable };
+struct FileBytes {
+    FileStatus status = FileStatus::Missing;
+    std::string bytes;
+};
+
+// The largest INI or list file read; a longer one is unreadable.
+inline constexpr std::size_t kIniFileLimit = std::size_t{4} << 20;
+
+// Opens without blocking (a FIFO never stalls the caller), accepts regular files only and
+// reads at most `limit` bytes.
+FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit);
+
+// Renames an unreadable file to "<name>.unreadable-<n>" with the first free n, never
+// replacing a file; returns the new file name, or "" when it could not be moved.
+std::string file_move_aside(const std::filesystem::path& path);
+
+// Creates the data folder 0700, or tightens it to 0700 when it is looser and the user's own.
+bool data_folder_prepare(const std::filesystem::path& dir);
+// Removes the temporary files of saves killed midway ("NAME.tmp-PID-HEX" whose process no
+// longer runs); returns how many went.
+int data_folder_remove_stale_temps(const std::filesystem::path& dir);
 
 // A section/key file opened, read or written, and closed within one event.
 // A read never creates the file; close() saves atomically when something was written, and
 // a file that was never closed is saved the same way when destroyed. Section and key names
-// are matched without regard to ASCII case.
+// are matched without regard to ASCII case. A file that exists but cannot be read reads as
+// empty and is never saved over.
 class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
@@ -22,6 +49,9 @@ public:
     // Non-numeric text reads as the default; never throws.
     double readReal(const std::string& section, const std::string& key, double def) const;
     bool sectionExists(const std::string& section) const;
+    // Section names in file order.
+    std::vector<std::string> sections() const;
+    FileStatus status() const;
     bool keyExists(const std::string& section, const std::string& key) const;
 
     void writeString(const std::string& section, const std::string& key, const std::string& value);
@@ -55,6 +85,7 @@ bool file_exists(const std::filesystem::path& path);
 bool file_delete(const std::filesystem::path& path);
 // The first line of a text file without its line break; "" when missing.
 std::string file_first_line(const std::filesystem::path& path);
+// The whole of a regular file up to kIniFileLimit; "" when missing or unreadable.
 std::string file_read_all(const std::filesystem::path& path);
 
 }  // namespace fortivo

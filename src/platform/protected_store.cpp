@@ -24,6 +24,7 @@ constexpr size_t kKeySize = crypto_secretbox_KEYBYTES;
 constexpr size_t kHeaderSize = kMagic.size() + crypto_secretbox_NONCEBYTES;
 constexpr char kNumberTag = 'n';
 constexpr char kTextTag = 's';
+constexpr std::size_t kProtectedFileLimit = std::size_t{16} << 20;
 
 struct Key {
     unsigned char bytes[kKeySize];
@@ -55,21 +56,8 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
-bool moveAside(const std::filesystem::path& path) {
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path aside = path;
-        aside += ".unreadable-" + std::to_string(n);
-        if (renameNoReplace(path, aside)) {
-            fsyncFolder(path.parent_path());
-            return true;
-        }
-        if (errno != EEXIST) return false;
-    }
-    return false;
-}
-
 KeyState readKey(const std::filesystem::path& keyPath, Key& key) {
-    const int fd = ::open(keyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(keyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Bad;
     struct stat st {};
     unsigned char buf[kKeySize + 1];
@@ -112,7 +100,7 @@ bool keyForSaving(const std::filesystem::path& keyPath, Key& key) {
     switch (readKey(keyPath, key)) {
         case KeyState::Good: return true;
         case KeyState::Missing: return makeKey(keyPath, key);
-        case KeyState::Bad: return moveAside(keyPath) && makeKey(keyPath, key);
+        case KeyState::Bad: return !file_move_aside(keyPath).empty() && makeKey(keyPath, key);
     }
     return false;
 }
@@ -219,16 +207,17 @@ ProtectedStore::ProtectedStore(std::filesystem::path dataDir) : dir_(std::move(d
 
 ProtectedStore::LoadResult ProtectedStore::load(const std::string& fileName) const {
     LoadResult result;
-    if (!validFileName(fileName) || !file_exists(dir_ / fileName)) return result;
+    if (!validFileName(fileName) || sodium_init() < 0) return result;
+    const FileBytes file = file_read_limited(dir_ / fileName, kProtectedFileLimit);
+    if (file.status == FileStatus::Missing) return result;
     result.status = LoadStatus::Unreadable;
-    if (sodium_init() < 0) return result;
-    const std::string sealed = file_read_all(dir_ / fileName);
     Key key;
-    if (readKey(dir_ / kKeyFileName, key) == KeyState::Good && unseal(sealed, key, result.map)) {
+    if (file.status == FileStatus::Ok && readKey(dir_ / kKeyFileName, key) == KeyState::Good &&
+        unseal(file.bytes, key, result.map)) {
         result.status = LoadStatus::Ok;
         return result;
     }
-    moveAside(dir_ / fileName);
+    result.asideName = file_move_aside(dir_ / fileName);
     return result;
 }
 
@@ -249,7 +238,9 @@ bool ProtectedStore::save(const std::string& fileName, const StoreMap& map) cons
 }
 
 bool ProtectedStore::exists(const std::string& fileName) const {
-    return validFileName(fileName) && file_exists(dir_ / fileName);
+    std::error_code ec;
+    return validFileName(fileName) &&
+           std::filesystem::exists(std::filesystem::symlink_status(dir_ / fileName, ec));
 }
 
 }  // namespace fortivo

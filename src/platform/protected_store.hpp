@@ -19,10 +19,13 @@ public:
     struct LoadResult {
         LoadStatus status = LoadStatus::Missing;
         StoreMap map;
+        std::string asideName;  // where an unreadable file went ("" when it stayed)
     };
-    // An unreadable file (bad key, flipped byte, wrong format) is moved aside, never overwritten.
+    // An unreadable file (bad key, flipped byte, wrong format, not a regular file) is moved
+    // aside under a name of its own, never overwritten.
     LoadResult load(const std::string& fileName) const;
     bool save(const std::string& fileName, const StoreMap& map) const;
+    // Anything by that name, readable or not.
     bool exists(const std::string& fileName) const;
 
 private:

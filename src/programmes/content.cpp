@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "programmes/programmes.hpp"
 
@@ -11,9 +12,21 @@ constexpr const char* kSectionInfoElementi = "InfoElementi";
 constexpr std::array<const char*, 7> kWeekdays = {"Lunedi",  "Martedi", "Mercoledi", "Giovedi",
                                                   "Venerdi", "Sabato",  "Domenica"};
 
-// Content numbers are whole; anything else is rounded the way the app rounds seconds.
+// Content numbers are whole; anything else is rounded the way the app rounds seconds, and
+// a number beyond the int range reads as the default.
 int readInt(const IniFile& ini, const std::string& section, const std::string& key, int def) {
-    return static_cast<int>(std::lround(ini.readReal(section, key, def)));
+    const double v = std::round(ini.readReal(section, key, def));
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return def;
+    return static_cast<int>(v);
+}
+
+int numberedSections(const IniFile& ini) {
+    int n = 0;
+    for (const std::string& s : ini.sections())
+        if (!s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos &&
+            s != std::string(s.size(), '0'))
+            ++n;
+    return n;
 }
 
 std::uint8_t colourComponent(const IniFile& ini, const char* key) {
@@ -58,6 +71,22 @@ CatalogueElement readCatalogueElement(const IniFile& ini, int n, std::string_vie
 }
 
 }  // namespace
+
+int Content::readCount(const IniFile& ini, const std::string& file, const char* section,
+                       const char* key) const {
+    if (!ini.keyExists(section, key)) return 0;
+    std::string text = ini.readString(section, key, "");
+    const auto b = text.find_first_not_of(" \t");
+    const auto e = text.find_last_not_of(" \t");
+    text = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+    if (!text.empty() && text.size() <= 9 &&
+        text.find_first_not_of("0123456789") == std::string::npos) {
+        const int n = std::stoi(text);
+        if (n <= numberedSections(ini)) return n;
+    }
+    if (log_) log_->write({"CONTENUTI", "NUMERO NON VALIDO", file, key});
+    return 0;
+}
 
 std::string exercise_id_text(int id) { return std::to_string(id); }
 
@@ -111,7 +140,7 @@ ProgrammeInfo Content::programme(std::string_view code, std::string_view lang) c
     p.PropongoPostAllenamento = readInt(ini, kSectionInfoProgramma, "PropongoPostAllenamento", 0);
     p.IdPostAllenamento = ini.readString(kSectionInfoProgramma, "IdPostAllenamento", "");
 
-    p.NumeroElementi = readInt(ini, kSectionInfoElementi, "NumeroElementi", 0);
+    p.NumeroElementi = readCount(ini, programme_info_file(code), kSectionInfoElementi, "NumeroElementi");
     p.NumeroGiorni = readInt(ini, kSectionInfoElementi, "NumeroGiorni", 0);
     for (std::size_t k = 0; k < kWeekdays.size(); ++k)
         p.frequenza[k] = readInt(ini, "frequenza", kWeekdays[k], 0);
@@ -131,7 +160,7 @@ ProgrammeElement Content::programmeElement(std::string_view code, int n,
 DayInfo Content::day(std::string_view code, int d) const {
     IniFile ini(dir_ / programme_day_file(code, d));
     DayInfo day;
-    day.NumeroEsercizi = readInt(ini, "InfoGiorno", "NumeroEsercizi", 0);
+    day.NumeroEsercizi = readCount(ini, programme_day_file(code, d), "InfoGiorno", "NumeroEsercizi");
     day.NumeroCicli = readInt(ini, "CiclicoSi", "NumeroCicli", 0);
     for (int n = 1; n <= day.NumeroEsercizi; ++n) day.entries.push_back(readEntry(ini, n));
     ini.close();
@@ -173,7 +202,7 @@ Catalogue Content::catalogue(std::string_view lang) const {
     IniFile ini(dir_ / kCatalogueFile);
     Catalogue c;
     c.GlobalTotaleEsercizi = readInt(ini, "INFO", "GlobalTotaleEsercizi", 0);
-    c.NumeroElementi = readInt(ini, "INFO", "NumeroElementi", 0);
+    c.NumeroElementi = readCount(ini, kCatalogueFile, "INFO", "NumeroElementi");
     for (int n = 1; n <= c.NumeroElementi; ++n)
         c.elementi.push_back(readCatalogueElement(ini, n, lang));
     ini.close();

@@ -176,8 +176,10 @@ struct Catalogue {
 // file reads as one without keys.
 class Content {
 public:
-    explicit Content(std::filesystem::path dir) : dir_(std::move(dir)) {}
-    static Content of(Engine& e) { return Content(e.services().paths.content); }
+    // Counts that a file cannot hold are reported to the log, when there is one.
+    explicit Content(std::filesystem::path dir, Log* log = nullptr)
+        : dir_(std::move(dir)), log_(log) {}
+    static Content of(Engine& e) { return Content(e.services().paths.content, &e.log()); }
     const std::filesystem::path& dir() const { return dir_; }
 
     ProgrammeInfo programme(std::string_view code, std::string_view lang) const;
@@ -197,7 +199,13 @@ public:
     CatalogueElement catalogueElement(int n, std::string_view lang) const;
 
 private:
+    // A count of numbered sections: whole digits, at most the numbered sections the file
+    // has; anything else reads as 0 with a log line.
+    int readCount(const IniFile& ini, const std::string& file, const char* section,
+                  const char* key) const;
+
     std::filesystem::path dir_;
+    Log* log_ = nullptr;
 };
 
 // ---- Progress -----------------------------------------------------------------------------

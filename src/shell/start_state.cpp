@@ -1,6 +1,5 @@
 #include "start_state.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,17 +28,13 @@ TextList read_list_file(Engine& e, const std::string& name) {
     return text.empty() ? TextList{} : list_read(text);
 }
 
-// The store names copies "<name>.unreadable-<n>"; all but the newest go.
-void keep_newest_aside_copy(const std::filesystem::path& dir, const std::string& name) {
-    const std::string prefix = name + ".unreadable-";
-    std::vector<std::pair<long, std::filesystem::path>> copies;
-    std::error_code ec;
-    for (const auto& f : std::filesystem::directory_iterator(dir, ec)) {
-        const std::string fn = f.path().filename().string();
-        if (fn.rfind(prefix, 0) == 0) copies.emplace_back(std::atol(fn.c_str() + prefix.size()), f.path());
-    }
-    std::sort(copies.begin(), copies.end());
-    for (std::size_t i = 0; i + 1 < copies.size(); ++i) file_delete(copies[i].second);
+// A settings or list file that exists but cannot be read goes aside under a name of its
+// own, so the start goes on as for a missing file and never writes over it.
+void set_aside_if_unreadable(Engine& e, const std::string& name) {
+    const auto path = data_file(e, name);
+    if (file_read_limited(path, kIniFileLimit).status != FileStatus::Unreadable) return;
+    const std::string aside = file_move_aside(path);
+    e.log().write({"FILE ILLEGGIBILE", name, aside.empty() ? "NON SPOSTATO" : "SPOSTATO IN " + aside});
 }
 }  // namespace
 
@@ -108,11 +103,11 @@ void INI_FILE_PROTETTI(Engine& e) {
                          {"TipoDieta", std::string()}, {"CalorieTarget", 0.0}};
     auto loaded = store.load(g.NomeFileMetabo);
     if (loaded.status != ProtectedStore::LoadStatus::Ok) {
-        // An unreadable record has been moved aside by the store; one such copy is kept.
-        if (loaded.status == ProtectedStore::LoadStatus::Unreadable) {
-            keep_newest_aside_copy(e.services().paths.data, g.NomeFileMetabo);
-            e.log().write({"DATI METABOLICI", "ILLEGGIBILI", "RICREATI"});
-        }
+        // The store has moved an unreadable record aside; every such copy is kept.
+        if (loaded.status == ProtectedStore::LoadStatus::Unreadable)
+            e.log().write({"DATI METABOLICI", "ILLEGGIBILI",
+                           loaded.asideName.empty() ? "NON SPOSTATI" : "SPOSTATI IN " + loaded.asideName,
+                           "RICREATI"});
         store.save(g.NomeFileMetabo, empty);
         return;
     }
@@ -167,7 +162,8 @@ void INI_GLOBALI(Engine& e) {
     g.RangeTempoPeso = "Settimana";
     g.RangeTempoCalorie = "Settimana";
     g.VariabileTemporanea = "";
-    // 4.
+    // 4. Saves cut short by an earlier end leave temporary files behind.
+    data_folder_remove_stale_temps(s.paths.data);
     INI_FILE_PROTETTI(e);
     // 5.
     const Globals start;
@@ -193,6 +189,7 @@ void INI_GLOBALI(Engine& e) {
     g.GlobalProgrammaCorrente = "0";
     // 6.
     INI_MODIFICABILI(e);
+    set_aside_if_unreadable(e, g.IniPrincipale);
     // The credential never stays in an INI file.
     credential_migrate(e, g.IniPrincipale);
     if (g.IniPrincipale != "Datafortivo_2.ini") credential_migrate(e, "Datafortivo_2.ini");
@@ -242,6 +239,8 @@ void INI_GLOBALI(Engine& e) {
     // 11.
     g.CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 0;
     // 12.
+    set_aside_if_unreadable(e, g.File_Ini_Lista_Amici_Selezionati);
+    set_aside_if_unreadable(e, g.File_Ini_Lista_Coach);
     g.ListaAmiciSelezionati = read_list_file(e, g.File_Ini_Lista_Amici_Selezionati);
     g.ListaCoach = read_list_file(e, g.File_Ini_Lista_Coach);
     // 13. Text drawing state is set per call in this runtime.

@@ -12,6 +12,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 [ -s "$dir/shots/last.png" ] || fail "no PNG written"
 head -c 8 "$dir/shots/last.png" | od -An -tx1 | grep -q "89 50 4e 47" || fail "last.png is not a PNG"
 
+# The data folder is the user's alone, whatever the umask; a looser one of the user's own
+# is tightened.
+(umask 000; "$bin" --headless --frames 2 --offline --data-dir "$dir/new/data" 2>/dev/null) \
+  || fail "a run in a new data folder did not exit 0"
+[ "$(stat -c %a "$dir/new/data")" = 700 ] || fail "a new data folder is $(stat -c %a "$dir/new/data"), not 700"
+[ "$(stat -c %a "$dir/new")" = 700 ] || fail "a new parent folder is $(stat -c %a "$dir/new"), not 700"
+mkdir -m 777 "$dir/loose"
+"$bin" --headless --frames 2 --offline --data-dir "$dir/loose" 2>/dev/null || fail "a run in a loose folder did not exit 0"
+[ "$(stat -c %a "$dir/loose")" = 700 ] || fail "a loose data folder stayed $(stat -c %a "$dir/loose")"
+
 "$bin" --help | grep -q -- "--headless" || fail "--help does not list the options"
 
 mkdir -p "$dir/folder"

@@ -10,6 +10,7 @@
 #include "platform/ini_file.hpp"
 #include "platform/protected_store.hpp"
 #include "platform/textdata.hpp"
+#include "support/test_app.hpp"
 
 namespace fortivo {
 namespace {
@@ -236,7 +237,68 @@ TEST_F(IniFileTest, FileHelpers) {
     EXPECT_FALSE(file_exists(dir / "f"));
 }
 
+// Anything but a readable regular file within the size limit: read at once as empty, and
+// never replaced by a save.
+TEST_F(IniFileTest, FilesThatCannotBeReadReadEmptyAndAreNeverSavedOver) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case kCases[] = {
+        {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"link to zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"no access",
+         [this](const fs::path& p) {
+             put(p, "[A]\nk=kept\n");
+             fs::permissions(p, fs::perms::none);
+         }},
+        {"too long",
+         [this](const fs::path& p) {
+             put(p, "[A]\nk=kept\n");
+             fs::resize_file(p, kIniFileLimit + 1);
+         }},
+    };
+    test::PlainUserAccess user(dir);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const fs::path p = dir / c.what;
+        c.make(p);
+        const auto before = fs::symlink_status(p);
+        IniFile ini(p);
+        EXPECT_EQ(ini.status(), FileStatus::Unreadable);
+        EXPECT_EQ(ini.readString("A", "k", "default"), "default");
+        ini.writeString("A", "k", "new");
+        EXPECT_FALSE(ini.close());
+        EXPECT_EQ(fs::symlink_status(p).type(), before.type());
+        EXPECT_EQ(fs::symlink_status(p).permissions(), before.permissions());
+    }
+    EXPECT_EQ(file_read_limited(dir / "none", 10).status, FileStatus::Missing);
+    put(dir / "ten", "0123456789");
+    EXPECT_EQ(file_read_limited(dir / "ten", 10).bytes, "0123456789");
+    EXPECT_EQ(file_read_limited(dir / "ten", 9).status, FileStatus::Unreadable);
+}
+
 using ProtectedStoreTest = StorageTest;
+
+TEST_F(ProtectedStoreTest, AKeyOrRecordThatIsNoRegularFileNeverStallsAndGoesAside) {
+    ProtectedStore store(dir);
+    ASSERT_TRUE(store.save("p.dat", {{"a", 1.0}}));
+    fs::rename(dir / ".fortivo.key", dir / "key.saved");
+    ASSERT_EQ(mkfifo((dir / ".fortivo.key").c_str(), 0600), 0);
+    EXPECT_EQ(store.load("p.dat").status, ProtectedStore::LoadStatus::Unreadable);
+    ASSERT_TRUE(store.save("p.dat", {{"b", 2.0}}));
+    EXPECT_EQ(fs::symlink_status(dir / ".fortivo.key.unreadable-1").type(), fs::file_type::fifo);
+    EXPECT_EQ(store.load("p.dat").map, (StoreMap{{"b", 2.0}}));
+
+    fs::remove(dir / "p.dat");
+    fs::create_symlink("/dev/zero", dir / "p.dat");
+    EXPECT_TRUE(store.exists("p.dat"));
+    const auto loaded = store.load("p.dat");
+    EXPECT_EQ(loaded.status, ProtectedStore::LoadStatus::Unreadable);
+    EXPECT_EQ(loaded.asideName, "p.dat.unreadable-2");  // -1 is the record the lost key sealed
+    EXPECT_TRUE(fs::is_symlink(dir / "p.dat.unreadable-2"));
+}
 
 TEST_F(ProtectedStoreTest, ValuesKeepTheirTypes) {
     ProtectedStore store(dir);

@@ -153,4 +153,32 @@ TEST_F(ProgrammeContent, CatalogueHeadingsAndCards) {
 }
 
 }  // namespace
+// A count is a whole number no larger than the numbered sections its file has; any other
+// value reads as 0, at once and with a log line.
+TEST_F(ProgrammeContent, CountsBeyondWhatTheFileHoldsReadAsZero) {
+    RecordingLog log;
+    const Content logged(dir.path(), &log);
+    const char* kCounts[] = {"2147483647", "100000000", "1000000000000", "-3", "3", "2.0", "2x", "0x2"};
+    for (const char* count : kCounts) {
+        SCOPED_TRACE(count);
+        log.clear();
+        write("PROGRAMMI/INI_PROGRAMMA_P9_GIORNO_1.ini",
+              std::string("[InfoGiorno]\nNumeroEsercizi=") + count + "\n[1]\nIdEsercizio=12\n[2]\nIdEsercizio=4\n");
+        write("PROGRAMMI/INI_PROGRAMMA_P9_INFO.ini",
+              std::string("[InfoElementi]\nNumeroElementi=") + count + "\n[1]\nIdGiorno=1\n[2]\nIdGiorno=2\n");
+        write("EXTRA/INI_ELENCO_ESERCIZI.ini",
+              std::string("[INFO]\nNumeroElementi=") + count + "\n[1]\nIdEsercizio=1\n[2]\nIdEsercizio=2\n");
+        EXPECT_EQ(logged.day("P9", 1).entries.size(), 0u);
+        EXPECT_EQ(logged.programme("P9", "en").elementi.size(), 0u);
+        EXPECT_EQ(logged.catalogue("en").elementi.size(), 0u);
+        EXPECT_TRUE(log.contains("CONTENUTI >>> NUMERO NON VALIDO >>> PROGRAMMI/INI_PROGRAMMA_P9_GIORNO_1.ini >>> NumeroEsercizi"));
+        EXPECT_TRUE(log.contains("NUMERO NON VALIDO >>> EXTRA/INI_ELENCO_ESERCIZI.ini >>> NumeroElementi"));
+    }
+    write("PROGRAMMI/INI_PROGRAMMA_P9_GIORNO_1.ini",
+          "[InfoGiorno]\nNumeroEsercizi= 2 \n[1]\nIdEsercizio=12\n[2]\nIdEsercizio=4\n");
+    log.clear();
+    EXPECT_EQ(logged.day("P9", 1).entries.size(), 2u);
+    EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace fortivo

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -237,11 +240,103 @@ TEST(StartupState, HistoriesStartWithTodayAtZeroAndAnUnreadableRecordIsReplaced)
     auto rec = store.load("IfModCrashMeta_01.dat");
     EXPECT_EQ(rec.status, ProtectedStore::LoadStatus::Ok);
     EXPECT_EQ(std::get<std::string>(rec.map["Genere"]), "");
-    int aside = 0;
-    for (const auto& f : std::filesystem::directory_iterator(dir.path()))
-        aside += f.path().filename().string().rfind("IfModCrashMeta_01.dat.", 0) == 0;
-    EXPECT_EQ(aside, 1);
+    EXPECT_EQ(file_read_all(dir.path() / "IfModCrashMeta_01.dat.unreadable-1"), "an earlier unreadable copy");
     EXPECT_EQ(file_read_all(dir.path() / "IfModCrashMeta_01.dat.unreadable-2"), "not a protected file");
+    EXPECT_TRUE(app.log().contains("SPOSTATI IN IfModCrashMeta_01.dat.unreadable-2"));
+}
+
+TEST(StartupState, EveryUnreadableBodyRecordIsKeptAsideWithItsKey) {
+    test::TempDir dir;
+    ProtectedStore(dir.path()).save("IfModCrashMeta_01.dat", {{"PesoInKg", 70.0}, {"AltezzaInCm", 175.0}});
+    TestOptions o = offline();
+    o.dataDir = dir.path();
+    // The key is lost twice; each start finds a record it cannot open.
+    std::vector<std::string> keys;
+    for (int start = 1; start <= 2; ++start) {
+        keys.push_back(file_read_all(dir.path() / ".fortivo.key"));
+        std::filesystem::remove(dir.path() / ".fortivo.key");
+        TestApp app(o);
+        app.step(5);
+        EXPECT_TRUE(app.log().contains("SPOSTATI IN IfModCrashMeta_01.dat.unreadable-" + std::to_string(start)));
+    }
+    auto open_with = [&](const std::string& key, const std::string& copy) {
+        test::TempDir other;
+        std::ofstream(other.path() / ".fortivo.key", std::ios::binary) << key;
+        std::filesystem::permissions(other.path() / ".fortivo.key", std::filesystem::perms::owner_read);
+        std::filesystem::copy_file(dir.path() / copy, other.path() / "copy.dat");
+        return ProtectedStore(other.path()).load("copy.dat");
+    };
+    const auto first = open_with(keys[0], "IfModCrashMeta_01.dat.unreadable-1");
+    ASSERT_EQ(first.status, ProtectedStore::LoadStatus::Ok);
+    EXPECT_EQ(std::get<double>(first.map.at("PesoInKg")), 70);
+    const auto second = open_with(keys[1], "IfModCrashMeta_01.dat.unreadable-2");
+    ASSERT_EQ(second.status, ProtectedStore::LoadStatus::Ok);
+    EXPECT_EQ(std::get<double>(second.map.at("PesoInKg")), 0);
+}
+
+// A settings or list file that exists but cannot be read is moved aside, never written
+// over, and the start goes on as for a missing one.
+TEST(StartupState, UnreadableSettingsAndListFilesGoAsideAndTheStartGoesOn) {
+    enum Kind { NoAccess, Fifo, LinkToZero };
+    struct Case {
+        const char* file;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"Data_1.ini", NoAccess},         {"Data_1.ini", Fifo},
+        {"Data_1.ini", LinkToZero},       {"Datafortivo_2.ini", NoAccess},
+        {"ListaCoach_1.ini", Fifo},       {"ListaAmiciSelezionati_1.ini", LinkToZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.kind));
+        test::TempDir dir;
+        test::PlainUserAccess user(dir.path());
+        const auto path = dir.path() / c.file;
+        const std::string settings = "[InfoBase]\nUUID=the-first-uuid\nStatoMusica=0\n";
+        if (c.kind == NoAccess) {
+            std::ofstream(path) << settings;
+            std::filesystem::permissions(path, std::filesystem::perms::none);
+        } else if (c.kind == Fifo) {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", path);
+        }
+        TestOptions o = offline();
+        o.dataDir = dir.path();
+        TestApp app(o);
+        app.step(30);
+        EXPECT_EQ(app.screenName(), "NESSUNA_CONNESSIONE");
+        const std::string aside = std::string(c.file) + ".unreadable-1";
+        EXPECT_TRUE(app.log().contains("SPOSTATO IN " + aside));
+        if (c.kind == NoAccess) {
+            std::filesystem::permissions(dir.path() / aside, std::filesystem::perms::owner_read);
+            EXPECT_EQ(file_read_all(dir.path() / aside), settings);
+            EXPECT_NE(IniFile(path).readString("InfoBase", "UUID", ""), "the-first-uuid");
+        } else {
+            EXPECT_FALSE(std::filesystem::is_regular_file(dir.path() / aside));
+        }
+        if (std::string(c.file).rfind("Data", 0) == 0) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(path));
+            EXPECT_EQ(global(app.engine()).StatoMusica, 1);
+        }
+    }
+}
+
+TEST(StartupState, AStartRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
+    test::TempDir dir;
+    const std::string live = "Data_1.ini.tmp-" + std::to_string(getpid()) + "-00ff00ff";
+    const char* dead[] = {"Data_1.ini.tmp-2147483646-0a1b2c3d", ".fortivo.key.tmp-2147483646-123456",
+                          "IfModCrashMeta_01.dat.tmp-2147483646-deadbeef"};
+    for (const char* f : dead) std::ofstream(dir.path() / f) << "half a save";
+    for (const std::string& f : {live, std::string("notes.tmp-kept")})
+        std::ofstream(dir.path() / f) << "not ours to remove";
+    TestOptions o = offline();
+    o.dataDir = dir.path();
+    TestApp app(o);
+    app.step(5);
+    for (const char* f : dead) EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / live));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "notes.tmp-kept"));
 }
 
 TEST(StartupState, InstallTagShape) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include "platform/desktop_services.hpp"
@@ -24,6 +25,18 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+PlainUserAccess::PlainUserAccess(const std::filesystem::path& dir) {
+    if (::geteuid() != 0) return;
+    constexpr uid_t kNobody = 65534;
+    if (::chown(dir.c_str(), kNobody, kNobody) != 0) return;
+    ::setfsuid(kNobody);
+    switched_ = true;
+}
+
+PlainUserAccess::~PlainUserAccess() {
+    if (switched_) ::setfsuid(0);
 }
 
 TestApp::TestApp(TestOptions o) {

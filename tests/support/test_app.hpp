@@ -24,6 +24,19 @@ private:
     std::filesystem::path path_;
 };
 
+// Root reads files whatever their mode. While this lives, file access on this thread is
+// checked as for an ordinary user owning `dir`, so a mode-000 file is unreadable there too.
+class PlainUserAccess {
+public:
+    explicit PlainUserAccess(const std::filesystem::path& dir);
+    ~PlainUserAccess();
+    PlainUserAccess(const PlainUserAccess&) = delete;
+    PlainUserAccess& operator=(const PlainUserAccess&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
 struct TestOptions {
     DateTime date{2026, 3, 2, 9, 30, 0, 1};
     std::uint64_t seed = 7;
