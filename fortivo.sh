@@ -2,6 +2,7 @@
 # Builds and runs Fortivo: `./fortivo.sh run [app options]`, `./fortivo.sh test`, `./fortivo.sh bench`,
 # `./fortivo.sh frames [app options] [SCRIPT...]` (per-screen frame costs of headless scripts,
 # those of bench/scripts when none is named).
+# `./fortivo.sh fuzz [SECONDS]`.
 set -euo pipefail
 cd "$(dirname "$0")"
 what="${1:-run}"
@@ -19,6 +20,42 @@ build() {  # build DIR [cmake options...]
 release() { targets="$*" build build-release -DCMAKE_BUILD_TYPE=Release; }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# The fuzz targets, built by clang.
+fuzz_build() {
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DFORTIVO_FUZZ=ON >/dev/null
+  cmake --build build-fuzz --target fortivo_fuzz
+}
+
+# Runs every fuzz target for SECONDS at once, side by side; a crash fails and names the
+# input to add to tests/fuzz/corpus/<target>/ as a regression case.
+fuzz_run() {
+  local seconds="$1" failed=0 bin name
+  local -a pids=() names=()
+  mkdir -p build-fuzz/crashes
+  for bin in build-fuzz/tests/fuzz/*_fuzz; do
+    name=$(basename "$bin")
+    mkdir -p "build-fuzz/corpus/$name"
+    "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
+      -artifact_prefix="build-fuzz/crashes/$name-" "build-fuzz/corpus/$name" \
+      "tests/fuzz/corpus/$name" >"build-fuzz/$name.log" 2>&1 &
+    pids+=($!)
+    names+=("$name")
+  done
+  for i in "${!pids[@]}"; do
+    name="${names[$i]}"
+    if wait "${pids[$i]}"; then
+      echo "fuzz $name: $(grep -E '^stat::number_of_executed_units' "build-fuzz/$name.log" | awk '{print $2}') runs," \
+        "$(grep -oE 'cov: [0-9]+' "build-fuzz/$name.log" | tail -1)"
+    else
+      failed=1
+      tail -n 40 "build-fuzz/$name.log"
+      echo "FUZZ FAILURE in $name; add the input named above to tests/fuzz/corpus/$name/" >&2
+    fi
+  done
+  return "$failed"
+}
 
 case "$what" in
   run)
@@ -38,7 +75,19 @@ case "$what" in
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs")
+      if command -v clang++ >/dev/null; then
+        fuzz_build
+        (cd build-fuzz && ctest --output-on-failure -R '^Fuzz\.')
+        fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
+      else
+        echo "clang++ not found: the fuzz targets are not built" >&2
+      fi
     fi
+    ;;
+  fuzz)
+    fuzz_build
+    (cd build-fuzz && ctest --output-on-failure -R '^Fuzz\.')
+    fuzz_run "${1:-60}"
     ;;
   bench)
     release fortivo_bench
@@ -62,7 +111,7 @@ case "$what" in
     python3 tools/frame_table.py "${tables[@]}"
     ;;
   *)
-    echo "usage: ./fortivo.sh run|test|bench|frames [options]" >&2
+    echo "usage: ./fortivo.sh run|test|bench|frames|fuzz [options]" >&2
     exit 2
     ;;
 esac

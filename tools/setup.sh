@@ -8,6 +8,7 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox python3 fonts-open-sans fonts-roboto-unhinted
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
