@@ -1,0 +1,90 @@
+#pragma once
+#include <string>
+
+#include "body/tastierino_layout.hpp"
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+
+namespace fortivo {
+
+// A screen controller that opens a keypad keeps its own controls quiet through this flag:
+// 1 from just before the keypad is created until the screen is rebuilt.
+struct OspiteTastierino {
+    int PulsantiOff = 0;
+};
+
+// The label of the keypads' "Edit Units" box.
+struct TxtTastierino {
+    std::string TxtCambiaUnita;
+};
+TxtTastierino TXT_TASTIERINO(Engine& e);
+
+// The narrow metric keypad, and the base of its family: a caption, the number typed, a
+// digit grid with a point, OK, RESET, a close box and "Edit Units", over a dark veil. It
+// freezes nothing and reads none of the tap gates: every release is tested against its
+// own keys. OK writes CosaModifico into the body-data record and leaves the screen.
+class DIETA_TASTIERINO_NUMERICO : public Object {
+public:
+    DIETA_TASTIERINO_NUMERICO() : DIETA_TASTIERINO_NUMERICO(false, false) {}
+
+    std::string CosaModifico;  // "PesoInKg", "AltezzaInCm" or "EtaInAnni"
+    std::string Testo;         // the caption
+    std::string Numero;        // what was typed
+    double SpazioDisponibile = 0;
+
+    void create() override;
+    void release(const Touch& t) override;
+    void drawOverlay(Canvas& c) override;
+
+    const LayoutTastierino& layout() const { return layout_; }
+    bool imperiale() const { return imperiale_; }
+    // The last OK found no number in the text; it shows red until the next key.
+    bool rifiutato() const { return rifiutato_; }
+
+protected:
+    DIETA_TASTIERINO_NUMERICO(bool pienaLarghezza, bool imperiale)
+        : piena_(pienaLarghezza), imperiale_(imperiale) {}
+
+    virtual LayoutTastierino calcola_layout(double W, double A, double B) const;
+    virtual bool tocca_campi(double /*sx*/, double /*sy*/) { return false; }
+    virtual void aggiungi(char ch) { Numero += ch; }
+    virtual void azzera() { Numero.clear(); }
+    // Writes the typed value; false when the text is refused and the keypad stays.
+    virtual bool conferma();
+    virtual void disegna_numero(Canvas& c) const;
+    virtual void dopo_tasti(Canvas& /*c*/) const {}
+    virtual void nuovo_tasto() { rifiutato_ = false; }
+
+    bool rifiutato_ = false;
+
+private:
+    void lascia_dopo_ok();
+    void disegna_tasto(Canvas& c, const Rettangolo& r, const std::string& label, Color fondo) const;
+
+    bool piena_;
+    bool imperiale_;
+    LayoutTastierino layout_;
+    std::string TxtCambiaUnita;
+};
+
+// The narrow keypad on which a weight is typed in pounds.
+class DIETA_TASTIERINO_NUMERICO_ANGLO : public DIETA_TASTIERINO_NUMERICO {
+public:
+    DIETA_TASTIERINO_NUMERICO_ANGLO() : DIETA_TASTIERINO_NUMERICO(false, true) {}
+};
+
+// The full-width keypads of the weight chart, in kilograms and in pounds.
+class DIETA_TASTIERINO_NUMERICO_BIG : public DIETA_TASTIERINO_NUMERICO {
+public:
+    DIETA_TASTIERINO_NUMERICO_BIG() : DIETA_TASTIERINO_NUMERICO(true, false) {}
+};
+class DIETA_TASTIERINO_NUMERICO_ANGLO_BIG : public DIETA_TASTIERINO_NUMERICO {
+public:
+    DIETA_TASTIERINO_NUMERICO_ANGLO_BIG() : DIETA_TASTIERINO_NUMERICO(true, true) {}
+};
+
+// The weight chart's stored action: quietens the host and opens the full-width weight
+// keypad of the units mode, captioned from the form's text table.
+void CREA_TASTIERINO_BIG(Engine& e, OspiteTastierino& ospite);
+
+}  // namespace fortivo
