@@ -11,6 +11,7 @@
 #include "consent/account_protocol.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/desktop_services.hpp"
+#include "platform/device_push.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -111,7 +112,7 @@ void build_services(const Options& o, Built& b) {
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
     s.social = std::make_unique<FakeSocialNetwork>();
     s.notifications = std::make_unique<MemoryNotifications>();
-    s.push = std::make_unique<FakePush>();
+    s.push = std::make_unique<DevicePush>(o.dataDir);
     s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));
 }
 

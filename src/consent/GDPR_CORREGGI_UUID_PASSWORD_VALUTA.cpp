@@ -1,6 +1,7 @@
 #include "GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 
 #include "consent/consent_records.hpp"
+#include "consent/server_senders.hpp"
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
 #include "shell/files.hpp"
@@ -59,9 +60,8 @@ void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::alarm(int i) {
             setAlarm(Senders, 30);
         }
     } else if (i == Senders) {
-        // The correction senders come with the account server's senders; until then the
-        // correction stays pending in the main settings file.
-        e.log().write({"CORREZIONE UUID PASSWORD", "IN ATTESA"});
+        create_unless_present<GDPR_CORREGGI_UUID_PASSWORD_POST_DATABASE>(e);
+        create_unless_present<GDPR_CORREGGI_UUID_PASSWORD_AUTORIZZAZIONI_POST_DATABASE>(e);
         openGate();
     }
 }

@@ -1,6 +1,7 @@
 #include "account_protocol.hpp"
 
 #include <array>
+#include <charconv>
 
 #include "platform/ini_file.hpp"
 #include "platform/settings.hpp"
@@ -216,8 +217,18 @@ FieldValues app_device_values(Engine& e) {
     };
 }
 
+int account_timeout_ms() {
+    const std::string text = setting("AccountServerTimeoutMs", std::to_string(kAccountTimeoutDefaultMs));
+    int ms = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec != std::errc() || end != text.data() + text.size() || ms <= 0)
+        return kAccountTimeoutDefaultMs;
+    return ms;
+}
+
 RequestId send_account_request(Object& owner, const AccountCall& call, int timeoutMs) {
     Engine& e = owner.engine();
+    if (timeoutMs <= 0) timeoutMs = account_timeout_ms();
     return call.post ? e.httpPost(owner, call.url, call.body, timeoutMs)
                      : e.httpGet(owner, call.url, timeoutMs);
 }

@@ -31,8 +31,10 @@ inline constexpr const char* kTipoNotifichePush = "AUTORIZZAZIONE_NOTIFICHE_PUSH
 // The development address of the local account server (servers/account) and its port.
 inline constexpr int kAccountServerDefaultPort = 8787;
 inline constexpr const char* kAccountServerDefaultAddress = "http://127.0.0.1:8787/";
-// Every request ends within this time, so every wait for an answer ends.
-inline constexpr int kAccountTimeoutMs = 20000;
+// Every request ends within the setting AccountServerTimeoutMs, so every wait for an answer
+// ends; this is its value unless the environment gives another.
+inline constexpr int kAccountTimeoutDefaultMs = 20000;
+int account_timeout_ms();
 
 // Where requests go. The password travels only in requests; it is never logged or shown.
 struct AccountEndpoint {
@@ -112,10 +114,9 @@ FieldValues app_device_values(Engine& e);
 // "os_android", "os_ios" or "os_sconosciuto".
 std::string sistema_operativo(SystemProfile system);
 
-// Sends the request with a finite time-out; the answer reaches owner's async().
-RequestId send_account_request(Object& owner, const AccountCall& call,
-                               int timeoutMs = kAccountTimeoutMs);
-RequestId send_documents_query(Object& owner, int timeoutMs = kAccountTimeoutMs);
+// Sends the request with a finite time-out (0: the setting); the answer reaches owner's async().
+RequestId send_account_request(Object& owner, const AccountCall& call, int timeoutMs = 0);
+RequestId send_documents_query(Object& owner, int timeoutMs = 0);
 
 // An insert or update was delivered: the request completed with an HTTP status 200 to 299.
 // The body is not examined.

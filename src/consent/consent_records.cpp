@@ -151,6 +151,19 @@ void record_acceptance(IniFile& ini, ConsentKind kind, const DocumentVersions& d
     write(ini, k.timestamp, timestamp);
 }
 
+void record_push_acceptance(IniFile& ini, const DocumentVersions& docs,
+                            const std::string& timestamp) {
+    const RecordKeys k = record_keys(ConsentKind::NotifichePush);
+    const RecordKeys r = record_keys(ConsentKind::RevocaNotifichePush);
+    write(ini, k.state, "1");
+    write(ini, r.state, "0");
+    write(ini, r.flag, "0");
+    write(ini, k.versionePrivacy, docs.privacy);
+    write(ini, k.versioneTermini, docs.terms);
+    write(ini, k.ipUser, docs.ip);
+    write(ini, k.timestamp, timestamp);
+}
+
 void record_refusal(IniFile& ini, ConsentKind kind) { write(ini, record_keys(kind).state, "-1"); }
 
 ConsentKind revocation_of(ConsentKind consent) {
@@ -236,6 +249,12 @@ void mark_profile_stored(IniFile& ini, const std::array<std::string, 8>& sentVal
 void clear_profile_flags(IniFile& ini) {
     for (std::string_view f : profile_fields())
         ini.writeString(kSezioneArchiviazione, archive_flag_key(f), "0");
+}
+
+void blank_social_identity(IniFile& ini) {
+    for (std::string_view f : profile_fields())
+        ini.writeString(kSezioneInfoBase, std::string(f), kNoone);
+    ini.writeReal(kSezioneInfoBase, "DatiUserLocal", 0);
 }
 
 }  // namespace fortivo

@@ -125,6 +125,9 @@ void blank_for(IniFile& ini, Recording recording);
 // State "1" with the documents reply's versions and IP and the consent timestamp.
 void record_acceptance(IniFile& ini, ConsentKind kind, const DocumentVersions& docs,
                        const std::string& timestamp);
+// The push acceptance: state "1", its revocation state and flag "0" once more, then the values.
+void record_push_acceptance(IniFile& ini, const DocumentVersions& docs,
+                            const std::string& timestamp);
 // The push or data-processing state "-1", nothing else.
 void record_refusal(IniFile& ini, ConsentKind kind);
 // Consent state "-1"; its revocation "1" with the client IP and the consent timestamp.
@@ -152,5 +155,7 @@ bool profile_needs_update(const std::array<std::string, 8>& values,
 void mark_profile_stored(IniFile& ini, const std::array<std::string, 8>& sentValues);
 // After a successful deletion: every flag "0".
 void clear_profile_flags(IniFile& ini);
+// After a successful deletion: the eight profile keys "NOONE" and DatiUserLocal 0 in InfoBase.
+void blank_social_identity(IniFile& ini);
 
 }  // namespace fortivo

@@ -1,5 +1,6 @@
 #include "MAIN_HOME.hpp"
 
+#include "consent/consent.hpp"
 #include "platform/engine.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
@@ -16,6 +17,7 @@ void MAIN_HOME::create() {
     // Power saving back on: releases the display the get-ready screen kept awake.
     engine().services().device->setKeepAwake(false);
     ANALYTICS_SCREEN_VIEW(engine());
+    start_sweeper(engine());
 }
 
 void MAIN_HOME::roomEnd() { global(*this).StanzaPrecedente = MAIN_HOME_ROOM; }

@@ -62,6 +62,7 @@ int Engine::screenNumber(std::string_view name) const {
 const ScreenDef& Engine::current() const { return screens_.at(current_); }
 
 void Engine::start(int number) {
+    if (services_.push) services_.push->appStarted();
     buildScreen(number);
     applyPendingChange();
 }

@@ -133,6 +133,8 @@ public:
     virtual std::string registrationId() const = 0;
     // Registrations and received pushes as replies with id 0 (broadcast).
     virtual void poll(std::vector<AsyncReply>& out) = 0;
+    // The app starts (or starts again); a device's service then reports its registration.
+    virtual void appStarted() {}
 };
 
 struct Paths {

@@ -1,0 +1,20 @@
+#include "GDPR_DATI_USER_VERIFICA_STATO.hpp"
+
+#include "consent/server_senders.hpp"
+#include "platform/engine.hpp"
+
+namespace fortivo {
+
+void GDPR_DATI_USER_VERIFICA_STATO::alarm(int) {
+    Engine& e = engine();
+    bool needed = false;
+    {
+        const IniFile ini = open_main_settings(e);
+        needed = profile_needs_update(read_profile(ini), read_archive_flags(ini));
+    }
+    // Several profile senders may be at work at once: each sends the same fields.
+    if (needed && e.services().device->online()) e.create<GDPR_DATI_USER_POST_DATABASE>(0, 0);
+    destroy();
+}
+
+}  // namespace fortivo
