@@ -3,9 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "consent/consent.hpp"
 #include "platform/ini_file.hpp"
+#include "shell/files.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo::test {
@@ -25,6 +28,24 @@ inline std::unique_ptr<TestApp> consent_app(bool online = true) {
 inline std::string autorizzazioni(TestApp& app, const std::string& key,
                                   const std::string& def = "<absent>") {
     return IniFile(app.dataDir() / "Data_1.ini").readString(kSezioneAutorizzazioni, key, def);
+}
+
+inline std::string read_key(TestApp& app, const std::string& section, const std::string& key,
+                            const std::string& def = "<absent>") {
+    return IniFile(app.dataDir() / "Data_1.ini").readString(section, key, def);
+}
+
+using Keys = std::vector<std::pair<std::string, std::string>>;
+inline void write_keys(TestApp& app, const std::string& section, const Keys& keys) {
+    IniFile ini(app.dataDir() / "Data_1.ini");
+    for (const auto& [k, v] : keys) ini.writeString(section, k, v);
+    ini.close();
+}
+
+// The installation identity the senders need: UUID in InfoBase, PASSWORD with the credentials.
+inline void give_identity(TestApp& app, const std::string& uuid, const std::string& password) {
+    write_keys(app, kSezioneInfoBase, {{"UUID", uuid}});
+    credential_write(app.engine(), "PASSWORD", password);
 }
 
 // An object that sends one account request and keeps the answer it takes.
