@@ -77,4 +77,11 @@ shot early\nwait 1\n||0|SCREENSHOT >>> NOT WRITTEN >>> early >>> NO FRAME DRAWN 
 goto USCITA\nwait 20\ntap 200 719\nwait 3\n||0|LINK >>> OPEN >>> https://video.example/
 wait 1\n|--display 1080x2340|0|--display is ignored on the desktop profile
 EOF
+# The push service registers at every start with the id it made once in the data folder.
+reg_id() { grep -i '^REG_ID_NOTIFICHE_PUSH *=' "$dir/push/Data_1.ini" | sed 's/.*= *//'; }
+"$bin" --headless --offline --frames 45 --data-dir "$dir/push" 2>/dev/null || fail "first push run failed"
+first=$(reg_id)
+[ "${#first}" -eq 64 ] || fail "no registration id written at the first start"
+"$bin" --headless --offline --frames 45 --data-dir "$dir/push" 2>/dev/null || fail "second push run failed"
+[ "$(reg_id)" = "$first" ] || fail "the registration id changed at the second start"
 echo ok
