@@ -17,10 +17,11 @@ public:
     long fired = 0;
 };
 
+// range(1): drawing on (every object visible, its draw called in depth order).
 void BM_EngineFramePerObject(benchmark::State& state) {
     bench::BenchApp app;
     const int n = static_cast<int>(state.range(0));
-    app.engine().setDrawing(false);
+    app.engine().setDrawing(state.range(1) != 0);
     for (int i = 0; i < n; ++i) app.engine().create<Ticker>(0, 0);
     for (auto _ : state) app.engine().frame();
     state.SetItemsProcessed(state.iterations() * n);
@@ -28,7 +29,7 @@ void BM_EngineFramePerObject(benchmark::State& state) {
         static_cast<double>(state.iterations() * n), benchmark::Counter::kIsRate |
                                                          benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineFramePerObject)->Arg(500);
+BENCHMARK(BM_EngineFramePerObject)->Args({500, 0})->Args({500, 1})->ArgNames({"objects", "drawing"});
 
 }  // namespace
 }  // namespace fortivo

@@ -1,6 +1,14 @@
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "app/app.hpp"
+#include "platform/desktop_services.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 
 #include "platform/engine.hpp"
 #include "platform/fake/fake_http.hpp"
@@ -44,6 +52,68 @@ private:
     Services s_;
     Globals globals_;
     std::unique_ptr<Engine> engine_;
+};
+
+// The whole app drawing off-screen with the SDL canvas, on fake services and a data folder
+// of its own, as a desktop at 576 x 1024; started on its first screen.
+class ScreenApp {
+public:
+    ScreenApp() {
+        data_ = std::filesystem::temp_directory_path() /
+                ("fortivo-bench-app-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data_);
+        s_.paths = {data_, FORTIVO_CONTENT_DIR, FORTIVO_ASSETS_DIR, FORTIVO_SOUNDS_DIR};
+        auto canvas = std::make_unique<SdlCanvas>(s_.paths.assets, nullptr);
+        canvas_ = canvas.get();
+        s_.canvas = std::move(canvas);
+        s_.audio = std::make_unique<RecordingAudio>();
+        s_.http = std::make_unique<FakeHttp>();
+        auto device = std::make_unique<FakeDevice>();
+        device->language_ = "it";
+        s_.device = std::move(device);
+        s_.clock = std::make_unique<SteppedClock>(DateTime{2026, 3, 2, 9, 0, 0, 1});
+        s_.log = std::make_unique<RecordingLog>();
+        s_.links = std::make_unique<RecordingLinks>();
+        s_.messageBox = std::make_unique<FakeMessageBox>();
+        s_.analytics = std::make_unique<LocalAnalytics>(data_);
+        s_.social = std::make_unique<FakeSocialNetwork>();
+        s_.notifications = std::make_unique<MemoryNotifications>();
+        s_.push = std::make_unique<FakePush>();
+        s_.random.seed(7);
+        app_ = std::make_unique<App>(s_);
+        engine().setCanvasSize(576, 1024);
+        engine().view() = View{0, 0, 576, 1024, true};
+        engine().setOverlaySize(576, 1024);
+        app_->start();
+    }
+    ~ScreenApp() {
+        app_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(data_, ec);
+    }
+    Engine& engine() { return app_->engine(); }
+    SdlCanvas& canvas() { return *canvas_; }
+    void step(int frames) {
+        for (int i = 0; i < frames; ++i) engine().frame();
+    }
+    // A finger drag in canvas units over `frames` frames, then `settle` frames more.
+    void drag(double x, double y1, double y2, int frames, int settle) {
+        engine().inputPress(x, y1);
+        step(1);
+        for (int i = 1; i <= frames; ++i) {
+            const double y = y1 + (y2 - y1) * i / frames;
+            engine().inputMove(x, y);
+            if (i == frames) engine().inputRelease(x, y);
+            step(1);
+        }
+        step(settle);
+    }
+
+private:
+    std::filesystem::path data_;
+    Services s_;
+    SdlCanvas* canvas_ = nullptr;
+    std::unique_ptr<App> app_;
 };
 
 }  // namespace fortivo::bench

@@ -60,8 +60,8 @@ TEST(SurfacePaint, ClipKeepsThePartInside) {
     EXPECT_EQ(paint::clip({300, 0, 10, 10}, 256, 256).h, 0);
 }
 
-// Every alpha level over random colours; both layouts a picture comes in; plain, tinted,
-// translucent, stretched and shrunk copies.
+// Every alpha level over random colours, rows with clear margins of their own widths; both
+// layouts a picture comes in; plain, tinted, translucent, stretched and shrunk copies.
 TEST(SurfacePaint, CopiesGiveSdlsPixels) {
     struct Case {
         Uint32 format;
@@ -82,7 +82,11 @@ TEST(SurfacePaint, CopiesGiveSdlsPixels) {
         Bench b;
         SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
         auto* sp = static_cast<U32*>(argb->pixels);
-        for (int i = 0; i < 256 * 256; ++i) sp[i] = (U32(i & 255) << 24) | (b.rng() & 0xffffffu);
+        for (int i = 0; i < 256 * 256; ++i) {
+            const int x = i & 255, y = i >> 8;
+            const bool clear = x < y % 40 || x >= 256 - y % 25 || y % 17 == 3;
+            sp[i] = (clear ? 0u : U32(x) << 24) | (b.rng() & 0xffffffu);
+        }
         SDL_Surface* made = SDL_ConvertSurfaceFormat(argb, c.format, 0);
         SDL_Texture* t = SDL_CreateTextureFromSurface(b.renderer, made);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -90,7 +94,12 @@ TEST(SurfacePaint, CopiesGiveSdlsPixels) {
         SDL_SetTextureAlphaMod(t, c.ma);
         const SDL_FRect dst{0, 0, static_cast<float>(c.w), static_cast<float>(c.h)};
         SDL_RenderCopyF(b.renderer, t, nullptr, &dst);
-        const paint::Source src{sp, 256, 256, 256, c.format == SDL_PIXELFORMAT_ABGR8888};
+        paint::Source src{sp, 256, 256, 256, c.format == SDL_PIXELFORMAT_ABGR8888};
+        const std::vector<std::uint16_t> spans = paint::ink_spans(src);
+        EXPECT_EQ(spans[2 * 21], 21);
+        EXPECT_EQ(spans[2 * 21 + 1], 256 - 21);
+        EXPECT_EQ(spans[2 * 3 + 1], 0);  // a clear row
+        src.spans = spans.data();
         paint::blit(b.pixels(), {0, 0, c.w, c.h}, src, c.mr, c.mg, c.mb, c.ma);
         EXPECT_EQ(b.differing(), 0) << SDL_GetPixelFormatName(c.format) << " mod " << int(c.mr)
                                     << "," << int(c.mg) << "," << int(c.mb) << "," << int(c.ma)
@@ -98,6 +107,30 @@ TEST(SurfacePaint, CopiesGiveSdlsPixels) {
         SDL_DestroyTexture(t);
         SDL_FreeSurface(made);
         SDL_FreeSurface(argb);
+    }
+}
+
+// Held opaque fills, painted only where no later one covers them, leave what painting every
+// one in turn leaves: overlapping, nested, touching, repeated and one-pixel rectangles.
+TEST(SurfacePaint, HeldOpaqueFillsLeaveWhatPaintingInOrderLeaves) {
+    std::mt19937 rng{11};
+    for (int round = 0; round < 200; ++round) {
+        std::vector<U32> inOrder(64 * 48, 0), held(64 * 48, 0);
+        const paint::Pixels a{inOrder.data(), 64, 64, 48}, b{held.data(), 64, 64, 48};
+        paint::OpaqueFills fills;
+        const int n = 1 + static_cast<int>(rng() % 12);
+        for (int i = 0; i < n; ++i) {
+            const int x = static_cast<int>(rng() % 64), y = static_cast<int>(rng() % 48);
+            const paint::PixelRect r = paint::clip(
+                {x, y, 1 + static_cast<int>(rng() % 64), 1 + static_cast<int>(rng() % 48)}, 64, 48);
+            const auto c = static_cast<std::uint8_t>(rng());
+            paint::fill(a, r, c, static_cast<std::uint8_t>(i), 7, 255);
+            fills.add(r, 0xff000000u | (U32{c} << 16) | (U32(i) << 8) | 7);
+            if (i == 2) fills.add(r, 0xff000000u | (U32{c} << 16) | (U32(i) << 8) | 7);
+        }
+        fills.flush(b);
+        ASSERT_EQ(inOrder, held) << "round " << round;
+        EXPECT_EQ(fills.size(), 0u);
     }
 }
 

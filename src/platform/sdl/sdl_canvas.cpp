@@ -118,6 +118,7 @@ struct Tex {
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // the layout it was made in
     bool flat = false;                          // one opaque colour throughout
     Uint32 flatColor = 0;
+    std::vector<std::uint16_t> spans;           // of px: per row, where it has any alpha
     int w = 0, h = 0;
 };
 
@@ -208,8 +209,7 @@ struct SdlCanvas::Impl {
     std::size_t textsRendered = 0, picturesRasterised = 0;
     // Off-screen, our own loops draw into the surface; the renderer's queued work goes first.
     bool rendererPending = false;
-    bool clearPending = false;
-    Color clearColor;
+    paint::OpaqueFills held;  // the frame's clear and opaque fills not painted yet
     SDL_Color drawColor{0, 0, 0, 255};
 
     void report(const std::string& line) const {
@@ -230,11 +230,7 @@ struct SdlCanvas::Impl {
             SDL_RenderFlush(renderer);
             rendererPending = false;
         }
-        if (clearPending) {
-            clearPending = false;
-            paint::fill(pixels(), {0, 0, target->w, target->h}, clearColor.r, clearColor.g,
-                        clearColor.b, 255);
-        }
+        held.flush(pixels());
     }
     // Before the renderer draws off-screen.
     void viaRenderer() {
@@ -266,7 +262,8 @@ struct SdlCanvas::Impl {
         renderer = nullptr;
         target = nullptr;
         ownRenderer = false;
-        rendererPending = clearPending = false;
+        rendererPending = false;
+        held.clear();
     }
 
     bool ensureOffscreen(int w, int h) {
@@ -454,12 +451,18 @@ struct SdlCanvas::Impl {
                         t.flat = false;
                         break;
                     }
+            if (!t.flat) t.spans = paint::ink_spans(source(t));
             return true;
         }
         t.tex = SDL_CreateTextureFromSurface(renderer, src);
         if (!t.tex) return false;
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         return true;
+    }
+
+    static paint::Source source(const Tex& t) {
+        return {static_cast<const Uint32*>(t.px->pixels), t.px->pitch / 4, t.w, t.h,
+                t.format == SDL_PIXELFORMAT_ABGR8888, t.spans.empty() ? nullptr : t.spans.data()};
     }
 
     // The renderer's texture of a raster, made in its own layout (the renderer's arithmetic
@@ -489,16 +492,13 @@ struct SdlCanvas::Impl {
                 const auto mod = [](Uint32 c, Uint8 m) {
                     return static_cast<Uint8>((c & 255u) * m / 255u);
                 };
-                settle();
-                paint::fill(pixels(), in, mod(t.flatColor >> 16, tint.r), mod(t.flatColor >> 8, tint.g),
-                            mod(t.flatColor, tint.b), a);
+                fillColor(in, {mod(t.flatColor >> 16, tint.r), mod(t.flatColor >> 8, tint.g),
+                               mod(t.flatColor, tint.b), a});
                 return;
             }
             if (in.x == r.x && in.y == r.y && in.w == r.w && in.h == r.h) {
                 settle();
-                const paint::Source src{static_cast<const Uint32*>(t.px->pixels), t.px->pitch / 4,
-                                        t.w, t.h, t.format == SDL_PIXELFORMAT_ABGR8888};
-                paint::blit(pixels(), r, src, tint.r, tint.g, tint.b, a);
+                paint::blit(pixels(), r, source(t), tint.r, tint.g, tint.b, a);
                 return;
             }
         }
@@ -671,12 +671,20 @@ struct SdlCanvas::Impl {
 
     // A fill in the current draw colour, clipped to the surface.
     void fillDirect(const paint::PixelRect& r) {
-        const paint::PixelRect in = paint::clip(r, target->w, target->h);
-        if (in.w <= 0) return;
-        if (clearPending && drawColor.a == 255 && in.w == target->w && in.h == target->h)
-            clearPending = false;  // the clear would be painted over whole
+        fillColor(paint::clip(r, target->w, target->h), drawColor);
+    }
+
+    // Opaque fills wait for the next drawing that is not one, blended ones are painted now.
+    void fillColor(const paint::PixelRect& in, SDL_Color c) {
+        constexpr std::size_t kMaxHeld = 64;
+        if (in.w <= 0 || in.h <= 0 || c.a == 0) return;
+        if (c.a == 255) {
+            if (held.size() >= kMaxHeld) settle();
+            held.add(in, 0xff000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b);
+            return;
+        }
         settle();
-        paint::fill(pixels(), in, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
+        paint::fill(pixels(), in, c.r, c.g, c.b, c.a);
     }
 
     void geometry(const std::vector<SDL_Vertex>& v, const std::vector<int>& idx) {
@@ -742,6 +750,11 @@ SDL_Surface* SdlCanvas::surface() const { return impl_->target; }
 std::size_t SdlCanvas::renderedTextCount() const { return impl_->textsRendered; }
 std::size_t SdlCanvas::rasterisedPictureCount() const { return impl_->picturesRasterised; }
 
+void SdlCanvas::dropCaches() {
+    impl_->flushCaches();
+    impl_->layouts.clear();
+}
+
 void SdlCanvas::beginFrame(Color background, double width, double height) {
     Impl& m = *impl_;
     const int w = std::max(1, static_cast<int>(std::lround(width)));
@@ -752,10 +765,8 @@ void SdlCanvas::beginFrame(Color background, double width, double height) {
     m.offX = m.offY = 0;
     SDL_RenderSetClipRect(m.renderer, nullptr);
     if (m.ownRenderer) {
-        // Cleared by the first drawing, unless that covers the whole surface opaquely.
         m.settle();
-        m.clearPending = true;
-        m.clearColor = background;
+        m.fillColor({0, 0, m.target->w, m.target->h}, {background.r, background.g, background.b, 255});
         return;
     }
     // Window: black letterbox around the canvas, drawing clipped to it.

@@ -51,6 +51,8 @@ public:
     // Test aids: how many texts were rendered and how many pictures rasterised so far.
     std::size_t renderedTextCount() const;
     std::size_t rasterisedPictureCount() const;
+    // Bench aid: forgets every raster and text layout, as before a screen's first frame.
+    void dropCaches();
 
     void beginFrame(Color background, double width, double height) override;
     void endFrame() override;

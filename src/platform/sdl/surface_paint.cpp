@@ -9,7 +9,8 @@ namespace {
 
 using U32 = std::uint32_t;
 
-constexpr U32 div255(U32 v) { return v / 255; }
+// v / 255, floored, for v up to 255 * 255.
+constexpr U32 div255(U32 v) { return (v + 1 + (v >> 8)) >> 8; }
 
 inline U32* row(Pixels p, int y) { return p.data + static_cast<std::ptrdiff_t>(y) * p.pitch; }
 inline const U32* row(const Source& s, int y) {
@@ -59,6 +60,20 @@ inline U32 blendPacked(U32 s, U32 d) {
 
 }  // namespace
 
+std::vector<std::uint16_t> ink_spans(const Source& src) {
+    std::vector<std::uint16_t> out(static_cast<std::size_t>(src.h) * 2, 0);
+    for (int y = 0; y < src.h; ++y) {
+        const U32* s = row(src, y);
+        int first = 0, last = src.w;
+        while (first < src.w && (s[first] >> 24) == 0) ++first;
+        while (last > first && (s[last - 1] >> 24) == 0) --last;
+        if (first == last) first = last = 0;
+        out[2 * static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(first);
+        out[2 * static_cast<std::size_t>(y) + 1] = static_cast<std::uint16_t>(last);
+    }
+    return out;
+}
+
 PixelRect clip(PixelRect r, int w, int h) {
     const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
     const int x1 = std::min(r.x + r.w, w), y1 = std::min(r.y + r.h, h);
@@ -106,16 +121,34 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
     if (r.w <= 0 || r.h <= 0 || src.w <= 0 || src.h <= 0) return;
     const bool colourMod = (mr & mg & mb) != 255, alphaMod = ma != 255;
     const bool scaled = r.w != src.w || r.h != src.h;
+    // Unscaled, a row is worked only between its first and last pixel with any alpha.
+    const auto span = [&](int y, int& x0, int& x1) {
+        x0 = 0;
+        x1 = r.w;
+        if (src.spans && !scaled) {
+            x0 = src.spans[2 * y];
+            x1 = src.spans[2 * y + 1];
+        }
+    };
+    int x0 = 0, x1 = 0;
     if (!scaled && !colourMod && !alphaMod) {
         for (int y = 0; y < r.h; ++y) {
+            span(y, x0, x1);
             const U32* s = row(src, y);
             U32* d = row(dst, r.y + y) + r.x;
             if (src.swapped)
-                for (int x = 0; x < r.w; ++x) d[x] = blendPacked(s[x], d[x]);
+                for (int x = x0; x < x1; ++x) d[x] = blendPacked(s[x], d[x]);
             else
-                for (int x = 0; x < r.w; ++x) d[x] = blendShifted(s[x], d[x]);
+                for (int x = x0; x < x1; ++x) d[x] = blendShifted(s[x], d[x]);
         }
         return;
+    }
+    std::array<std::uint8_t, 256> ta{}, tr{}, tg{}, tb{};
+    for (U32 v = 0; v < 256; ++v) {
+        ta[v] = static_cast<std::uint8_t>(alphaMod ? div255(v * ma) : v);
+        tr[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mr) : v);
+        tg[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mg) : v);
+        tb[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mb) : v);
     }
     // Nearest sampling in 16.16 steps from the middle of the first step, as SDL scales.
     const U32 incx = scaled ? static_cast<U32>((static_cast<std::uint64_t>(src.w) << 16) / r.w) : 0x10000u;
@@ -124,21 +157,66 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
     for (int y = 0; y < r.h; ++y, posy += incy) {
         const U32* s = row(src, static_cast<int>(posy >> 16));
         U32* d = row(dst, r.y + y) + r.x;
-        U32 posx = scaled ? incx / 2 : 0;
-        for (int x = 0; x < r.w; ++x, posx += incx) {
+        span(y, x0, x1);
+        U32 posx = (scaled ? incx / 2 : 0) + static_cast<U32>(x0) * incx;
+        for (int x = x0; x < x1; ++x, posx += incx) {
             const U32 p = s[posx >> 16];
-            U32 sa = p >> 24;
-            if (alphaMod) sa = div255(sa * ma);
+            const U32 sa = ta[p >> 24];
             if (sa == 0) continue;
-            U32 sr = (p >> 16) & 255, sg = (p >> 8) & 255, sb = p & 255;
-            if (colourMod) {
-                sr = div255(sr * mr);
-                sg = div255(sg * mg);
-                sb = div255(sb * mb);
-            }
-            d[x] = blendExact(d[x], sr, sg, sb, sa);
+            d[x] = blendExact(d[x], tr[(p >> 16) & 255], tg[(p >> 8) & 255], tb[p & 255], sa);
         }
     }
+}
+
+namespace {
+bool contains(const PixelRect& outer, const PixelRect& in) {
+    return in.x >= outer.x && in.y >= outer.y && in.x + in.w <= outer.x + outer.w &&
+           in.y + in.h <= outer.y + outer.h;
+}
+}  // namespace
+
+void OpaqueFills::add(PixelRect r, std::uint32_t argb) {
+    if (r.w <= 0 || r.h <= 0) return;
+    std::erase_if(fills_, [&](const Fill& f) { return contains(r, f.r); });
+    fills_.push_back({r, argb});
+}
+
+void OpaqueFills::flush(Pixels dst) {
+    std::vector<std::pair<int, int>> spans;  // covered columns of one band
+    std::vector<int> cuts;
+    for (std::size_t i = 0; i < fills_.size(); ++i) {
+        const PixelRect& f = fills_[i].r;
+        // Bands of rows in which the later fills crossing f stay the same.
+        cuts.assign({f.y, f.y + f.h});
+        for (std::size_t j = i + 1; j < fills_.size(); ++j) {
+            const PixelRect& g = fills_[j].r;
+            if (g.y > f.y && g.y < f.y + f.h) cuts.push_back(g.y);
+            if (g.y + g.h > f.y && g.y + g.h < f.y + f.h) cuts.push_back(g.y + g.h);
+        }
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (std::size_t b = 0; b + 1 < cuts.size(); ++b) {
+            const int y0 = cuts[b], y1 = cuts[b + 1];
+            spans.clear();
+            for (std::size_t j = i + 1; j < fills_.size(); ++j) {
+                const PixelRect& g = fills_[j].r;
+                if (g.y <= y0 && g.y + g.h >= y1 && g.x < f.x + f.w && g.x + g.w > f.x)
+                    spans.emplace_back(std::max(g.x, f.x), std::min(g.x + g.w, f.x + f.w));
+            }
+            std::sort(spans.begin(), spans.end());
+            int x = f.x;
+            const auto paintTo = [&](int end) {
+                if (end > x)
+                    for (int y = y0; y < y1; ++y) std::fill_n(row(dst, y) + x, end - x, fills_[i].argb);
+            };
+            for (const auto& [a, e] : spans) {
+                paintTo(a);
+                x = std::max(x, e);
+            }
+            paintTo(f.x + f.w);
+        }
+    }
+    fills_.clear();
 }
 
 }  // namespace fortivo::paint

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Drawing straight into a 32-bit ARGB pixel buffer, with the same arithmetic, pixel for pixel,
 // as SDL's software renderer uses for the same operation, at a fraction of its cost.
@@ -16,12 +17,17 @@ struct Pixels {
 };
 
 // A picture as ARGB8888 values. `swapped`: it was made in the ABGR layout, whose plain blended
-// copy SDL computes differently.
+// copy SDL computes differently. `spans` (optional): per row, the first pixel with any alpha and
+// one past the last, as ink_spans gives them.
 struct Source {
     const std::uint32_t* data = nullptr;
     int pitch = 0, w = 0, h = 0;
     bool swapped = false;
+    const std::uint16_t* spans = nullptr;
 };
+
+// Per row of a picture, the first pixel with any alpha and one past the last (0, 0: none).
+std::vector<std::uint16_t> ink_spans(const Source& src);
 
 // The part of r inside a w x h buffer (empty when none).
 PixelRect clip(PixelRect r, int w, int h);
@@ -34,5 +40,23 @@ void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_
 // r must lie inside the buffer.
 void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint8_t mg,
           std::uint8_t mb, std::uint8_t ma);
+
+// Opaque fills held back until something else draws: each is then painted only where no later
+// one covers it, so a backdrop under a panel costs no pixels twice. Same pixels as painting them
+// in order.
+class OpaqueFills {
+public:
+    void add(PixelRect r, std::uint32_t argb);  // r inside the buffer
+    void flush(Pixels dst);
+    std::size_t size() const { return fills_.size(); }
+    void clear() { fills_.clear(); }
+
+private:
+    struct Fill {
+        PixelRect r;
+        std::uint32_t argb;
+    };
+    std::vector<Fill> fills_;
+};
 
 }  // namespace fortivo::paint
