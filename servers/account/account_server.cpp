@@ -1,14 +1,24 @@
 #include "account_server.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <httplib.h>
+#include <utility>  // before the network headers, which use std::exchange without it
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
 #include "platform/http.hpp"
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -98,6 +108,26 @@ struct Refusal {
     std::string text;
 };
 
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+
+// An answer of the pages, or a connection dropped without one.
+struct Reply {
+    int status = 200;
+    std::string text;
+    bool drop = false;
+};
+
+Reply answer(int status, const std::string& text) { return Reply{status, text, false}; }
+
+constexpr std::size_t kBodyLimit = std::size_t{1} << 20;
+constexpr std::size_t kHeadLimit = 16 * 1024;
+constexpr int kWorkers = 4;
+
+class Session;
+
 }  // namespace
 
 struct AccountServer::Impl {
@@ -106,17 +136,21 @@ struct AccountServer::Impl {
     std::atomic<int> delayMs{0};
     std::atomic<bool> drop{false};
 
-    httplib::Server http;
-    std::thread listener;
-    std::atomic<bool> listenEnded{false};
-    int port = -1;
-
     mutable std::mutex dbMutex;
     sqlite3* db = nullptr;
 
-    std::mutex stopMutex;
-    std::condition_variable stopCv;
-    bool stopping = false;
+    // Connections open per client address, and in all.
+    std::mutex connMutex;
+    std::map<std::string, int> perAddress;
+    int connections = 0;
+
+    // The network side: a few threads serve every connection; a connection waiting for a
+    // slow client holds none of them.
+    std::unique_ptr<net::io_context> io;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<net::steady_timer> acceptRetry;
+    std::vector<std::thread> workers;
+    int port = -1;
 
     explicit Impl(AccountServerOptions o) : options(std::move(o)) {
         fixedStatus = options.fixedStatus;
@@ -125,32 +159,192 @@ struct AccountServer::Impl {
     }
 
     bool openDatabase();
-    void routes();
-    // Applies the test options; false when the request is answered or dropped by them.
-    bool admit(httplib::Response& res);
+    void accept();
+    // Counts a new connection in; false when its address or the server is full.
+    bool admitConnection(const std::string& address);
+    void connectionEnded(const std::string& address);
+
+    // The answer to one whole request.
+    Reply handle(http::verb method, const std::string& target, const std::string& body,
+                 const std::string& remote);
+    // Applies the fixed-status and drop test options; an answer when they decide it.
+    std::optional<Reply> testOptions();
     std::optional<Refusal> checkAccess(const std::map<std::string, std::string>& query,
                                        const std::string*& table, int& count);
     std::optional<Refusal> bodyPairs(const std::string& body, const std::string& table, int count,
                                      std::vector<std::pair<const std::string*, std::string>>& out);
-    void insert(const httplib::Request& req, httplib::Response& res);
-    void update(const httplib::Request& req, httplib::Response& res);
+    Reply insert(const std::string& target, const std::string& body);
+    Reply update(const std::string& target, const std::string& body);
     bool run(const std::string& sql, const std::vector<std::string>& values, int* changed);
 };
 
 namespace {
 
-void drop_connection(httplib::Response& res) {
-    // Headers promise a body that never comes: the client sees a broken transfer.
-    res.set_content_provider(
-        64, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-}
+std::string path_of(const std::string& target) { return target.substr(0, target.find('?')); }
 
-void answer(httplib::Response& res, int status, const std::string& text) {
-    res.status = status;
-    res.set_content(text, "text/plain");
-}
+// One client connection: each request's head and body must arrive whole within the
+// deadline, however the bytes trickle in; the answer then goes out under the same rule.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(AccountServer::Impl& server, tcp::socket socket, std::string address)
+        : server_(server), stream_(std::move(socket)), address_(std::move(address)),
+          delay_(stream_.get_executor()) {}
+    ~Session() { server_.connectionEnded(address_); }
+
+    void start() { readHead(); }
+
+    // Said to a connection over the limits, then closed.
+    void refuse() {
+        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+               "Content-Length: 18\r\nConnection: close\r\n\r\nTROPPE CONNESSIONI";
+        writeRawThenClose();
+    }
+
+private:
+    std::chrono::milliseconds deadline() const {
+        return std::chrono::milliseconds(server_.options.requestDeadlineMs);
+    }
+
+    void readHead() {
+        parser_.emplace();
+        parser_->header_limit(kHeadLimit);
+        parser_->body_limit(kBodyLimit);
+        stream_.expires_after(deadline());
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    self->onHead(ec);
+                                });
+    }
+
+    void onHead(beast::error_code ec) {
+        if (ec) return failed(ec);
+        // A client that waits for leave to send its body gets it; the deadline runs on.
+        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            raw_ = "HTTP/1.1 100 Continue\r\n\r\n";
+            net::async_write(stream_, net::buffer(raw_),
+                             [self = shared_from_this()](beast::error_code e, std::size_t) {
+                                 if (e) return self->close();
+                                 self->readBody();
+                             });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (ec) return self->failed(ec);
+                             self->onRequest();
+                         });
+    }
+
+    void failed(beast::error_code ec) {
+        if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
+            ec == net::error::operation_aborted || ec == net::error::connection_reset ||
+            ec == net::error::eof)
+            return close();
+        // A malformed or oversized request is told so, then the connection ends.
+        const bool tooLarge = ec == http::error::body_limit || ec == http::error::header_limit ||
+                              ec == http::error::buffer_overflow;
+        write(answer(tooLarge ? 413 : 400, tooLarge ? "TROPPO GRANDE" : "RICHIESTA NON VALIDA"), false);
+    }
+
+    void onRequest() {
+        const int ms = server_.delayMs.load();
+        if (ms <= 0) return respond();
+        // The test delay waits on a timer, not on a worker.
+        stream_.expires_never();
+        delay_.expires_after(std::chrono::milliseconds(ms));
+        delay_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec) return self->close();
+            self->respond();
+        });
+    }
+
+    void respond() {
+        const auto& req = parser_->get();
+        Reply r = server_.handle(req.method(), std::string(req.target()), req.body(), address_);
+        if (r.drop) {
+            // Headers promise a body that never comes: the client sees a broken transfer.
+            raw_ = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\n";
+            return writeRawThenClose();
+        }
+        write(r, req.keep_alive());
+    }
+
+    void write(const Reply& r, bool keepAlive) {
+        auto res = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(r.status), 11);
+        res->set(http::field::content_type, "text/plain");
+        res->keep_alive(keepAlive);
+        res->body() = r.text;
+        res->prepare_payload();
+        stream_.expires_after(deadline());
+        http::async_write(stream_, *res,
+                          [self = shared_from_this(), res, keepAlive](beast::error_code ec, std::size_t) {
+                              if (ec || !keepAlive) return self->close();
+                              self->readHead();
+                          });
+    }
+
+    void writeRawThenClose() {
+        stream_.expires_after(deadline());
+        net::async_write(stream_, net::buffer(raw_),
+                         [self = shared_from_this()](beast::error_code, std::size_t) { self->close(); });
+    }
+
+    void close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+    AccountServer::Impl& server_;
+    beast::tcp_stream stream_;
+    std::string address_;
+    net::steady_timer delay_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::string raw_;
+};
 
 }  // namespace
+
+bool AccountServer::Impl::admitConnection(const std::string& address) {
+    std::lock_guard lock(connMutex);
+    ++connections;
+    const int here = ++perAddress[address];
+    return here <= options.maxConnectionsPerAddress && connections <= options.maxConnections;
+}
+
+void AccountServer::Impl::connectionEnded(const std::string& address) {
+    std::lock_guard lock(connMutex);
+    --connections;
+    if (--perAddress[address] <= 0) perAddress.erase(address);
+}
+
+void AccountServer::Impl::accept() {
+    acceptor->async_accept(net::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || !acceptor->is_open()) return;
+        if (ec) {
+            // Out of descriptors or a similar passing failure: try again shortly.
+            acceptRetry->expires_after(std::chrono::milliseconds(50));
+            acceptRetry->async_wait([this](beast::error_code e) {
+                if (!e) accept();
+            });
+            return;
+        }
+        beast::error_code addrError;
+        const auto remote = socket.remote_endpoint(addrError);
+        const std::string address = addrError ? std::string("?") : remote.address().to_string();
+        const bool admitted = admitConnection(address);
+        auto session = std::make_shared<Session>(*this, std::move(socket), address);
+        if (admitted) session->start();
+        else session->refuse();
+        accept();
+    });
+}
 
 bool AccountServer::Impl::openDatabase() {
     if (sqlite3_open_v2(options.database.c_str(), &db,
@@ -187,25 +381,6 @@ bool AccountServer::Impl::run(const std::string& sql, const std::vector<std::str
     sqlite3_finalize(st);
     if (ok && changed) *changed = sqlite3_changes(db);
     return ok;
-}
-
-bool AccountServer::Impl::admit(httplib::Response& res) {
-    if (const int ms = delayMs.load(); ms > 0) {
-        std::unique_lock lock(stopMutex);
-        if (stopCv.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopping; })) {
-            drop_connection(res);
-            return false;
-        }
-    }
-    if (drop) {
-        drop_connection(res);
-        return false;
-    }
-    if (const int s = fixedStatus.load(); s != 0) {
-        answer(res, s, "ERRORE");
-        return false;
-    }
-    return true;
 }
 
 std::optional<Refusal> AccountServer::Impl::checkAccess(
@@ -246,17 +421,16 @@ std::optional<Refusal> AccountServer::Impl::bodyPairs(
     return std::nullopt;
 }
 
-void AccountServer::Impl::insert(const httplib::Request& req, httplib::Response& res) {
-    if (!admit(res)) return;
-    auto query = unique_map(form_decode(query_of(req.target)));
-    if (!query) return answer(res, 400, "RICHIESTA NON VALIDA");
+Reply AccountServer::Impl::insert(const std::string& target, const std::string& body) {
+    auto query = unique_map(form_decode(query_of(target)));
+    if (!query) return answer(400, "RICHIESTA NON VALIDA");
     const std::string* table = nullptr;
     int count = 0;
-    if (auto r = checkAccess(*query, table, count)) return answer(res, r->status, r->text);
+    if (auto r = checkAccess(*query, table, count)) return answer(r->status, r->text);
     std::vector<std::pair<const std::string*, std::string>> pairs;
-    if (auto r = bodyPairs(req.body, *table, count, pairs)) return answer(res, r->status, r->text);
+    if (auto r = bodyPairs(body, *table, count, pairs)) return answer(r->status, r->text);
     for (const auto& [f, v] : pairs)
-        if (*f == kRevocaField) return answer(res, 400, "MOMENTO_REVOCA NON INSERIBILE");
+        if (*f == kRevocaField) return answer(400, "MOMENTO_REVOCA NON INSERIBILE");
 
     std::string cols, marks;
     std::vector<std::string> values;
@@ -266,33 +440,32 @@ void AccountServer::Impl::insert(const httplib::Request& req, httplib::Response&
         values.push_back(v);
     }
     const std::string sql = "INSERT INTO " + quoted(*table) + " (" + cols + ") VALUES (" + marks + ")";
-    if (!run(sql, values, nullptr)) return answer(res, 500, "ERRORE DATABASE");
-    answer(res, 200, "OK");
+    if (!run(sql, values, nullptr)) return answer(500, "ERRORE DATABASE");
+    return answer(200, "OK");
 }
 
-void AccountServer::Impl::update(const httplib::Request& req, httplib::Response& res) {
-    if (!admit(res)) return;
-    auto query = unique_map(form_decode(query_of(req.target)));
-    if (!query) return answer(res, 400, "RICHIESTA NON VALIDA");
+Reply AccountServer::Impl::update(const std::string& target, const std::string& body) {
+    auto query = unique_map(form_decode(query_of(target)));
+    if (!query) return answer(400, "RICHIESTA NON VALIDA");
     const std::string* table = nullptr;
     int count = 0;
-    if (auto r = checkAccess(*query, table, count)) return answer(res, r->status, r->text);
+    if (auto r = checkAccess(*query, table, count)) return answer(r->status, r->text);
     auto up = query->find("UPDATE");
-    if (up == query->end() || up->second != "ON") return answer(res, 400, "UPDATE NON VALIDO");
+    if (up == query->end() || up->second != "ON") return answer(400, "UPDATE NON VALIDO");
 
     std::vector<std::pair<const std::string*, std::string>> where;
     for (const char* letter : {"A", "B", "C"}) {
         auto campo = query->find(std::string("CAMPO_WHERE_") + letter);
         auto dato = query->find(std::string("DATO_WHERE_") + letter);
         if (campo == query->end() && dato == query->end()) break;
-        if (campo == query->end() || dato == query->end()) return answer(res, 400, "WHERE NON VALIDO");
+        if (campo == query->end() || dato == query->end()) return answer(400, "WHERE NON VALIDO");
         const std::string* f = known_field(*table, campo->second);
-        if (!f) return answer(res, 400, "CAMPO SCONOSCIUTO");
+        if (!f) return answer(400, "CAMPO SCONOSCIUTO");
         where.emplace_back(f, dato->second);
     }
-    if (where.size() < 2) return answer(res, 400, "WHERE NON VALIDO");
+    if (where.size() < 2) return answer(400, "WHERE NON VALIDO");
     std::vector<std::pair<const std::string*, std::string>> pairs;
-    if (auto r = bodyPairs(req.body, *table, count, pairs)) return answer(res, r->status, r->text);
+    if (auto r = bodyPairs(body, *table, count, pairs)) return answer(r->status, r->text);
 
     std::string sets, conds;
     std::vector<std::string> values;
@@ -306,27 +479,37 @@ void AccountServer::Impl::update(const httplib::Request& req, httplib::Response&
     }
     const std::string sql = "UPDATE " + quoted(*table) + " SET " + sets + " WHERE " + conds;
     int changed = 0;
-    if (!run(sql, values, &changed)) return answer(res, 500, "ERRORE DATABASE");
-    answer(res, 200, "OK " + std::to_string(changed));
+    if (!run(sql, values, &changed)) return answer(500, "ERRORE DATABASE");
+    return answer(200, "OK " + std::to_string(changed));
 }
 
-void AccountServer::Impl::routes() {
-    http.Get("/DATI.php", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!admit(res)) return;
-        answer(res, 200, req.remote_addr + "|" + options.privacyVersion + "|" + options.termsVersion);
-    });
-    http.Post("/GLOBAL-VEXA-REGISTRA-DATI.php",
-              [this](const httplib::Request& req, httplib::Response& res) { insert(req, res); });
-    http.Post("/GLOBAL-VEXA-REGISTRA-DATI-MULTI-WHERE.php",
-              [this](const httplib::Request& req, httplib::Response& res) { update(req, res); });
+std::optional<Reply> AccountServer::Impl::testOptions() {
+    if (drop) return Reply{0, "", true};
+    if (const int s = fixedStatus.load(); s != 0) return answer(s, "ERRORE");
+    return std::nullopt;
+}
+
+Reply AccountServer::Impl::handle(http::verb method, const std::string& target,
+                                  const std::string& body, const std::string& remote) {
+    const std::string path = path_of(target);
+    const bool get = method == http::verb::get, post = method == http::verb::post;
+    if (get && path == "/DATI.php") {
+        if (auto r = testOptions()) return *r;
+        return answer(200, remote + "|" + options.privacyVersion + "|" + options.termsVersion);
+    }
+    if (post && path == "/GLOBAL-VEXA-REGISTRA-DATI.php") {
+        if (auto r = testOptions()) return *r;
+        return insert(target, body);
+    }
+    if (post && path == "/GLOBAL-VEXA-REGISTRA-DATI-MULTI-WHERE.php") {
+        if (auto r = testOptions()) return *r;
+        return update(target, body);
+    }
     // The legal pages the app links to, as placeholders naming their version.
-    http.Get("/terms.php", [this](const httplib::Request&, httplib::Response& res) {
-        answer(res, 200, "Terms of use, version " + options.termsVersion);
-    });
-    http.Get("/privacy.php", [this](const httplib::Request&, httplib::Response& res) {
-        answer(res, 200, "Privacy policy, version " + options.privacyVersion);
-    });
-    http.set_payload_max_length(std::size_t{1} << 20);
+    if (get && path == "/terms.php") return answer(200, "Terms of use, version " + options.termsVersion);
+    if (get && path == "/privacy.php")
+        return answer(200, "Privacy policy, version " + options.privacyVersion);
+    return answer(404, "Not Found");
 }
 
 AccountServer::AccountServer(AccountServerOptions options)
@@ -340,42 +523,41 @@ int AccountServer::start(int port) {
         stop();
         return -1;
     }
-    impl_->routes();
-    const int bound = port == 0 ? impl_->http.bind_to_any_port(impl_->options.host)
-                                : (impl_->http.bind_to_port(impl_->options.host, port) ? port : -1);
-    if (bound < 0) {
+    Impl& s = *impl_;
+    s.io = std::make_unique<net::io_context>(kWorkers);
+    s.acceptor = std::make_unique<tcp::acceptor>(net::make_strand(*s.io));
+    s.acceptRetry = std::make_unique<net::steady_timer>(s.acceptor->get_executor());
+    beast::error_code ec;
+    const auto address = net::ip::make_address(s.options.host, ec);
+    if (!ec) s.acceptor->open(address.is_v6() ? tcp::v6() : tcp::v4(), ec);
+    if (!ec) s.acceptor->set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec) s.acceptor->bind(tcp::endpoint(address, static_cast<unsigned short>(port)), ec);
+    if (!ec) s.acceptor->listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
         stop();
         return -1;
     }
-    impl_->port = bound;
-    impl_->listenEnded = false;
-    impl_->listener = std::thread([this] {
-        impl_->http.listen_after_bind();
-        impl_->listenEnded = true;
-    });
-    // A stop before the listener runs would be missed by the server and never end its loop.
-    while (!impl_->http.is_running() && !impl_->listenEnded)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (impl_->listenEnded) {
-        stop();
-        return -1;
-    }
-    return bound;
+    s.port = s.acceptor->local_endpoint().port();
+    s.accept();
+    for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
+    return s.port;
 }
 
 void AccountServer::stop() {
     if (!impl_) return;
-    {
-        std::lock_guard lock(impl_->stopMutex);
-        impl_->stopping = true;
-    }
-    impl_->stopCv.notify_all();
-    impl_->http.stop();
-    if (impl_->listener.joinable()) impl_->listener.join();
-    std::lock_guard lock(impl_->dbMutex);
-    if (impl_->db) sqlite3_close(impl_->db);
-    impl_->db = nullptr;
-    impl_->port = -1;
+    Impl& s = *impl_;
+    // Requests still waiting end without an answer and store nothing; a request being
+    // stored finishes first.
+    if (s.io) s.io->stop();
+    for (auto& t : s.workers) t.join();
+    s.workers.clear();
+    s.acceptRetry.reset();
+    s.acceptor.reset();
+    s.io.reset();  // ends every connection
+    std::lock_guard lock(s.dbMutex);
+    if (s.db) sqlite3_close(s.db);
+    s.db = nullptr;
+    s.port = -1;
 }
 
 int AccountServer::port() const { return impl_->port; }
@@ -404,6 +586,35 @@ std::vector<AccountServer::Row> AccountServer::rows(const std::string& table) co
     }
     sqlite3_finalize(st);
     return out;
+}
+
+bool read_password_file(const std::string& path, std::string& password, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = "the password file " + path + " cannot be opened";
+        return false;
+    }
+    struct stat st {};
+    std::string text(4097, '\0');
+    ssize_t got = -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "the password file " + path + " is not a regular file";
+    } else if ((st.st_mode & 077) != 0 || st.st_uid != ::geteuid()) {
+        why = "the password file " + path + " must be yours and readable by you alone (chmod 600)";
+    } else {
+        got = ::read(fd, text.data(), text.size());
+        if (got < 0 || got > 4096) why = "the password file " + path + " cannot be read";
+    }
+    ::close(fd);
+    if (!why.empty()) return false;
+    text.resize(static_cast<std::size_t>(got));
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    if (text.empty()) {
+        why = "the password file " + path + " is empty";
+        return false;
+    }
+    password = std::move(text);
+    return true;
 }
 
 }  // namespace fortivo

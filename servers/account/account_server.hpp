@@ -17,11 +17,17 @@ struct AccountServerOptions {
     int fixedStatus = 0;
     int delayMs = 0;
     bool dropConnection = false;
+    // Against slow or greedy clients: the whole head and body of a request within the
+    // deadline, a cap on the connections of one client address and on all of them.
+    int requestDeadlineMs = 10000;
+    int maxConnectionsPerAddress = 16;
+    int maxConnections = 768;
 };
 
 // The local account server: the document-version page, the insert page and the
 // multi-where update page over SQLite. Table and field names come only from its
-// own whitelist; every value is bound as a parameter.
+// own whitelist; every value is bound as a parameter. Connections are served
+// asynchronously by a few threads, so a slow client holds up nobody else.
 class AccountServer {
 public:
     static constexpr int kDefaultPort = 8787;
@@ -53,5 +59,10 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+// The server's password from a file only its owner may read (mode 0600 or stricter, owned by
+// the user running the server), without its final line break. False, with the reason, for
+// any other file.
+bool read_password_file(const std::string& path, std::string& password, std::string& why);
 
 }  // namespace fortivo

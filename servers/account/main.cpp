@@ -11,10 +11,11 @@ namespace {
 
 int usage(const std::string& why) {
     std::cerr << "fortivo_account_server: " << why << "\n"
-              << "usage: fortivo_account_server [--port N] [--db FILE] [--password TEXT]\n"
+              << "usage: fortivo_account_server [--port N] [--db FILE] [--password-file FILE]\n"
               << "         [--privacy-version V] [--terms-version V]\n"
               << "         [--fixed-status CODE] [--delay-ms N] [--drop]\n"
-              << "The password may come from FORTIVO_ACCOUNT_SERVER_PASSWORD instead.\n";
+              << "The password comes from FORTIVO_ACCOUNT_SERVER_PASSWORD or from --password-file,\n"
+              << "a file only you can read (chmod 600).\n";
     return 2;
 }
 
@@ -50,7 +51,13 @@ int main(int argc, char** argv) {
             if (!to_int(v, port) || port < 0 || port > 65535) return usage("bad port " + v);
         } else if (a == "--db") {
             o.database = v;
+        } else if (a == "--password-file") {
+            std::string why;
+            if (!fortivo::read_password_file(v, o.password, why)) return usage(why);
         } else if (a == "--password") {
+            // Kept for old scripts: every local user can read a process's arguments.
+            std::cerr << "fortivo_account_server: warning: --password shows the password to every "
+                         "local user; use FORTIVO_ACCOUNT_SERVER_PASSWORD or --password-file\n";
             o.password = v;
         } else if (a == "--privacy-version") {
             o.privacyVersion = v;

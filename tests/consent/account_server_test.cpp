@@ -1,8 +1,15 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <set>
@@ -299,6 +306,112 @@ TEST_F(AccountServerIntegration, StartWritesTheLatestDocumentsOnlyWhenOnline) {
     }
 }
 
+// A client on a loopback address of its own that starts a request and never finishes it.
+int slow_client(const std::string& from, int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in self{}, server{};
+    self.sin_family = server.sin_family = AF_INET;
+    inet_pton(AF_INET, from.c_str(), &self.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    server.sin_port = htons(static_cast<std::uint16_t>(port));
+    const std::string head = "POST /GLOBAL-VEXA-REGISTRA-DATI.php HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&self), sizeof self) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0 ||
+        ::send(fd, head.data(), head.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(head.size())) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What the server says before it closes the connection, waiting at most `ms`; nullopt
+// while it is still open.
+std::optional<std::string> said_before_closing(int fd, int ms) {
+    std::string got;
+    const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
+    while (steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0) continue;
+        char buf[512];
+        const ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return got;
+        got.append(buf, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
+
+TEST_F(AccountServerIntegration, ThreeHundredSlowClientsHoldUpNoHealthyOne) {
+    // 20 addresses with 15 connections each, all within the cap of one address.
+    std::vector<int> slow;
+    for (int i = 0; i < 300; ++i) {
+        slow.push_back(slow_client("127.0.1." + std::to_string(1 + i / 15), port_));
+        ASSERT_GE(slow.back(), 0) << i;
+    }
+    std::atomic<bool> trickling{true};
+    std::thread trickle([&] {
+        while (trickling) {
+            for (int fd : slow) ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The app's own insert with a time-out of one second.
+    const AsyncReply r = send(AccountRequest::AccountRow, account_body("HEALTHY", "P9"), {}, 1000);
+    trickling = false;
+    trickle.join();
+    EXPECT_TRUE(account_reply_succeeded(r)) << r.status << " " << r.httpCode << " " << r.body;
+    const Rows users = server_->rows(kUsers);
+    ASSERT_EQ(users.size(), 1u);
+    EXPECT_EQ(users[0].at("UUID"), "HEALTHY");
+
+    server_->stop();
+    for (int fd : slow) {
+        EXPECT_EQ(said_before_closing(fd, 2000), "");
+        close(fd);
+    }
+}
+
+TEST_F(AccountServerIntegration, ARequestArrivesWholeInTimeAndOneAddressCannotTakeEveryConnection) {
+    AccountServerOptions o;
+    o.database = ":memory:";
+    o.password = kPassword;
+    o.requestDeadlineMs = 300;
+    o.maxConnectionsPerAddress = 4;
+    AccountServer strict(o);
+    const int port = strict.start(0);
+    ASSERT_GT(port, 0);
+
+    // A byte every 50 ms never ends the head; the deadline ends the connection.
+    const int trickler = slow_client("127.0.2.1", port);
+    ASSERT_GE(trickler, 0);
+    std::optional<std::string> said;
+    for (int i = 0; i < 40 && !said; ++i) {
+        ::send(trickler, "X", 1, MSG_NOSIGNAL);
+        said = said_before_closing(trickler, 50);
+    }
+    EXPECT_EQ(said, "");
+    close(trickler);
+
+    // The fifth connection of one address is refused at once; other addresses go on.
+    std::vector<int> held;
+    for (int i = 0; i < 4; ++i) held.push_back(slow_client("127.0.3.1", port));
+    const int fifth = slow_client("127.0.3.1", port);
+    ASSERT_GE(fifth, 0);
+    const auto refused = said_before_closing(fifth, 2000);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->rfind("HTTP/1.1 503", 0), 0u) << *refused;
+    close(fifth);
+    httplib::Client cli("127.0.0.1", port);
+    auto res = cli.Get("/DATI.php");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body, "127.0.0.1|1|1");
+    for (int fd : held) {
+        EXPECT_EQ(said_before_closing(fd, 0), std::nullopt);
+        close(fd);
+    }
+    strict.stop();
+}
+
 TEST(AccountServerLifecycle, StopsRightAfterStart) {
     // Run apart so that a stop that never returns fails the test instead of hanging it.
     struct Shared {
@@ -320,6 +433,39 @@ TEST(AccountServerLifecycle, StopsRightAfterStart) {
     }).detach();
     ASSERT_EQ(finished.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(shared->failedStarts, 0);
+}
+
+TEST(AccountServerPassword, FromAFileOnlyItsOwnerCanRead) {
+    test::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* text;
+        std::filesystem::perms mode;
+        bool ok;
+    };
+    using P = std::filesystem::perms;
+    const Case kCases[] = {
+        {"owner only", "S3cret pass\n", P::owner_read | P::owner_write, true},
+        {"read only", "S3cret pass", P::owner_read, true},
+        {"group can read", "S3cret pass\n", P::owner_read | P::group_read, false},
+        {"others can read", "S3cret pass\n", P::owner_read | P::others_read, false},
+        {"empty", "\n", P::owner_read, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir.path() / c.name;
+        std::ofstream(path) << c.text;
+        std::filesystem::permissions(path, c.mode);
+        std::string password, why;
+        EXPECT_EQ(read_password_file(path.string(), password, why), c.ok) << why;
+        EXPECT_EQ(password, c.ok ? "S3cret pass" : "");
+        EXPECT_EQ(why.empty(), c.ok);
+        EXPECT_EQ(why.find("S3cret"), std::string::npos);
+    }
+    std::string password, why;
+    ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(read_password_file((dir.path() / "fifo").string(), password, why));
+    EXPECT_FALSE(read_password_file((dir.path() / "missing").string(), password, why));
 }
 
 TEST(AccountServerWhitelist, EqualsTheFieldsOfTheCatalogue) {
