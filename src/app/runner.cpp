@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/stop_signals.hpp"
 
 namespace fortivo {
 
@@ -164,18 +165,26 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         hooks.shot = shot;
         hooks.net = [&](bool on) { b.device->setOnline(on); };
         hooks.frameLimitReached = [&] {
+            if (stop_signal_received() != 0) {
+                e.end();
+                return true;
+            }
             return o.frames >= 0 && static_cast<long>(e.frameCount()) >= o.frames;
         };
         ScriptRunner runner(e, hooks);
         status = runner.run(script);
-        if (status != 0) std::cerr << "fortivo: " << runner.failure() << '\n';
+        if (status != 0 && stop_signal_received() == 0)
+            std::cerr << "fortivo: " << runner.failure() << '\n';
     }
     if (o.script.empty() || o.frames >= 0)
-        while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames))
+        while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames)) {
             e.frame();
+            if (stop_signal_received() != 0) e.end();
+        }
     if (e.frameCount() == 0) e.frame();
     shot("last");
     e.setFrameCostObserver(nullptr);
+    if (const int sig = stop_signal_received()) return 128 + sig;
     return status;
 }
 
@@ -192,10 +201,12 @@ int run_window(const Options& o, Built& b, App& app) {
     app.start();
     while (!e.ended()) {
         window.pumpEvents(e);
+        if (stop_signal_received() != 0) e.end();
         if (e.ended()) break;
         e.frame();
         window.waitNextFrame();
     }
+    if (const int sig = stop_signal_received()) return 128 + sig;
     return 0;
 }
 
@@ -224,6 +235,8 @@ int run_app(const Options& o) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // Before SDL starts, so that it leaves the stop signals to the app.
+    stop_signals_install();
     Built b;
     build_services(o, b);
     App app(b.services);

@@ -84,4 +84,23 @@ first=$(reg_id)
 [ "${#first}" -eq 64 ] || fail "no registration id written at the first start"
 "$bin" --headless --offline --frames 45 --data-dir "$dir/push" 2>/dev/null || fail "second push run failed"
 [ "$(reg_id)" = "$first" ] || fail "the registration id changed at the second start"
+# SIGTERM and SIGINT end a run at the end of a frame, within a second, with 128 + the
+# signal's number, and leave the files whole.
+stop_with() {  # stop_with SIGNAL STATUS [app options...]
+  local sig="$1" want="$2" data="$dir/stop-$1"; shift 2
+  "$bin" --headless --offline --data-dir "$data" "$@" 2>/dev/null &
+  local pid=$! i
+  for i in $(seq 100); do [ -s "$data/Data_1.ini" ] && break; sleep 0.05; done
+  sleep 0.5
+  kill -"$sig" "$pid"
+  for i in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fail "SIG$sig did not end the run within a second"; fi
+  wait "$pid"; local rc=$?
+  [ "$rc" -eq "$want" ] || fail "SIG$sig ended the run with $rc, not $want"
+  grep -q '^UUID=' "$data/Data_1.ini" || fail "SIG$sig left the main settings file without its identity"
+  ! ls "$data" | grep -q '\.tmp-' || fail "SIG$sig left a temporary file"
+}
+stop_with TERM 143
+printf 'wait 100000000\n' > "$dir/long.txt"
+stop_with INT 130 --script "$dir/long.txt"
 echo ok
