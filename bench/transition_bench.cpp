@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/sdl/sdl_canvas.hpp"
-#include "shell/ANIMA_OVERLAY.hpp"
-#include "shell/ANIMA_RIPPLE_START.hpp"
+#include "shell/transitions/ANIMA_OVERLAY.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_START.hpp"
 #include "support/bench_app.hpp"
 
 namespace fortivo {

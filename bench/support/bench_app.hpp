@@ -15,7 +15,7 @@
 #include "platform/fake/fake_services.hpp"
 #include "platform/fake/recording_audio.hpp"
 #include "platform/fake/recording_canvas.hpp"
-#include "shell/globals.hpp"
+#include "app/globals.hpp"
 
 namespace fortivo::bench {
 

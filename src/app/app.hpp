@@ -8,7 +8,7 @@
 
 namespace fortivo {
 
-struct ShellRegistry;
+struct AppRegistry;
 
 // The app on its services: the engine, the screen table and the app-wide state.
 class App {
@@ -17,19 +17,18 @@ public:
     ~App();
     Engine& engine() { return engine_; }
     Services& services() { return services_; }
-    ShellRegistry& registry() { return *registry_; }
+    AppRegistry& registry() { return *registry_; }
     void start();
 
 private:
     Services& services_;
-    std::unique_ptr<ShellRegistry> registry_;
+    std::unique_ptr<AppRegistry> registry_;
     std::unique_ptr<AppState> state_;
     Engine engine_;  // after the state: objects may reach the globals until they end
 };
 
-// Every screen of the app by number, name and size.
-void register_screens(Engine& engine);
-// The dialogs the dialog host shows by number.
-void register_dialogs(ShellRegistry& registry);
+// Each subsystem's registration, in the order of the layers; then every registered screen
+// goes into the engine under its id's number and name.
+void register_app(AppRegistry& registry, Engine& engine);
 
 }  // namespace fortivo

@@ -7,18 +7,17 @@
 namespace fortivo {
 
 namespace {
-constexpr int DIETA_PERSONALIZZATA_SETTIMANA_ROOM = 50;
 constexpr double kAltezzaSettimana = 1030;
 }  // namespace
 
 void DIETA_INGRESSO::create() {
-    Globals& g = global(*this);
+    ShellGlobals& g = global(*this);
     Engine& e = engine();
     g.GlobalProgrammaCorrente = g.GlobalDietaCorrente;
-    g.StanzaPrecedente = MAIN_HOME_ROOM;
-    e.setScreenSize(DIETA_PERSONALIZZATA_SETTIMANA_ROOM,
-                    e.screenSize(DIETA_PERSONALIZZATA_SETTIMANA_ROOM).w, kAltezzaSettimana);
-    e.gotoScreen(DIETA_PERSONALIZZATA_SETTIMANA_ROOM);
+    g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
+    e.setScreenSize(Screen::DIETA_PERSONALIZZATA_SETTIMANA,
+                    e.screenSize(Screen::DIETA_PERSONALIZZATA_SETTIMANA).w, kAltezzaSettimana);
+    e.gotoScreen(Screen::DIETA_PERSONALIZZATA_SETTIMANA);
 }
 
 }  // namespace fortivo

@@ -1,9 +1,10 @@
 #include "MENU_DIETA.hpp"
 
-#include "shell/transitions.hpp"
+#include "shell/screen_ids.hpp"
+#include "shell/transitions/transitions.hpp"
 
 namespace fortivo {
 
-void MENU_DIETA(Engine& e) { MENU_TOUCH(e, DIETA_INGRESSO_ROOM, ColoreDieta); }
+void MENU_DIETA(Engine& e) { MENU_TOUCH(e, number_of(Screen::DIETA_INGRESSO), ColoreDieta); }
 
 }  // namespace fortivo

@@ -4,13 +4,11 @@
 #include "platform/engine.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr int kTermsDialog = 253;
-constexpr int kPushDialog = 247;
 enum Alarm { Terms = 0, Push = 1 };
 }  // namespace
 
@@ -19,8 +17,7 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::create() {
     Termini = read_record(e, ConsentKind::TerminiPrivacy);
     e.create<SCRIPT_VIEW_SX>(0, 0);
     if (!e.services().device->online()) {
-        e.gotoScreen(never_answered(Termini) ? std::string("NESSUNA_CONNESSIONE")
-                                             : std::string("MAIN_HOME"));
+        e.gotoScreen(never_answered(Termini) ? Screen::NESSUNA_CONNESSIONE : Screen::MAIN_HOME);
         return;
     }
     setAlarm(Terms, 1);
@@ -35,7 +32,7 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::alarm(int i) {
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::termsStep() {
     Engine& e = engine();
     if (never_answered(Termini)) {
-        openDialog(GATE_ROOM, kTermsDialog);
+        openDialog(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE, Dialog::GDPR_ACCETTA_TERMINI_PRIVACY_CHIEDI);
     } else if (global(e).CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO == 1) {
         versionStep(read_latest_documents(open_main_settings(e)));
     } else if (e.exists<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>()) {
@@ -47,7 +44,7 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::termsStep() {
 
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::versionStep(const LatestDocuments& latest) {
     if (!terms_current(Termini, latest)) {
-        openDialog(GATE_ROOM, kTermsDialog);
+        openDialog(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE, Dialog::GDPR_ACCETTA_TERMINI_PRIVACY_CHIEDI);
         return;
     }
     setAlarm(Push, 1);
@@ -55,16 +52,16 @@ void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::versionStep(const LatestDocuments&
 
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::pushStep() {
     if (never_answered(read_record(engine(), ConsentKind::NotifichePush)))
-        openDialog(MAIN_HOME_ROOM, kPushDialog);
+        openDialog(Screen::MAIN_HOME, Dialog::GDPR_ATTIVA_NOTIFICHE_PUSH_CHIEDI);
     else
-        engine().gotoScreen("INI_FACEBOOK");
+        engine().gotoScreen(Screen::INI_FACEBOOK);
 }
 
-void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::openDialog(int stanza, int dialog) {
-    Globals& g = global(*this);
-    g.StanzaPrecedente = stanza;
-    g.OGGETTO_MAGICO = dialog;
-    engine().gotoScreen(MAGICA_ROOM);
+void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::openDialog(Screen stanza, Dialog dialog) {
+    ShellGlobals& g = global(*this);
+    g.StanzaPrecedente = number_of(stanza);
+    g.OGGETTO_MAGICO = number_of(dialog);
+    engine().gotoScreen(Screen::MAGICA);
 }
 
 void GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE::drawOverlay(Canvas& c) {

@@ -3,6 +3,7 @@
 
 #include "consent/consent_records.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
@@ -17,7 +18,7 @@ private:
     void termsStep();
     void versionStep(const LatestDocuments& latest);
     void pushStep();
-    void openDialog(int stanza, int dialog);
+    void openDialog(Screen stanza, Dialog dialog);
     ConsentRecord Termini;  // the terms record as the gate found it at creation
 };
 

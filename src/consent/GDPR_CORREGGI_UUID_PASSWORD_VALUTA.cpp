@@ -7,13 +7,12 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "shell/utilities.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr int kGate = 268;
 constexpr const char* kInfoBase = kSezioneInfoBase;
 enum Alarm { Check = 0, Senders = 1 };
 
@@ -67,8 +66,8 @@ void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::alarm(int i) {
 }
 
 void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::openGate() {
-    global(*this).OGGETTO_MAGICO = kGate;
-    engine().gotoScreen(MAGICA_ROOM);
+    global(*this).OGGETTO_MAGICO = number_of(Dialog::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE);
+    engine().gotoScreen(Screen::MAGICA);
 }
 
 void GDPR_CORREGGI_UUID_PASSWORD_VALUTA::draw(Canvas& c) {

@@ -205,7 +205,7 @@ std::string sistema_operativo(SystemProfile system) {
 
 FieldValues app_device_values(Engine& e) {
     const Device& d = *e.services().device;
-    const Globals& g = global(e);
+    const ShellGlobals& g = global(e);
     return {
         {"CODICE_TAV_APP", g.CodiceAppID},
         {"SISTEMA_OPERATIVO", sistema_operativo(d.system())},

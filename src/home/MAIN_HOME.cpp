@@ -10,7 +10,7 @@
 namespace fortivo {
 
 void MAIN_HOME::create() {
-    Globals& g = global(*this);
+    ShellGlobals& g = global(*this);
     engine().create<SCRIPT_VIEW_SX>(0, 0);
     // A dialog left open by the back key must not leave home blocked.
     g.Disattivato = 0;
@@ -20,10 +20,10 @@ void MAIN_HOME::create() {
     start_sweeper(engine());
 }
 
-void MAIN_HOME::roomEnd() { global(*this).StanzaPrecedente = MAIN_HOME_ROOM; }
+void MAIN_HOME::roomEnd() { global(*this).StanzaPrecedente = number_of(Screen::MAIN_HOME); }
 
 void MAIN_HOME::draw(Canvas& c) {
-    const Globals& g = global(*this);
+    const ShellGlobals& g = global(*this);
     c.rect(0, 0, g.Larghezza, 79, ColoreApp);
     TextStyle st;
     st.font = "OpenSans14bold";

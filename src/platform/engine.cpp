@@ -32,7 +32,10 @@ Engine::Engine(Services& services) : services_(services) {}
 Engine::~Engine() = default;
 
 void Engine::addScreen(ScreenDef def) {
-    if (def.number < 0) def.number = nextNamedOnly_++;
+    if (def.number < 0) {
+        while (screens_.count(nextNamedOnly_)) ++nextNamedOnly_;
+        def.number = nextNamedOnly_++;
+    }
     defaultSizes_[def.number] = {def.width, def.height};
     screens_[def.number] = std::move(def);
 }

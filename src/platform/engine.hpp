@@ -86,6 +86,19 @@ public:
     std::uint64_t screenRun() const { return screenRun_; }  // counts screen starts
     void setScreenSize(int number, double w, double h);
     Size screenSize(int number) const;
+    // The same, for an app's enum of screen ids whose values are the screen numbers.
+    template <class Id>
+        requires std::is_enum_v<Id>
+    void gotoScreen(Id id) { gotoScreen(static_cast<int>(id)); }
+    template <class Id>
+        requires std::is_enum_v<Id>
+    void setScreenSize(Id id, double w, double h) { setScreenSize(static_cast<int>(id), w, h); }
+    template <class Id>
+        requires std::is_enum_v<Id>
+    Size screenSize(Id id) const { return screenSize(static_cast<int>(id)); }
+    template <class Id>
+        requires std::is_enum_v<Id>
+    bool onScreen(Id id) const { return current_ == static_cast<int>(id); }
     void restart();
     void end();
     bool ended() const { return ended_; }

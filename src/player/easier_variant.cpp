@@ -2,6 +2,7 @@
 
 #include "player/player.hpp"
 #include "programmes/programmes.hpp"
+#include "player/player_globals.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -37,8 +38,8 @@ bool EasierVariant::step(int secondsLeft, int repetitionsDone) {
 }
 
 void SENONCELAFAI::create() {
-    const Globals& g = global(*this);
-    picture_ = ExerciseAssets(g.GlobalIdEsercizio).SENONCELAFAI();
+    const ShellGlobals& g = global(*this);
+    picture_ = ExerciseAssets(global<PlayerGlobals>(*this).GlobalIdEsercizio).SENONCELAFAI();
     x = g.Larghezza - kRightMargin;
     y = kTop;
     setAlarm(0, 1);
@@ -52,7 +53,7 @@ void SENONCELAFAI::alarm(int i) {
 
 void SENONCELAFAI::step() {
     if (!ready_) return;
-    const Globals& g = global(*this);
+    const ShellGlobals& g = global(*this);
     if (!EasierVariant::step(g.GlobalSecondoCorrente, g.GlobalRipetizioniEffettuate)) destroy();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "programmes/programmes.hpp"
+#include "player/player_globals.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -16,7 +17,6 @@ constexpr const char* kDeepBreathing = "RESPIRO_PROFONDO";
 constexpr const char* kTick = "RIPETIZIONE";
 constexpr int kCuePriority = 4;
 constexpr int kHoldCueAboveSeconds = 2;
-constexpr const char* kGetReadyScreen = "PREPARATI";
 
 int frames_of(Canvas& c, const std::string& strip) {
     return strip.empty() || !c.exists(strip) ? 0 : c.frameCount(strip);
@@ -227,15 +227,15 @@ void AnimationPlayer::drawAt(Canvas& c, double px, double py) const {
 // ---- On a host screen
 
 AnimationEnv ANIMAZIONE::env() {
-    Globals& g = global(*this);
+    ShellGlobals& g = global(*this);
     return AnimationEnv{engine().canvas(), *engine().services().audio,
                         g.GlobalRipetizioniEffettuate, g.StatoRespiro,
-                        engine().current().name == kGetReadyScreen};
+                        engine().onScreen(Screen::PREPARATI)};
 }
 
 void ANIMAZIONE::create() {
-    const Globals& g = global(*this);
-    IdEsercizio = exercise_id_text(g.GlobalIdEsercizio);
+    const ShellGlobals& g = global(*this);
+    IdEsercizio = exercise_id_text(global<PlayerGlobals>(*this).GlobalIdEsercizio);
     Lingua = g.GlobalLingua;
     setAlarm(0, 1);
 }

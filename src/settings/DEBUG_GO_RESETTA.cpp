@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/settings.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
@@ -21,7 +22,7 @@ void DEBUG_GO_RESETTA::create() {
 // Frames of holding add up over separate presses for as long as the entry lives.
 void DEBUG_GO_RESETTA::step() {
     if (engine().fingerDown()) ++conta_;
-    if (conta_ > DurataPressione) engine().gotoScreen("DEBUG_RESETTA");
+    if (conta_ > DurataPressione) engine().gotoScreen(Screen::DEBUG_RESETTA);
 }
 
 }  // namespace fortivo

@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "consent/consent.hpp"
+#include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
 #include "shell/utilities.hpp"
 
@@ -31,7 +32,7 @@ int push_target(Engine& e, const std::string& data) {
 
 void NOTIFICHE_PUSH_REMOTE::create() {
     persistent = true;
-    global(*this).reg_id = read_registration_id(open_main_settings(engine()));
+    global<SettingsGlobals>(*this).reg_id = read_registration_id(open_main_settings(engine()));
 }
 
 void NOTIFICHE_PUSH_REMOTE::async(const AsyncReply& r) {
@@ -44,7 +45,7 @@ void NOTIFICHE_PUSH_REMOTE::async(const AsyncReply& r) {
     auto type = r.data.find("type");
     if (type != r.data.end() && type->second == "register") {
         auto id = r.data.find("reg_id");
-        Globals& g = global(*this);
+        SettingsGlobals& g = global<SettingsGlobals>(*this);
         g.reg_id = id == r.data.end() ? "" : id->second;
         IniFile ini = open_main_settings(engine());
         store_registration_id(ini, g.reg_id);

@@ -8,8 +8,10 @@
 #include "platform/protected_store.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
+#include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
-#include "shell/start_state.hpp"
+#include "shell/registry.hpp"
+#include "shell/startup/start_state.hpp"
 
 namespace fortivo {
 
@@ -35,13 +37,13 @@ void ricostruisci(Engine& e) {
     e.rebuildScreen();
 }
 
-void stato(Engine& e, int Globals::*campo, const char* chiave, int valore) {
+void stato(Engine& e, int ShellGlobals::*campo, const char* chiave, int valore) {
     global(e).*campo = valore;
     scrivi(e, chiave, valore);
     ricostruisci(e);
 }
 
-void testo(Engine& e, std::string Globals::*campo, const char* chiave, const char* valore) {
+void testo(Engine& e, std::string ShellGlobals::*campo, const char* chiave, const char* valore) {
     global(e).*campo = valore;
     scrivi(e, chiave, std::string(valore));
     ricostruisci(e);
@@ -86,24 +88,24 @@ constexpr Voce kAzioni[] = {
 };
 }  // namespace
 
-void MUSICA_OFF(Engine& e) { stato(e, &Globals::StatoMusica, "StatoMusica", 0); }
-void MUSICA_ON(Engine& e) { stato(e, &Globals::StatoMusica, "StatoMusica", 1); }
-void VOCE_OFF(Engine& e) { stato(e, &Globals::StatoVoce, "StatoVoce", 0); }
-void VOCE_ON(Engine& e) { stato(e, &Globals::StatoVoce, "StatoVoce", 1); }
-void RESPIRO_ON(Engine& e) { stato(e, &Globals::StatoRespiro, "StatoRespiro", 1); }
-void RESPIRO_OFF(Engine& e) { stato(e, &Globals::StatoRespiro, "StatoRespiro", 0); }
-void LINGUA_INGLESE(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "en"); }
-void LINGUA_SPAGNOLO(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "es"); }
-void LINGUA_ITALIANO(Engine& e) { testo(e, &Globals::GlobalLingua, "GlobalLingua", "it"); }
-void UNITA_ANGLO(Engine& e) { testo(e, &Globals::QualeUnita, "QualeUnita", "LbFtIn"); }
-void UNITA_EURO(Engine& e) { testo(e, &Globals::QualeUnita, "QualeUnita", "KgCm"); }
-void NOTIFICHE_ON(Engine& e) { stato(e, &Globals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 1); }
+void MUSICA_OFF(Engine& e) { stato(e, &ShellGlobals::StatoMusica, "StatoMusica", 0); }
+void MUSICA_ON(Engine& e) { stato(e, &ShellGlobals::StatoMusica, "StatoMusica", 1); }
+void VOCE_OFF(Engine& e) { stato(e, &ShellGlobals::StatoVoce, "StatoVoce", 0); }
+void VOCE_ON(Engine& e) { stato(e, &ShellGlobals::StatoVoce, "StatoVoce", 1); }
+void RESPIRO_ON(Engine& e) { stato(e, &ShellGlobals::StatoRespiro, "StatoRespiro", 1); }
+void RESPIRO_OFF(Engine& e) { stato(e, &ShellGlobals::StatoRespiro, "StatoRespiro", 0); }
+void LINGUA_INGLESE(Engine& e) { testo(e, &ShellGlobals::GlobalLingua, "GlobalLingua", "en"); }
+void LINGUA_SPAGNOLO(Engine& e) { testo(e, &ShellGlobals::GlobalLingua, "GlobalLingua", "es"); }
+void LINGUA_ITALIANO(Engine& e) { testo(e, &ShellGlobals::GlobalLingua, "GlobalLingua", "it"); }
+void UNITA_ANGLO(Engine& e) { testo(e, &ShellGlobals::QualeUnita, "QualeUnita", "LbFtIn"); }
+void UNITA_EURO(Engine& e) { testo(e, &ShellGlobals::QualeUnita, "QualeUnita", "KgCm"); }
+void NOTIFICHE_ON(Engine& e) { stato(e, &ShellGlobals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 1); }
 
 void NOTIFICHE_OFF(Engine& e) {
     LocalNotifications& n = *e.services().notifications;
     for (const auto& voce : n.scheduled())
         if (voce.tag == kTagPromemoria) n.cancel(voce.id);
-    stato(e, &Globals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 0);
+    stato(e, &ShellGlobals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 0);
 }
 
 void DEBUG_RICHIEDI_NOTIFICHE(Engine& e) {
@@ -129,7 +131,7 @@ void VISUAL_DEBUG_OFF(Engine& e) { global(e).VisualDebug = 0; }
 
 void DEBUG_SETTA_PESO_ANTICO(Engine& e) {
     constexpr double kPesoKg = 117, kLbPerKg = 2.2046;
-    const Globals& g = global(e);
+    const ShellGlobals& g = global(e);
     DateTime giorno = e.services().clock->now();
     giorno.month = 7;
     giorno.day = 7;
@@ -143,7 +145,9 @@ void DEBUG_SETTA_PESO_ANTICO(Engine& e) {
     store.save(g.NomeFileTrackPesoInLb, lb);
 }
 
-void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu) { global(e).GlobalQualeMenu = LocalQualeMenu; }
+void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu) {
+    global<SettingsGlobals>(e).GlobalQualeMenu = LocalQualeMenu;
+}
 
 void DEBUG_COLORA_MENU(Engine& e, Color LocalColoreBarraMenu, Color LocalColoreScritteMenu) {
     global(e).ColoreBarraMenu = LocalColoreBarraMenu;
@@ -154,10 +158,18 @@ void DEBUG_QUALE_BARRA_START(Engine& e, int LocalQualeBarraStart) {
     global(e).GlobalQualeBarraStart = LocalQualeBarraStart;
 }
 
-AzioneImpostazioni settings_action(std::string_view name) {
+void register_settings_actions(AppRegistry& r) {
     for (const Voce& v : kAzioni)
-        if (v.nome == name) return v.esegui;
-    return nullptr;
+        r.rowAction(std::string(v.nome), [f = v.esegui](Engine& e, const ArgomentiAzione&) { f(e); });
+    r.rowAction("DEBUG_TIPO_MENU_LATO", [](Engine& e, const ArgomentiAzione& a) {
+        DEBUG_TIPO_MENU_LATO(e, a.LocalQualeMenu);
+    });
+    r.rowAction("DEBUG_COLORA_MENU", [](Engine& e, const ArgomentiAzione& a) {
+        DEBUG_COLORA_MENU(e, a.LocalColoreBarraMenu, a.LocalColoreScritteMenu);
+    });
+    r.rowAction("DEBUG_QUALE_BARRA_START", [](Engine& e, const ArgomentiAzione& a) {
+        DEBUG_QUALE_BARRA_START(e, a.LocalQualeBarraStart);
+    });
 }
 
 }  // namespace fortivo

@@ -33,8 +33,10 @@ void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu);
 void DEBUG_COLORA_MENU(Engine& e, Color LocalColoreBarraMenu, Color LocalColoreScritteMenu);
 void DEBUG_QUALE_BARRA_START(Engine& e, int LocalQualeBarraStart);
 
-// The settings action without arguments of that name, or nullptr.
 using AzioneImpostazioni = void (*)(Engine&);
-AzioneImpostazioni settings_action(std::string_view name);
+
+struct AppRegistry;
+// Registers every action above as a row action under its own name.
+void register_settings_actions(AppRegistry& r);
 
 }  // namespace fortivo

@@ -23,7 +23,7 @@ std::string lingua_tabella(const std::string& GlobalLingua) {
 }
 
 ModGlobalData MOD_GLOBAL_DATA(Engine& e) {
-    Globals& g = global(e);
+    ShellGlobals& g = global(e);
     const std::string lang = lingua_tabella(g.GlobalLingua);
     g.CodiceAppID = "A001";
     if (g.GlobalProgrammaCorrente == "0") g.GlobalProgrammaCorrente = "P5";

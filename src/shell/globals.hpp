@@ -1,27 +1,30 @@
 #pragma once
 #include <string>
+#include <type_traits>
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
 #include "platform/textdata.hpp"
 #include "platform/types.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
 inline constexpr int kNone = -1;  // a screen or dialog number that names nothing
 
-// The app's global state, reached by every object through global(). The member
-// initialisers are the start values; an app restart sets them all again.
-struct ShellRegistry;
+struct AppRegistry;
 
-struct Globals : AppState {
+// The shell's part of the app's global state: the globals that start-up sets and the shell
+// reads. The member initialisers are the start values; an app restart sets them all again.
+// Later subsystems hold their own parts; src/app composes them all into one state.
+struct ShellGlobals : AppState {
     // The app's constant tables survive a restart; everything else starts again.
     void reset() override {
-        ShellRegistry* r = registry;
-        *this = Globals();
+        AppRegistry* r = registry;
+        *this = ShellGlobals();
         registry = r;
     }
-    ShellRegistry* registry = nullptr;
+    AppRegistry* registry = nullptr;
 
     // Geometry, set by INI (the desktop values until then).
     double Altezza = 1024;
@@ -71,11 +74,10 @@ struct Globals : AppState {
     int GlobalRipetizioniEffettuate = 0;
     double GlobalYview = 0;
     double GlobalYviewSetting = 0;
-    double fabbisogno_yview = 0;
     int PulsantiAttivi = 1;
     int Disattivato = 0;
-    int RoomRitorno = 7;
-    int StanzaPrecedente = 85;
+    int RoomRitorno = number_of(Screen::MAIN_HOME);
+    int StanzaPrecedente = number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE);
     std::string StringaCoach;
     int Auth = 0;
     int CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 0;
@@ -84,7 +86,6 @@ struct Globals : AppState {
     int VisualDebug = 0;
     std::string CodiceAppID = "A001";
     std::string GlobalDietaCorrente = "ProgDietaNormale";
-    int GlobalGiornoDieta = 1;
     TextList ListaAmiciSelezionati;
     TextList ListaCoach;
 
@@ -99,18 +100,23 @@ struct Globals : AppState {
     std::string NomeFileMetabo = "IfModCrashMeta_01.dat";
 
     // Given their first value by the screens that own them.
-    int GlobalTotaleEsercizi = 0;
-    std::string GlobalTitoloProgramma;
-    std::string GlobaMusicaCorrente;
-    int GlobalIdEsercizio = 0;
     int OGGETTO_MAGICO = kNone;
     std::string GlobalRoomGenericaCorrente;  // page key of the generic left-area screen
-    int GlobalQualeMenu = 0;                 // side-menu kind a developer action sets
-    std::string reg_id = "NOONE";
 };
 
-// The app's globals as an object of the app sees them.
-inline Globals& global(const Engine& e) { return *static_cast<Globals*>(e.appState()); }
-inline Globals& global(const Object& o) { return global(o.engine()); }
+// The app's globals as an object sees them: global(e) is the shell's part, global<Part>(e)
+// the part of a later subsystem (ProgrammesGlobals, ...), which only its own folder and the
+// subsystems built on it include.
+template <class Part = ShellGlobals>
+Part& global(const Engine& e) {
+    if constexpr (std::is_same_v<Part, ShellGlobals>)
+        return *static_cast<ShellGlobals*>(e.appState());
+    else
+        return dynamic_cast<Part&>(*e.appState());
+}
+template <class Part = ShellGlobals>
+Part& global(const Object& o) {
+    return global<Part>(o.engine());
+}
 
 }  // namespace fortivo

@@ -6,7 +6,7 @@
 namespace fortivo {
 
 void SCRIPT_VIEW_SX::roomStart() {
-    const Globals& g = global(*this);
+    const ShellGlobals& g = global(*this);
     View& v = engine().view();
     v.x = viewX();
     v.w = g.Larghezza;
@@ -22,7 +22,7 @@ double SCRIPT_VIEW_CENTRATA::viewX() const {
 
 int back_target(Engine& e) {
     const int p = global(e).StanzaPrecedente;
-    if (p == kNone || p == e.currentScreen() || !e.screen(p)) return MAIN_HOME_ROOM;
+    if (p == kNone || p == e.currentScreen() || !e.screen(p)) return number_of(Screen::MAIN_HOME);
     return p;
 }
 
@@ -33,7 +33,7 @@ void BACK::backKey() {
 
 void BACK_HOME::backKey() {
     engine().services().audio->stopAll();
-    engine().gotoScreen(MAIN_HOME_ROOM);
+    engine().gotoScreen(Screen::MAIN_HOME);
 }
 
 void STANZA_PRECEDENTE::roomEnd() { global(*this).StanzaPrecedente = engine().currentScreen(); }
@@ -45,6 +45,7 @@ void URL_OPEN(Engine& e, const std::string& QualeUrlAprire) {
 }
 
 void GO_ROOM(Engine& e, int room) { e.gotoScreen(room); }
+void GO_ROOM(Engine& e, Screen room) { e.gotoScreen(room); }
 
 void GO_ROOM_LINGUA_EN(Engine& e, int room) {
     global(e).GlobalLingua = "en";
@@ -60,7 +61,7 @@ void GO_ROOM_LINGUA_IT(Engine& e, int room) {
 }
 
 void MAGICA_BUILD(Engine& e) {
-    const Globals& g = global(e);
+    const ShellGlobals& g = global(e);
     if (g.OGGETTO_MAGICO == kNone) return;
     if (g.registry) {
         auto it = g.registry->dialogs.find(g.OGGETTO_MAGICO);
@@ -70,8 +71,9 @@ void MAGICA_BUILD(Engine& e) {
         }
     }
     // A dialog this build does not hold yet: say so once and go home.
-    e.log().write({"MAGICA", "DIALOGO NON DISPONIBILE", std::to_string(g.OGGETTO_MAGICO)});
-    e.gotoScreen(MAIN_HOME_ROOM);
+    e.log().write({std::string(screen_name(Screen::MAGICA)), "DIALOGO NON DISPONIBILE",
+                   std::to_string(g.OGGETTO_MAGICO)});
+    e.gotoScreen(Screen::MAIN_HOME);
 }
 
 }  // namespace fortivo

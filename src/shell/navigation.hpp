@@ -3,12 +3,9 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
-
-inline constexpr int MAIN_HOME_ROOM = 7;
-inline constexpr int MAGICA_ROOM = 86;
-inline constexpr int GATE_ROOM = 85;
 
 // Sizes the view and the overlay layer when its screen starts.
 class SCRIPT_VIEW_SX : public Object {
@@ -50,6 +47,7 @@ int back_target(Engine& e);
 void ROOM_GOTO(Engine& e, int RoomGoto);
 void URL_OPEN(Engine& e, const std::string& QualeUrlAprire);
 void GO_ROOM(Engine& e, int room);
+void GO_ROOM(Engine& e, Screen room);
 void GO_ROOM_LINGUA_EN(Engine& e, int room);
 void GO_ROOM_LINGUA_ES(Engine& e, int room);
 void GO_ROOM_LINGUA_IT(Engine& e, int room);

@@ -2,10 +2,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
@@ -20,11 +22,57 @@ struct PaginaGenerica {
     std::function<void(MAIN_SINISTRA_GENERICO&, Canvas&)> gui;          // ROOM_GEN_GUI_<key>
 };
 
-// Constant tables of one app instance: the dialogs the dialog host can show by number,
-// and the pages of the generic left-area screen. Tests register their own on their app.
-struct ShellRegistry {
-    std::map<int, std::function<void(Engine&)>> dialogs;
-    std::map<std::string, PaginaGenerica> pagine;
+// What a row hands to the action it runs.
+struct ArgomentiAzione {
+    int RoomGoto = number_of(Screen::MAIN_HOME);
+    std::string QualeUrlAprire = "none";
+    int LocalQualeMenu = 1;
+    Color LocalColoreBarraMenu = kBlack;
+    Color LocalColoreScritteMenu = kWhite;
+    int LocalQualeBarraStart = 1;
 };
+
+using Costruttore = std::function<void(Engine&)>;
+using AzioneRiga = std::function<void(Engine&, const ArgomentiAzione&)>;
+
+// A screen as its owner declares it; the app adds it to the engine under its id's number and name.
+struct SchermataRegistrata {
+    Screen id;
+    Color background = kWhite;
+    double width = 576, height = 1024;
+    Costruttore build;  // may be empty: a screen whose subsystem is not built yet shows nothing
+};
+
+// The constant tables of one app instance, filled by each subsystem's register_<subsystem>
+// in the order of the layers. Through them the shell reaches what later subsystems own.
+// Tests register their own on their app.
+struct AppRegistry {
+    std::vector<SchermataRegistrata> screens;
+    std::map<int, Costruttore> dialogs;  // by dialog number
+    std::map<std::string, AzioneRiga, std::less<>> rowActions;
+    std::map<std::string, PaginaGenerica> pagine;
+    // Side-menu entries that run an action instead of going to their screen.
+    std::map<Screen, void (*)(Engine&)> menuActions;
+
+    // Objects of later subsystems that the shell's own screens create.
+    Costruttore pushListener;                  // INI: the receiver of push events
+    Costruttore documentFetch;                 // INI: the start-up document-version fetch
+    std::vector<Costruttore> genericWidgets;   // the generic screen, after its chrome
+    // Routines and texts of later subsystems that the shell's rows and exit screen use.
+    Costruttore shareApp, inviteFriends;
+    std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;
+
+    void screen(Screen id, Costruttore build = {}, Color background = kWhite) {
+        screens.push_back({id, background, 576, 1024, std::move(build)});
+    }
+    void dialog(Dialog id, Costruttore build) { dialogs[number_of(id)] = std::move(build); }
+    void rowAction(std::string name, AzioneRiga a) { rowActions[std::move(name)] = std::move(a); }
+};
+
+// The controller factory of a screen or dialog: creates T at (0, 0).
+template <class T>
+Costruttore controller() {
+    return [](Engine& e) { e.create<T>(0, 0); };
+}
 
 }  // namespace fortivo

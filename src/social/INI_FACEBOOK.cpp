@@ -5,12 +5,12 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 
 namespace fortivo {
 
 void INI_FACEBOOK::create() {
-    Globals& g = global(*this);
+    ShellGlobals& g = global(*this);
     g.Auth = 0;
     IniFile ini(data_file(engine(), g.IniPrincipale));
     FACEBOOK_id = ini.readString("InfoBase", "FACEBOOK_id", "NOONE");
@@ -19,10 +19,10 @@ void INI_FACEBOOK::create() {
 
 void INI_FACEBOOK::alarm(int) {
     if (FACEBOOK_id != "NOONE") {
-        global(*this).RoomRitorno = MAIN_HOME_ROOM;
-        engine().gotoScreen("CONNETTI_FACEBOOK");
+        global(*this).RoomRitorno = number_of(Screen::MAIN_HOME);
+        engine().gotoScreen(Screen::CONNETTI_FACEBOOK);
     } else {
-        engine().gotoScreen(MAIN_HOME_ROOM);
+        engine().gotoScreen(Screen::MAIN_HOME);
     }
 }
 

@@ -28,7 +28,7 @@ void write(test::TestApp& app, const char* section, const Keys& keys) {
 // Runs the gate in its own screen and returns the screens it passed through.
 std::vector<std::string> run_gate(test::TestApp& app, int frames) {
     app.log().clear();
-    app.engine().start(GATE_ROOM);
+    app.engine().start(number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
     app.step(frames);
     std::vector<std::string> rooms;
     for (const auto& l : app.log().lines())
@@ -89,12 +89,12 @@ TEST(ConsentGate, PollsOnceASecondWhileTheFetchRuns) {
     write(app, "AUTORIZZAZIONI",
           {{"AUTORIZZAZIONE_TERMINI_PRIVACY", "1"}, {"AUTORIZZAZIONE_NOTIFICHE_PUSH", "1"}});
     app.engine().create<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>(0, 0);
-    app.engine().start(GATE_ROOM);
+    app.engine().start(number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
     app.step(1 + 30 + 10);  // first poll on frame 1, second on frame 31
-    EXPECT_EQ(app.engine().currentScreen(), GATE_ROOM);
+    EXPECT_EQ(app.engine().currentScreen(), number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
     global(app.engine()).CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 1;
     app.step(19);  // frame 60: not yet polled again
-    EXPECT_EQ(app.engine().currentScreen(), GATE_ROOM);
+    EXPECT_EQ(app.engine().currentScreen(), number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
     app.step(2);  // the poll at frame 61, then the push step one frame later
     EXPECT_EQ(app.screenName(), "INI_FACEBOOK");
 }

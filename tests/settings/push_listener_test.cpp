@@ -2,6 +2,7 @@
 
 #include "platform/ini_file.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -49,7 +50,7 @@ TEST_F(PushListener, PushesNamingNoScreenOpenNothing) {
 TEST_F(PushListener, KeepsTheRegistrationId) {
     app.push().registerDevice();
     app.step();
-    EXPECT_EQ(global(app.engine()).reg_id, "PUSH-REG-0001");
+    EXPECT_EQ(global<SettingsGlobals>(app.engine()).reg_id, "PUSH-REG-0001");
     IniFile ini(app.dataDir() / "Data_1.ini");
     EXPECT_EQ(ini.readString("AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH", ""), "PUSH-REG-0001");
 }

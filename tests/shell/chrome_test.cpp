@@ -5,21 +5,21 @@
 #include <functional>
 
 #include "platform/sdl/sdl_canvas.hpp"
-#include "shell/ANIMA_BACK.hpp"
-#include "shell/BARRA_GIU.hpp"
-#include "shell/BARRA_LATO.hpp"
-#include "shell/BARRA_SU.hpp"
-#include "shell/CERCHIO_BUTTON_ROOM.hpp"
-#include "shell/CHIUDI.hpp"
-#include "shell/DRAW_IMMAGINE_HEAD.hpp"
-#include "shell/HEADER.hpp"
-#include "shell/ITEM_NEUTRO_SCRIPT.hpp"
-#include "shell/NESSUNA_CONNESSIONE.hpp"
-#include "shell/OVERLAY_NEW.hpp"
-#include "shell/chrome_art.hpp"
+#include "shell/transitions/ANIMA_BACK.hpp"
+#include "shell/widgets/BARRA_GIU.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
+#include "shell/widgets/BARRA_SU.hpp"
+#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
+#include "shell/widgets/CHIUDI.hpp"
+#include "shell/widgets/DRAW_IMMAGINE_HEAD.hpp"
+#include "shell/widgets/HEADER.hpp"
+#include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
+#include "shell/screens/NESSUNA_CONNESSIONE.hpp"
+#include "shell/widgets/OVERLAY_NEW.hpp"
+#include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -46,7 +46,7 @@ struct ChromeApp {
         app.engine().start(screen);
         app.step();
     }
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     TestApp app;
     int other = 0, screen = 0;
 };
@@ -367,7 +367,7 @@ TEST(ChromeScreenshots, TopBarHeaderMenuStepSheetAndNoConnection) {
             app.services().canvas.reset(sdl);
             Engine& e = app.engine();
             INI_GEOMETRIA(e);
-            Globals& g = global(e);
+            ShellGlobals& g = global(e);
             g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
             g.GlobalLingua = lang;
             g.GlobalDebug = 0;

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/ADS_END.hpp"
-#include "shell/ITEM_SOCIAL.hpp"
-#include "shell/ITEM_TITOLO_SOCIAL.hpp"
-#include "shell/SCROLL_MAIN.hpp"
-#include "shell/USCITA.hpp"
+#include "shell/unopened/ADS_END.hpp"
+#include "shell/rows/ITEM_SOCIAL.hpp"
+#include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/screens/USCITA.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -27,7 +27,7 @@ struct ExitApp {
           }()) {
         global(app.engine()).BarraSottoH = barra;
         altrove = app.addTestScreen("ALTROVE", nullptr);
-        app.engine().start(USCITA_ROOM);
+        app.engine().start(number_of(Screen::USCITA));
         app.step();
     }
     int builds() {
@@ -35,7 +35,7 @@ struct ExitApp {
         for (const auto& l : app.log().lines()) n += l == "ROOM >>> USCITA";
         return n;
     }
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     TestApp app;
     int altrove = 0;
 };
@@ -44,7 +44,7 @@ TEST(Exit, ListRowsAndHeightBuiltTwiceOnTheFirstVisitOnly) {
     ExitApp x(0, SystemProfile::Android);
     x.app.services().analytics->start("test");
     EXPECT_EQ(x.builds(), 2);
-    EXPECT_EQ(x.app.engine().screenSize(USCITA_ROOM).h, 1340);
+    EXPECT_EQ(x.app.engine().screenSize(number_of(Screen::USCITA)).h, 1340);
     EXPECT_EQ(x.app.engine().count<SCROLL_MAIN>(), 1);
 
     std::vector<double> titoli;
@@ -84,7 +84,7 @@ TEST(Exit, ListRowsAndHeightBuiltTwiceOnTheFirstVisitOnly) {
 
     x.app.engine().gotoScreen(x.altrove);
     x.app.step();
-    x.app.engine().gotoScreen(USCITA_ROOM);
+    x.app.engine().gotoScreen(number_of(Screen::USCITA));
     x.app.step();
     EXPECT_EQ(x.builds(), 3);
     EXPECT_EQ(x.app.readFile("analytics.log").find("ROOM_USCITA"), std::string::npos);
@@ -108,7 +108,7 @@ TEST(Exit, TextsFollowTheLanguage) {
         x.g().GlobalLingua = c.lingua;
         x.app.engine().gotoScreen(x.altrove);
         x.app.step();
-        x.app.engine().gotoScreen(USCITA_ROOM);
+        x.app.engine().gotoScreen(number_of(Screen::USCITA));
         x.app.step();
         const TxtUscita& t = x.app.first<USCITA>()->texts();
         EXPECT_EQ(t.TxtChiudi, c.chiudi);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "shell/ANIMA_BACK.hpp"
-#include "shell/MAIN_SINISTRA_GENERICO.hpp"
-#include "shell/SCROLL_MAIN.hpp"
+#include "shell/transitions/ANIMA_BACK.hpp"
+#include "shell/screens/MAIN_SINISTRA_GENERICO.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/globals.hpp"
 #include "shell/registry.hpp"
 #include "support/test_app.hpp"
@@ -31,7 +31,7 @@ struct GenericApp {
         for (const auto& l : app.log().lines()) n += l == "ROOM >>> MAIN_SINISTRA_GENERICO";
         return n;
     }
-    ShellRegistry& registry() { return *global(app.engine()).registry; }
+    AppRegistry& registry() { return *global(app.engine()).registry; }
     TestApp app;
 };
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "body/MENU_DIETA.hpp"
-#include "shell/ANIMA_MENU.hpp"
-#include "shell/ANIMA_OVERLAY.hpp"
-#include "shell/BARRA_LATO.hpp"
-#include "shell/SOLO_MENU_SETTING.hpp"
+#include "shell/transitions/ANIMA_MENU.hpp"
+#include "shell/transitions/ANIMA_OVERLAY.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
+#include "shell/widgets/SOLO_MENU_SETTING.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -26,7 +26,7 @@ struct MenuApp {
               o.region = region;
               return o;
           }()) {
-        Globals& g = global(app.engine());
+        ShellGlobals& g = global(app.engine());
         g.GlobalLingua = lingua;
         g.GlobalDebug = debug;
         g.BarraSottoH = 90;
@@ -34,7 +34,7 @@ struct MenuApp {
         app.engine().start(screen);
         app.step();
     }
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     const BARRA_LATO& menu() { return *app.first<BARRA_LATO>(); }
     std::vector<std::string> labels() {
         std::vector<std::string> out;
@@ -198,7 +198,7 @@ TEST(DietEntry, SetsTheDietAndTheWayHomeThenOpensTheWeekAtItsHeight) {
     TestOptions o;
     o.startApp = false;
     TestApp app(o);
-    Globals& g = global(app.engine());
+    ShellGlobals& g = global(app.engine());
     g.StanzaPrecedente = 85;
     g.GlobalProgrammaCorrente = "P41";
     app.engine().start(51);

@@ -19,7 +19,7 @@ struct NavigationTest : ::testing::Test {
         o.startApp = false;
         return o;
     }()};
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     // A screen with the given back-key handler.
     template <class Handler>
     int screen(const std::string& name) {
@@ -38,7 +38,7 @@ TEST_F(NavigationTest, BackFollowsThePreviousScreenRule) {
         int previous;
         int expected;
     };
-    const Case cases[] = {{kNone, MAIN_HOME_ROOM}, {a, MAIN_HOME_ROOM}, {other, other}};
+    const Case cases[] = {{kNone, number_of(Screen::MAIN_HOME)}, {a, number_of(Screen::MAIN_HOME)}, {other, other}};
     for (const Case& c : cases) {
         startAt(a);
         g().StanzaPrecedente = c.previous;
@@ -60,7 +60,7 @@ TEST_F(NavigationTest, RecorderNotesTheScreenItEnds) {
     const int list = screen<STANZA_PRECEDENTE>("LIST");
     startAt(list);
     g().StanzaPrecedente = kNone;
-    app.engine().gotoScreen(MAIN_HOME_ROOM);
+    app.engine().gotoScreen(number_of(Screen::MAIN_HOME));
     app.step();
     // Home itself records 7 when it ends; the list screen recorded itself first.
     EXPECT_EQ(g().StanzaPrecedente, list);
@@ -72,20 +72,20 @@ TEST_F(NavigationTest, DialogHostShowsTheNamedDialogAgainWithoutANewOpener) {
     const int a = screen<BACK>("A");
     startAt(a);
     g().OGGETTO_MAGICO = 900;
-    app.engine().gotoScreen(MAGICA_ROOM);
+    app.engine().gotoScreen(number_of(Screen::MAGICA));
     app.step();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(app.engine().count<CountingDialog>(), 1);
     app.engine().gotoScreen(a);
     app.step();
-    app.engine().gotoScreen(MAGICA_ROOM);
+    app.engine().gotoScreen(number_of(Screen::MAGICA));
     app.step();
     EXPECT_EQ(made, 2);
     EXPECT_EQ(g().OGGETTO_MAGICO, 900);
 }
 
 TEST_F(NavigationTest, DialogHostWithNoDialogStaysEmpty) {
-    startAt(MAGICA_ROOM);
+    startAt(number_of(Screen::MAGICA));
     EXPECT_EQ(app.screenName(), "MAGICA");
     EXPECT_EQ(app.engine().live().size(), 0u);
 }
@@ -93,7 +93,7 @@ TEST_F(NavigationTest, DialogHostWithNoDialogStaysEmpty) {
 TEST_F(NavigationTest, LanguageRowActionsChangeTheLanguageInMemoryOnly) {
     const int a = screen<BACK>("A");
     startAt(a);
-    GO_ROOM_LINGUA_IT(app.engine(), MAIN_HOME_ROOM);
+    GO_ROOM_LINGUA_IT(app.engine(), number_of(Screen::MAIN_HOME));
     app.step();
     EXPECT_EQ(g().GlobalLingua, "it");
     EXPECT_EQ(app.screenName(), "MAIN_HOME");

@@ -5,10 +5,10 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/protected_store.hpp"
-#include "shell/ITEM_DRAW_GUI.hpp"
-#include "shell/ITEM_SETTING.hpp"
-#include "shell/ITEM_SOCIAL.hpp"
-#include "shell/SCROLL_MAIN.hpp"
+#include "shell/rows/ITEM_DRAW_GUI.hpp"
+#include "shell/rows/ITEM_SETTING.hpp"
+#include "shell/rows/ITEM_SOCIAL.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "support/test_app.hpp"
@@ -37,7 +37,7 @@ struct RowApp {
         app.engine().start(screen);
         app.step();
     }
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     TestApp app;
     int screen = 0;
     int builds = 0;
@@ -96,13 +96,13 @@ TEST(Rows, ActionRunsTwoFramesAfterTheLastReleaseAndOnlyOnce) {
 TEST(Rows, RowsThatTakeNoTaps) {
     struct Case {
         const char* what;
-        std::function<void(ITEM_SETTING&, Globals&)> set;
+        std::function<void(ITEM_SETTING&, ShellGlobals&)> set;
     };
     const Case cases[] = {
-        {"TAP off", [](ITEM_SETTING& r, Globals&) { r.TAP = "OFF"; }},
-        {"no text: 1 unit high", [](ITEM_SETTING& r, Globals&) { r.TestoItem = "none"; }},
-        {"dialog open", [](ITEM_SETTING&, Globals& g) { g.Disattivato = 1; }},
-        {"taps suspended", [](ITEM_SETTING&, Globals& g) { g.PulsantiAttivi = 0; }},
+        {"TAP off", [](ITEM_SETTING& r, ShellGlobals&) { r.TAP = "OFF"; }},
+        {"no text: 1 unit high", [](ITEM_SETTING& r, ShellGlobals&) { r.TestoItem = "none"; }},
+        {"dialog open", [](ITEM_SETTING&, ShellGlobals& g) { g.Disattivato = 1; }},
+        {"taps suspended", [](ITEM_SETTING&, ShellGlobals& g) { g.PulsantiAttivi = 0; }},
     };
     for (const Case& c : cases) {
         RowApp r([](Engine& e) { link_row(e, 1024); });
@@ -125,7 +125,7 @@ TEST(Rows, DialogNumberIsSetOnlyForTheDialogHost) {
         int room;
         int expected;
     };
-    for (const Case c : {Case{MAGICA_ROOM, 253}, Case{MAIN_HOME_ROOM, kNone}}) {
+    for (const Case c : {Case{number_of(Screen::MAGICA), 253}, Case{number_of(Screen::MAIN_HOME), kNone}}) {
         RowApp r([c](Engine& e) {
             auto* row = link_row(e, 1024);
             row->ScriptDaEseguire = "GO_ROOM";

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/SCROLL_MAIN.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -16,7 +16,7 @@ struct TapCounter : Object {
     int* fired;
     explicit TapCounter(int* f) : fired(f) {}
     void release(const Touch&) override {
-        const Globals& g = global(*this);
+        const ShellGlobals& g = global(*this);
         if (g.PulsantiAttivi == 1 && g.Disattivato == 0) ++*fired;
     }
 };
@@ -31,7 +31,7 @@ struct ScrollTest : ::testing::Test {
     int screens = 0;
 
     Engine& e() { return app.engine(); }
-    Globals& g() { return global(e()); }
+    ShellGlobals& g() { return global(e()); }
     View& view() { return e().view(); }
     // A screen of the given size with the tap widget and, created last, a scroller.
     template <class Scroller>

@@ -12,7 +12,7 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -122,7 +122,7 @@ TEST(StartupState, InfoBaseDefaultsAndTheDeviceLanguage) {
         o.language = c.device;
         TestApp app(o);
         app.step(20);
-        const Globals& g = global(app.engine());
+        const ShellGlobals& g = global(app.engine());
         EXPECT_EQ(g.GlobalLingua, c.lingua) << c.device;
         EXPECT_EQ(app.readFile("Data_1.ini").find("GlobalLingua"), std::string::npos);
         EXPECT_EQ(g.StatoMusica, 1);
@@ -161,7 +161,7 @@ TEST(StartupState, AStoredLanguageWinsAndTheOlderFileSetIsKept) {
     o.language = "es";
     TestApp app(o);
     app.step(20);
-    const Globals& g = global(app.engine());
+    const ShellGlobals& g = global(app.engine());
     EXPECT_EQ(g.IniPrincipale, "Datafortivo_2.ini");
     EXPECT_EQ(g.File_Ini_Lista_Obiettivi, "ListaObiettivi_2.ini");
     EXPECT_EQ(g.File_Ini_Lista_Amici_Selezionati, "ListaAmiciSelezionatifortivo_2.ini");
@@ -415,7 +415,7 @@ TEST(StartupGeometry, CanvasAndColumnByDisplay) {
         o.display = c.display;
         TestApp app(o);
         app.step(5);
-        const Globals& g = global(app.engine());
+        const ShellGlobals& g = global(app.engine());
         EXPECT_DOUBLE_EQ(g.Larghezza, c.width);
         EXPECT_DOUBLE_EQ(g.AreaSinistra, c.column);
         EXPECT_DOUBLE_EQ(g.GlobalOverlayW, c.width - 100);

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "platform/sdl/sdl_canvas.hpp"
-#include "shell/ANIMA_AREA_SINISTRA.hpp"
-#include "shell/ANIMA_BACK.hpp"
-#include "shell/ANIMA_MENU.hpp"
-#include "shell/ANIMA_OVERLAY.hpp"
-#include "shell/ANIMA_RIPPLE_SCRIPT.hpp"
-#include "shell/ANIMA_RIPPLE_SINISTRA.hpp"
-#include "shell/ANIMA_RIPPLE_START.hpp"
-#include "shell/POPOUT.hpp"
+#include "shell/transitions/ANIMA_AREA_SINISTRA.hpp"
+#include "shell/transitions/ANIMA_BACK.hpp"
+#include "shell/transitions/ANIMA_MENU.hpp"
+#include "shell/transitions/ANIMA_OVERLAY.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_SCRIPT.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_SINISTRA.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_START.hpp"
+#include "shell/unopened/POPOUT.hpp"
 #include "shell/globals.hpp"
-#include "shell/transitions.hpp"
+#include "shell/transitions/transitions.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -41,7 +41,7 @@ struct TransitionTest : ::testing::Test {
     int to = app.addTestScreen("TO", [](Engine&) {});
 
     Engine& e() { return app.engine(); }
-    Globals& g() { return global(e()); }
+    ShellGlobals& g() { return global(e()); }
     void SetUp() override {
         e().start(from);
         app.step();
@@ -325,7 +325,7 @@ struct Scenery : Object {
     bool card;
     Scenery(Color c, std::string t, bool k) : colore(c), titolo(std::move(t)), card(k) {}
     void drawOverlay(Canvas& c) override {
-        const Globals& g = global(*this);
+        const ShellGlobals& g = global(*this);
         c.rect(0, 0, g.Larghezza, 79, Color{40, 40, 40});
         if (card) {
             c.rect(25, 300, g.AreaSinistra - 25, 450, colore);

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "platform/ini_file.hpp"
-#include "shell/ANIMA_OVERLAY.hpp"
-#include "shell/ANIMA_RIPPLE_START.hpp"
-#include "shell/CERCHIO_BUTTON_ROOM.hpp"
-#include "shell/CERCHIO_BUTTON_SCRIPT.hpp"
-#include "shell/ITEM_NEUTRO_SCRIPT.hpp"
-#include "shell/LOADER_LINE.hpp"
-#include "shell/LOADER_SPINNER.hpp"
-#include "shell/SCROLL_MAIN.hpp"
-#include "shell/TIPPO.hpp"
+#include "shell/transitions/ANIMA_OVERLAY.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_START.hpp"
+#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
+#include "shell/widgets/CERCHIO_BUTTON_SCRIPT.hpp"
+#include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
+#include "shell/widgets/LOADER_LINE.hpp"
+#include "shell/widgets/LOADER_SPINNER.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/unopened/TIPPO.hpp"
 #include "shell/globals.hpp"
-#include "shell/transitions.hpp"
+#include "shell/transitions/transitions.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -36,7 +36,7 @@ struct WidgetApp {
         app.engine().start(screen);
         app.step();
     }
-    Globals& g() { return global(app.engine()); }
+    ShellGlobals& g() { return global(app.engine()); }
     TestApp app;
     int screen = 0;
 };

@@ -1,0 +1,16 @@
+#include "home/register_home.hpp"
+
+#include "home/MAIN_HOME.hpp"
+#include "shell/registry.hpp"
+
+namespace fortivo {
+
+void register_home(AppRegistry& r) {
+    r.screen(Screen::MAIN_HOME, controller<MAIN_HOME>());
+    // Not built yet: the screens exist and show nothing.
+    for (Screen s : {Screen::MAIN_ARTICOLI, Screen::MAIN_RISORSE, Screen::TIPS, Screen::YOUTUBE,
+                     Screen::LOADING_SHIRTS, Screen::MAIN_BENVENUTO, Screen::MAIN_INFO})
+        r.screen(s);
+}
+
+}  // namespace fortivo

@@ -1,0 +1,23 @@
+#include "settings/register_settings.hpp"
+
+#include "settings/DEBUG_GO_RESETTA.hpp"
+#include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/SETTING_texts.hpp"
+#include "settings/settings_actions.hpp"
+#include "shell/registry.hpp"
+
+namespace fortivo {
+
+void register_settings(AppRegistry& r) {
+    // Not built yet: the screens exist and show nothing.
+    for (Screen s : {Screen::SETTING, Screen::DEBUG_PULSANTI, Screen::CAMBIA_LINGUA, Screen::CAMBIA_UNITA,
+                     Screen::TESTA_SUONI, Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING,
+                     Screen::DEBUG_RESETTA, Screen::ELENCO_ESERCIZI_DEBUG})
+        r.screen(s);
+    register_settings_actions(r);
+    r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
+    r.genericWidgets.push_back(controller<DEBUG_GO_RESETTA>());
+    r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
+}
+
+}  // namespace fortivo

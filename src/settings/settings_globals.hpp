@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace fortivo {
+
+// The settings part of the app's globals.
+struct SettingsGlobals {
+    int GlobalQualeMenu = 0;  // side-menu kind a developer action sets
+    std::string reg_id = "NOONE";
+};
+
+}  // namespace fortivo

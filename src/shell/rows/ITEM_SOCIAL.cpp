@@ -1,0 +1,102 @@
+#include "ITEM_SOCIAL.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+#include "shell/widgets/chrome_art.hpp"
+#include "shell/globals.hpp"
+#include "shell/rows/list_rows.hpp"
+#include "shell/registry.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr int kAttesaAzione = 2;
+constexpr double kDisplay = 1024;
+// Actions only below the top bar and its 40-unit margin, and above the bottom strip.
+constexpr double kSopraAzione = BarraSuH + 40, kSottoAzione = 74;
+constexpr double kRaggioCerchio = 30;
+constexpr double kChevronDalBordo = 40, kAlfaChevron = 0.5;
+constexpr double kTestoDopoCerchio = 10, kAlfaTesto = 0.6;
+constexpr double kAlfaVelo = 0.9, kVeloTestoY = 512;
+constexpr const char* kChevron = "CHEVRON_DESTRA";
+}  // namespace
+
+void ITEM_SOCIAL::create() { LarghezzaItem = global(*this).AreaSinistra - 50; }
+
+void ITEM_SOCIAL::step() {
+    if (global(*this).PulsantiAttivi == 0) evidenza_ = 0;
+}
+
+void ITEM_SOCIAL::release(const Touch& t) {
+    const ShellGlobals& g = global(*this);
+    if (t.secondary || !row_taps_open(g)) return;
+    if (t.x < x || t.x >= x + LarghezzaItem || t.y < y || t.y >= y + AltezzaItem) return;
+    // The highlight and the action have zones of their own, tested separately.
+    if (row_tap_zone(engine(), t.y)) evidenza_ = row_highlight_up(evidenza_);
+    const double vy = engine().view().y;
+    if (t.y > vy + kSopraAzione && t.y < vy + kDisplay - kSottoAzione - SAFE_AREA)
+        setAlarm(kAlarmAzione, kAttesaAzione);
+}
+
+void ITEM_SOCIAL::alarm(int i) {
+    if (i == kAlarmAzione) {
+        act();
+    } else if (i == kAlarmVelo) {
+        velo_ = false;
+        global(*this).PulsantiAttivi = 1;
+    }
+}
+
+void ITEM_SOCIAL::act() {
+    Engine& e = engine();
+    evidenza_ = 0;
+    if (TipoItem == "LINK") {
+        e.services().links->open(LinkItem, "_top");
+    } else if (TipoItem == "ROOM") {
+        int stanza = -1;
+        const auto [p, ec] = std::from_chars(LinkItem.data(), LinkItem.data() + LinkItem.size(), stanza);
+        if (ec == std::errc() && p == LinkItem.data() + LinkItem.size()) e.gotoScreen(stanza);
+        else e.gotoScreen(LinkItem);
+    } else if (TipoItem == "SHARE") {
+        // The veil and the suspension last their 30 frames whatever the dialog does.
+        global(*this).PulsantiAttivi = 0;
+        velo_ = true;
+        setAlarm(kAlarmVelo, kVeloFrames);
+        if (const AppRegistry* r = global(*this).registry; r && r->shareApp) r->shareApp(e);
+    } else if (TipoItem == "SCRIPT") {
+        if (Script) Script(e);
+    }
+}
+
+void ITEM_SOCIAL::draw(Canvas& c) {
+    const double w = LarghezzaItem, h = AltezzaItem, mezzo = y + h / 2;
+    c.pictureStretched(SfondoRiga, 0, x, y, w, h);
+    draw_disc(c, x + h / 2, mezzo, kRaggioCerchio, ColoreCerchio);
+    if (!SpriteItem.empty()) draw_centred(c, SpriteItem, x + h / 2, mezzo, 1, ColoreIcona);
+    draw_centred(c, kChevron, x + w - kChevronDalBordo, mezzo, 1, ColoreEvidenzaRiga, kAlfaChevron);
+
+    TextStyle st;
+    st.font = FontLista;
+    st.color = kBlack;
+    st.alpha = kAlfaTesto;
+    st.valign = VAlign::Middle;
+    if (TestoItem != "none") c.text(x + h + kTestoDopoCerchio, mezzo, TestoItem, st);
+
+    c.line(x, y + h, x + w, y + h, ColoreLineaRiga);
+    if (evidenza_ > 0) c.rect(x, y, x + w, y + h, ColoreEvidenzaRiga, std::min(evidenza_, 1.0));
+}
+
+void ITEM_SOCIAL::drawOverlay(Canvas& c) {
+    if (!velo_) return;
+    const ShellGlobals& g = global(*this);
+    c.rect(0, 0, g.Larghezza, g.Altezza, kBlack, kAlfaVelo);
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = kWhite;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    c.text(g.AreaSinistra / 2, kVeloTestoY, "loading...", st);
+}
+
+}  // namespace fortivo

@@ -1,0 +1,102 @@
+#include "list_rows.hpp"
+
+#include <algorithm>
+
+#include "shell/widgets/chrome_art.hpp"
+#include "shell/navigation.hpp"
+#include "shell/registry.hpp"
+#include "shell/startup/start_state.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kSopraLista = 50;
+constexpr double kSopraBarraSotto = 140;
+constexpr double kDisplay = 1024;
+constexpr double kPassoEvidenza = 0.3;
+constexpr int kAttesaAzione = 2;  // a row acts two frames after its release
+
+constexpr double kIconaDalBordo = 50;
+constexpr double kTestoDx = 25, kMargineTesto = 50, kInterlinea = 30;
+
+}  // namespace
+
+bool row_tap_zone(Engine& e, double contentY) {
+    const ShellGlobals& g = global(e);
+    return contentY > kSopraLista &&
+           contentY < e.view().y + kDisplay - g.BarraSottoH - kSopraBarraSotto;
+}
+
+double row_highlight_up(double alpha) { return alpha < 1 ? alpha + kPassoEvidenza : alpha; }
+
+bool row_taps_open(const ShellGlobals& g) { return g.PulsantiAttivi == 1 && g.Disattivato == 0; }
+
+bool run_row_action(Engine& e, const std::string& azione, const ArgomentiAzione& a) {
+    if (const AppRegistry* r = global(e).registry) {
+        if (auto it = r->rowActions.find(azione); it != r->rowActions.end()) {
+            it->second(e, a);
+            return true;
+        }
+    }
+    e.log().write({"AZIONE RIGA", "SCONOSCIUTA", azione});
+    return false;
+}
+
+void RigaTesto::create() {
+    ShellGlobals& g = global(*this);
+    g.PulsantiAttivi = 1;
+    LarghezzaItem = g.GlobalOverlayW - 50;
+}
+
+// A drag (or a share veil) that suspends taps cancels every highlight.
+void RigaTesto::step() {
+    if (global(*this).PulsantiAttivi == 0) evidenza_ = 0;
+}
+
+void RigaTesto::release(const Touch& t) {
+    ShellGlobals& g = global(*this);
+    if (t.secondary || !takesTaps() || !row_taps_open(g)) return;
+    if (t.x < x || t.x >= x + LarghezzaItem || t.y < y || t.y >= y + rowHeight()) return;
+    if (!row_tap_zone(engine(), t.y)) return;
+    evidenza_ = row_highlight_up(evidenza_);
+    if (!VariabileTemporanea.empty()) g.VariabileTemporanea = VariabileTemporanea;
+    // A second release within the wait starts it again; the action still runs once.
+    setAlarm(kAlarmAzione, kAttesaAzione);
+}
+
+void RigaTesto::alarm(int i) {
+    if (i != kAlarmAzione) return;
+    evidenza_ = 0;
+    act();
+}
+
+void RigaTesto::act() {
+    ArgomentiAzione a;
+    a.RoomGoto = RoomGoto;
+    a.QualeUrlAprire = QualeUrlAprire;
+    a.LocalQualeMenu = LocalQualeMenu;
+    a.LocalColoreBarraMenu = LocalColoreBarraMenu;
+    a.LocalColoreScritteMenu = LocalColoreScritteMenu;
+    a.LocalQualeBarraStart = LocalQualeBarraStart;
+    run_row_action(engine(), ScriptDaEseguire, a);
+}
+
+void RigaTesto::drawRow(Canvas& c, double h, double scala) const {
+    const double w = LarghezzaItem, mezzo = y + h / 2;
+    c.pictureStretched(SfondoRiga, 0, x, y, w, h);
+    draw_centred(c, IconaDestra, x + w - kIconaDalBordo, mezzo, 1, IconaColor);
+
+    TextStyle st;
+    st.font = FontLista;
+    st.color = ColoreTesto;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = w - kMargineTesto;
+    st.lineSep = kInterlinea;
+    st.xscale = st.yscale = scala;
+    c.text(x + kTestoDx, mezzo, TestoItem, st);
+
+    c.line(x, y + h, x + w, y + h, ColoreLineaRiga);
+    if (evidenza_ > 0) c.rect(x, y, x + w, y + h, ColoreEvidenzaRiga, std::min(evidenza_, 1.0));
+}
+
+}  // namespace fortivo

@@ -1,0 +1,15 @@
+#pragma once
+#include "shell/widgets/CERCHIO_BUTTON.hpp"
+
+namespace fortivo {
+
+// A circular button that opens Stanza with the sheet opening in the current ColoreHeader.
+class CERCHIO_BUTTON_ROOM : public CERCHIO_BUTTON {
+public:
+    int Stanza = 64;  // the programme information overlay
+
+protected:
+    void fire() override;
+};
+
+}  // namespace fortivo

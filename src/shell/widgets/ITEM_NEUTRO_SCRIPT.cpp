@@ -1,0 +1,100 @@
+#include "ITEM_NEUTRO_SCRIPT.hpp"
+
+#include "shell/widgets/chrome_art.hpp"
+#include "shell/globals.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kSopraTesto = 10, kSottoTesto = 100;
+constexpr double kMarginePlacca = 50;
+constexpr double kIconaSottoTesto = 40, kRaggioDisco = 26;
+constexpr double kMargineTesto = 110, kInterlinea = 35;
+constexpr double kSottoTestoDx = 10, kSottoTestoSu = 30, kScalaSottoTesto = 0.7;
+constexpr Color kVerdeSottoTesto{0, 128, 0};
+constexpr Color kLineaPlacca{211, 211, 211};
+constexpr double kLineaPlaccaH = 3;
+constexpr double kOmbra[] = {0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02};
+constexpr double kAlfaToccata = 0.5;
+constexpr double kDisplay = 1024;
+}  // namespace
+
+void ITEM_NEUTRO_SCRIPT::create() {
+    ProgrammaCorrente = global(*this).GlobalProgrammaCorrente;
+    setAlarm(0, 1);
+}
+
+void ITEM_NEUTRO_SCRIPT::alarm(int) {
+    const ShellGlobals& g = global(*this);
+    h_ = AltezzaTesto + kSottoTesto;
+    w_ = scalino() ? g.AreaSinistra : g.AreaSinistra - kMarginePlacca;
+    testoX_ = x + g.AreaSinistra / 2;
+    testoY_ = y + kSopraTesto + AltezzaTesto / 2;
+    iconaY_ = testoY_ + AltezzaTesto / 2 + kIconaSottoTesto;
+    disposto_ = true;
+}
+
+double ITEM_NEUTRO_SCRIPT::bandTop() const {
+    if (!scalino()) return y;
+    const ShellGlobals& g = global(*this);
+    return engine().view().y + kDisplay - h_ - g.BarraSottoH - AltraBarraH;
+}
+
+void ITEM_NEUTRO_SCRIPT::release(const Touch& t) {
+    ShellGlobals& g = global(*this);
+    if (!disposto_ || !scalino()) return;
+    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
+    Engine& e = engine();
+    const double R = e.current().height;
+    const double fondo = R - g.BarraSottoH - AltraBarraH;
+    // Over the step's text at the screen's end, never over the START bar.
+    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, fondo - h_, fondo) ||
+        !(t.y < e.view().y + kDisplay - AltraBarraH))
+        return;
+    alfa_ = kAlfaToccata;
+    if (TransizioneDaEseguire) {
+        g.GlobalNumeroEsercizio = 1;
+        TransizioneDaEseguire(e, TargetRoom, ColoreTransi);
+    } else {
+        g.GlobalProgrammaCorrente = ProgrammaCorrente;
+        if (ScriptDaEseguire) ScriptDaEseguire(e);
+    }
+}
+
+void ITEM_NEUTRO_SCRIPT::draw(Canvas& c) {
+    if (!disposto_) return;
+    const ShellGlobals& g = global(*this);
+    const double top = bandTop(), fondo = top + h_;
+    c.rect(x, top, x + w_, fondo, ColoreBlend, alfa_);
+    draw_disc(c, testoX_, iconaY_, kRaggioDisco, kWhite);
+    draw_icon(c, SpriteIcona, testoX_, iconaY_, 1, ColoreBlend, 1, -90);
+
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = kWhite;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = w_ - kMargineTesto;
+    st.lineSep = kInterlinea;
+    if (TestoPrincipale != "none") c.text(testoX_, testoY_, TestoPrincipale, st);
+
+    if (!SottoTesto.empty() && SottoTesto != "none") {
+        TextStyle sub;
+        sub.font = FontCorpo;
+        sub.color = kVerdeSottoTesto;
+        sub.halign = HAlign::Right;
+        sub.valign = VAlign::Middle;
+        sub.xscale = sub.yscale = kScalaSottoTesto;
+        c.text(x + w_ - kSottoTestoDx, fondo - kSottoTestoSu, SottoTesto, sub);
+    }
+    if (!scalino()) {
+        c.rect(x, y + h_, x + w_, y + h_ + kLineaPlaccaH, kLineaPlacca);
+        return;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double ly = fondo - (i + 1);
+        c.rect(0, ly, g.AreaSinistra, ly + 1, kBlack, kOmbra[i]);
+    }
+}
+
+}  // namespace fortivo

@@ -1,0 +1,26 @@
+#include "social/register_social.hpp"
+
+#include "shell/app_identity.hpp"
+#include "social/INI_FACEBOOK.hpp"
+#include "social/sharing.hpp"
+#include "shell/registry.hpp"
+
+namespace fortivo {
+
+void register_social(AppRegistry& r) {
+    r.screen(Screen::INI_FACEBOOK, controller<INI_FACEBOOK>(), ColoreApp);
+    // Not built yet: the screens exist and show nothing.
+    for (Screen s : {Screen::MAIN_SOCIAL, Screen::PRIMO_SOCIAL, Screen::PRIMA_RACCOLTA_PUNTI,
+                     Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
+                     Screen::NESSUN_COACH, Screen::PROBLEMI_FACEBOOK, Screen::FRASI_DA_CONDIVIDERE,
+                     Screen::VOTA_APP, Screen::CRITICA, Screen::CONDIVIDI_APP,
+                     Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
+                     Screen::CONNETTI_FACEBOOK, Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
+                     Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})
+        r.screen(s);
+    r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
+    r.inviteFriends = SEND_INVITE;
+    r.inviteFriendsText = [](Engine& e) { return TXT_MAIN_SOCIAL(e).TxtInvitaAmici; };
+}
+
+}  // namespace fortivo
