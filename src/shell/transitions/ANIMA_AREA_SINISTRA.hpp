@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "shell/screen_ids.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -11,7 +12,7 @@ namespace fortivo {
 // and the blocks fade. Created at x 25 and at the screen y of the plate's lower edge.
 class CardExpansion : public Object {
 public:
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
     Color ColoreRettangoloA = kBlack;
     std::string SpriteProgramma = "none";
     std::string TestoPrincipale;

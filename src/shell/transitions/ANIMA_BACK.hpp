@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine.hpp"
+#include "shell/screen_ids.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -13,7 +14,7 @@ public:
     static constexpr int kSlideStep = 71;
 
     Color ColoreRettangolo = kBlack;
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
     std::string TestoHeader = "TestoHeader";
 
     void create() override;

@@ -1,12 +1,13 @@
 #pragma once
 #include "shell/transitions/ripple.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
 // The side menu's ripple: changes to Stanza once the circle covers the screen, then fades slowly.
 class ANIMA_MENU : public Ripple {
 public:
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
 
 protected:
     int fadeTenths() const override { return 1; }

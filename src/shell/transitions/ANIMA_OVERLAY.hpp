@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine.hpp"
+#include "shell/screen_ids.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -9,7 +10,7 @@ namespace fortivo {
 class ANIMA_OVERLAY : public Object {
 public:
     Color ColoreOverlay{88, 193, 182};
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
 
     void create() override;
     void step() override;

@@ -1,12 +1,13 @@
 #pragma once
 #include "shell/transitions/ripple.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
 // A ripple confined to the left area: the right column stays white over it.
 class ANIMA_RIPPLE_SINISTRA : public Ripple {
 public:
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
 
 protected:
     void covered() override { engine().gotoScreen(Stanza); }

@@ -1,12 +1,13 @@
 #pragma once
 #include "shell/transitions/ripple.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
 // The ripple that starts a workout or one of its phases.
 class ANIMA_RIPPLE_START : public Ripple {
 public:
-    int Stanza = 7;
+    int Stanza = number_of(Screen::MAIN_HOME);
 
 protected:
     void covered() override { engine().gotoScreen(Stanza); }

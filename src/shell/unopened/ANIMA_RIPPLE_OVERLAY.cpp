@@ -6,7 +6,6 @@
 namespace fortivo {
 
 namespace {
-constexpr int kAnteprimaRoom = 40;
 constexpr int kHandOver = 900;
 }  // namespace
 
@@ -14,7 +13,7 @@ void ANIMA_RIPPLE_OVERLAY::step() {
     if (raggio_ < Ripple::kFullRadius) raggio_ += Ripple::kGrowth;
     if (!Passato && raggio_ > kHandOver) {
         Passato = true;
-        engine().create<ANIMA_OVERLAY>(x, y)->Stanza = kAnteprimaRoom;
+        engine().create<ANIMA_OVERLAY>(x, y)->Stanza = number_of(Screen::ANTEPRIMA);
     }
 }
 
