@@ -3,7 +3,7 @@
 #include "body/unita.hpp"
 #include "platform/protected_store.hpp"
 #include "shell/globals.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "shell/utilities.hpp"
 
 namespace fortivo {
@@ -91,7 +91,7 @@ bool cambia_dati_metab(Engine& e, const CambioDatiMetab& c) {
 }
 
 bool registra_peso_oggi(Engine& e, double kg, double lb) {
-    const Globals& g = global(e);
+    const ShellGlobals& g = global(e);
     const std::string oggi = day_key(e.services().clock->now());
     const bool kgOk = metti_oggi(e, g.NomeFileTrackPesoInKg, oggi, numero_testo(kg));
     const bool lbOk = metti_oggi(e, g.NomeFileTrackPesoInLb, oggi, lb);

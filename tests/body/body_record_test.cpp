@@ -3,7 +3,7 @@
 #include "body/dati_metab.hpp"
 #include "platform/protected_store.hpp"
 #include "shell/globals.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -62,7 +62,7 @@ TEST(BodyRecord, HistoriesKeyTodayAndTellAnAbsentDayFromZero) {
     for (const Case& c : {Case{2016, 3, 5, "5-3-2016"}, Case{2016, 11, 12, "12-11-2016"}}) {
         TestApp app(at(c.year, c.month, c.day));
         INI_FILE_PROTETTI(app.engine());
-        const Globals& g = global(app.engine());
+        const ShellGlobals& g = global(app.engine());
         EXPECT_EQ(peso_del_giorno(leggi_storico_peso(app.engine(), g.NomeFileTrackPesoInKg), c.key), 0.0);
         ASSERT_TRUE(registra_peso_oggi(app.engine(), 72.5, 160));
         auto kg = ProtectedStore(app.dataDir()).load(g.NomeFileTrackPesoInKg).map;
