@@ -4,7 +4,7 @@
 #include "body/dati_metab.hpp"
 #include "body/unita.hpp"
 #include "shell/app_identity.hpp"
-#include "shell/chrome_art.hpp"
+#include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -63,7 +63,7 @@ TxtTastierino TXT_TASTIERINO(Engine& e) {
 }
 
 void DIETA_TASTIERINO_NUMERICO::create() {
-    const Globals& g = global(*this);
+    const ShellGlobals& g = global(*this);
     SpazioDisponibile = piena_ ? g.Larghezza : g.AreaSinistra;
     layout_ = calcola_layout(SpazioDisponibile, g.Altezza, g.BarraSottoH);
     TxtCambiaUnita = TXT_TASTIERINO(engine()).TxtCambiaUnita;
@@ -126,7 +126,7 @@ void DIETA_TASTIERINO_NUMERICO::disegna_numero(Canvas& c) const {
 }
 
 void DIETA_TASTIERINO_NUMERICO::drawOverlay(Canvas& c) {
-    const Globals& g = global(*this);
+    const ShellGlobals& g = global(*this);
     const LayoutTastierino& l = layout_;
     c.rect(0, 0, SpazioDisponibile, g.Altezza, kBlack, kVelo);
     for (const TastoCifra& k : l.cifre) disegna_tasto(c, k.r, std::string(1, k.carattere), kWhite);

@@ -2,7 +2,7 @@
 
 #include "body/dati_metab.hpp"
 #include "body/unita.hpp"
-#include "shell/chrome_art.hpp"
+#include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 

@@ -1,6 +1,6 @@
 #include "tastierino_layout.hpp"
 
-#include "shell/chrome_art.hpp"
+#include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 

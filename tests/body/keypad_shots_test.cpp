@@ -7,13 +7,13 @@
 #include "body/DIETA_TASTIERINO_NUMERICO.hpp"
 #include "body/DIETA_TASTIERINO_NUMERICO_FT_IN.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
-#include "shell/BARRA_GIU.hpp"
-#include "shell/BARRA_LATO.hpp"
-#include "shell/BARRA_SU.hpp"
-#include "shell/HEADER.hpp"
+#include "shell/widgets/BARRA_GIU.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
+#include "shell/widgets/BARRA_SU.hpp"
+#include "shell/widgets/HEADER.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -45,7 +45,7 @@ TEST(KeypadScreenshots, NarrowFullWidthFeetAndInchesAndARefusedText) {
             Engine& e = app.engine();
             INI_GEOMETRIA(e);
             INI_FILE_PROTETTI(e);
-            Globals& g = global(e);
+            ShellGlobals& g = global(e);
             g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
             g.GlobalLingua = lang;
             g.ColoreHeader = Color{170, 71, 187};

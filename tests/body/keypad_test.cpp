@@ -7,10 +7,10 @@
 #include "body/DIETA_TASTIERINO_NUMERICO_FT_IN.hpp"
 #include "body/tastierino_layout.hpp"
 #include "platform/protected_store.hpp"
-#include "shell/SCROLL_MAIN.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
-#include "shell/start_state.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -271,7 +271,7 @@ TEST(Keypad, KeysFieldsResetAndEdges) {
 
 TEST(Keypad, IgnoresTheTapGatesAndLeavesTheScreenLive) {
     KeypadScreen k(keypad<DIETA_TASTIERINO_NUMERICO>(), "EtaInAnni", {2016, 3, 5, 10, 0, 0}, 2000);
-    Globals& g = global(k.app.engine());
+    ShellGlobals& g = global(k.app.engine());
     g.PulsantiAttivi = 0;
     k.type("3");
     g.PulsantiAttivi = 1;
@@ -325,7 +325,7 @@ TEST(Keypad, TheWeightChartActionOpensTheFullWidthKeypadOfTheUnits) {
         TestOptions o;
         o.startApp = false;
         TestApp app(o);
-        Globals& g = global(app.engine());
+        ShellGlobals& g = global(app.engine());
         g.GlobalLingua = "en";
         g.QualeUnita = c.units;
         OspiteTastierino host;
