@@ -1,6 +1,7 @@
 #include "consent/register_consent.hpp"
 
 #include "consent/GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE.hpp"
+#include "consent/GDPR_CONTROLLA_AGGIORNAMENTI_DATABASE.hpp"
 #include "consent/GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 #include "consent/GDPR_GET_IP_USER_VERSIONE_DOCUMENTI.hpp"
 #include "shell/app_identity.hpp"
@@ -18,6 +19,8 @@ void register_consent(AppRegistry& r) {
     r.screen(Screen::PRIVACY_B);
     r.dialog(Dialog::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE,
              controller<GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE>());
+    // Every visit home starts the sweeper of the records still to send.
+    r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) { start_sweeper(e); });
     r.documentFetch = [](Engine& e) {
         if (e.services().device->online() && !e.exists<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>())
             e.create<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>(0, 0);

@@ -1,11 +1,11 @@
 #include "MAIN_HOME.hpp"
 
-#include "consent/consent.hpp"
 #include "platform/engine.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
+#include "shell/registry.hpp"
 
 namespace fortivo {
 
@@ -17,7 +17,7 @@ void MAIN_HOME::create() {
     // Power saving back on: releases the display the get-ready screen kept awake.
     engine().services().device->setKeepAwake(false);
     ANALYTICS_SCREEN_VIEW(engine());
-    start_sweeper(engine());
+    add_screen_extras(engine(), g.registry, Screen::MAIN_HOME);
 }
 
 void MAIN_HOME::roomEnd() { global(*this).StanzaPrecedente = number_of(Screen::MAIN_HOME); }

@@ -16,7 +16,7 @@ void register_settings(AppRegistry& r) {
         r.screen(s);
     register_settings_actions(r);
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
-    r.genericWidgets.push_back(controller<DEBUG_GO_RESETTA>());
+    r.screenExtras[Screen::MAIN_SINISTRA_GENERICO].push_back(controller<DEBUG_GO_RESETTA>());
     r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
 }
 

@@ -57,7 +57,9 @@ struct AppRegistry {
     // Objects of later subsystems that the shell's own screens create.
     Costruttore pushListener;                  // INI: the receiver of push events
     Costruttore documentFetch;                 // INI: the start-up document-version fetch
-    std::vector<Costruttore> genericWidgets;   // the generic screen, after its chrome
+    // Objects later subsystems add to a screen of an earlier one; its controller creates them
+    // with add_screen_extras where its own widgets are made.
+    std::map<Screen, std::vector<Costruttore>> screenExtras;
     // Routines and texts of later subsystems that the shell's rows and exit screen use.
     Costruttore shareApp, inviteFriends;
     std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;
@@ -68,6 +70,13 @@ struct AppRegistry {
     void dialog(Dialog id, Costruttore build) { dialogs[number_of(id)] = std::move(build); }
     void rowAction(std::string name, AzioneRiga a) { rowActions[std::move(name)] = std::move(a); }
 };
+
+// Creates what later subsystems registered for that screen, in their order.
+inline void add_screen_extras(Engine& e, const AppRegistry* r, Screen s) {
+    if (!r) return;
+    if (auto it = r->screenExtras.find(s); it != r->screenExtras.end())
+        for (const Costruttore& extra : it->second) extra(e);
+}
 
 // The controller factory of a screen or dialog: creates T at (0, 0).
 template <class T>

@@ -110,7 +110,7 @@ TEST(PendingSyncSweeper, LivesTwoSecondsAndNeverSendsAKindTwice) {
     ASSERT_TRUE(start_sweeper(e));
     app->step(1);
     // Home visited again within two seconds: no second sweep.
-    e.gotoScreen(MAIN_HOME_ROOM);
+    e.gotoScreen(number_of(Screen::MAIN_HOME));
     app->step(59);
     EXPECT_EQ(e.count<Sweeper>(), 1);
     EXPECT_FALSE(start_sweeper(e));
@@ -128,14 +128,14 @@ TEST(PendingSyncSweeper, LivesTwoSecondsAndNeverSendsAKindTwice) {
 TEST(PendingSyncSweeper, HomeStartsOneAtEveryVisit) {
     auto app = test::consent_app();
     Engine& e = app->engine();
-    e.gotoScreen(MAIN_HOME_ROOM);
+    e.gotoScreen(number_of(Screen::MAIN_HOME));
     app->step(1);
     EXPECT_EQ(e.count<Sweeper>(), 1);
     app->step(61);
     EXPECT_EQ(e.count<Sweeper>(), 0);
     e.gotoScreen("CONSENT_TEST");
     app->step(1);
-    e.gotoScreen(MAIN_HOME_ROOM);
+    e.gotoScreen(number_of(Screen::MAIN_HOME));
     app->step(1);
     EXPECT_EQ(e.count<Sweeper>(), 1);
 }

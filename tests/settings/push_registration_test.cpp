@@ -3,6 +3,7 @@
 #include "platform/device_push.hpp"
 #include "platform/ini_file.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -43,7 +44,7 @@ TEST(PushRegistration, EveryStartReportsTheIdKeptInTheDataFolder) {
             first = id;
         }
         EXPECT_EQ(id, first);
-        EXPECT_EQ(global(app.engine()).reg_id, first);
+        EXPECT_EQ(global<SettingsGlobals>(app.engine()).reg_id, first);
         // An app restart starts a new listener, which gets the registration again.
         set_stored_id(app, "STALE");
         app.engine().restart();

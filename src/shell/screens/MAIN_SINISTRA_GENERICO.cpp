@@ -37,8 +37,7 @@ void MAIN_SINISTRA_GENERICO::create() {
     e.create<BARRA_LATO>(0, 0);
     e.create<BARRA_GIU>(0, 0);
     e.create<BARRA_SU>(0, 0);
-    if (g.registry)
-        for (const auto& widget : g.registry->genericWidgets) widget(e);
+    add_screen_extras(e, g.registry, Screen::MAIN_SINISTRA_GENERICO);
 
     g.GlobalYview = 0;
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
