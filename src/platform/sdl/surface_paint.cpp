@@ -17,45 +17,44 @@ inline const U32* row(const Source& s, int y) {
     return s.data + static_cast<std::ptrdiff_t>(y) * s.pitch;
 }
 
-// Source over destination with straight alpha, every product divided by 255 and floored.
+// Source over destination with straight alpha, every product divided by 255 and floored
+// (premultiplying by 255 and blending at 0 change nothing, so no case is set apart).
 inline U32 blendExact(U32 d, U32 sr, U32 sg, U32 sb, U32 sa) {
-    if (sa < 255) {
-        sr = div255(sr * sa);
-        sg = div255(sg * sa);
-        sb = div255(sb * sa);
-    }
     const U32 inva = 255 - sa;
-    const U32 dr = sr + div255(inva * ((d >> 16) & 255));
-    const U32 dg = sg + div255(inva * ((d >> 8) & 255));
-    const U32 db = sb + div255(inva * (d & 255));
+    const U32 dr = div255(sr * sa) + div255(inva * ((d >> 16) & 255));
+    const U32 dg = div255(sg * sa) + div255(inva * ((d >> 8) & 255));
+    const U32 db = div255(sb * sa) + div255(inva * (d & 255));
     const U32 da = sa + div255(inva * (d >> 24));
     return (da << 24) | (dr << 16) | (dg << 8) | db;
+}
+
+inline U32 modulated(U32 d, U32 p, U32 mr, U32 mg, U32 mb, U32 ma) {
+    return blendExact(d, div255(((p >> 16) & 255) * mr), div255(((p >> 8) & 255) * mg),
+                      div255((p & 255) * mb), div255((p >> 24) * ma));
 }
 
 // SDL's plain per-pixel-alpha copy between two ARGB buffers: products shifted by 8.
 inline U32 blendShifted(U32 s, U32 d) {
     const U32 a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return s;
     const U32 inva = 255 - a;
     const U32 r = (((s >> 16) & 255) * a >> 8) + (((d >> 16) & 255) * inva >> 8);
     const U32 g = (((s >> 8) & 255) * a >> 8) + (((d >> 8) & 255) * inva >> 8);
     const U32 b = ((s & 255) * a >> 8) + ((d & 255) * inva >> 8);
-    const U32 al = ((s >> 24) * 255 >> 8) + ((d >> 24) * inva >> 8);
-    return (al << 24) | (r << 16) | (g << 8) | b;
+    const U32 al = (a * 255 >> 8) + ((d >> 24) * inva >> 8);
+    const U32 mixed = (al << 24) | (r << 16) | (g << 8) | b;
+    return a == 0 ? d : a == 255 ? s : mixed;
 }
 
 // SDL's plain copy from the ABGR layout: red and blue worked together, 8-bit shifts.
 inline U32 blendPacked(U32 s, U32 d) {
     const U32 a = s >> 24;
-    if (a == 0) return d;
-    if (a == 255) return 0xff000000u | (s & 0xffffffu);
     const U32 s1 = s & 0xff00ffu, sg = s & 0xff00u;
     U32 d1 = d & 0xff00ffu, dg = d & 0xff00u;
     d1 = (d1 + ((s1 - d1) * a >> 8)) & 0xff00ffu;
     dg = (dg + ((sg - dg) * a >> 8)) & 0xff00u;
     const U32 da = a + ((d >> 24) * (a ^ 0xffu) >> 8);
-    return d1 | dg | (da << 24);
+    const U32 mixed = d1 | dg | (da << 24);
+    return a == 0 ? d : a == 255 ? (0xff000000u | (s & 0xffffffu)) : mixed;
 }
 
 }  // namespace
@@ -116,6 +115,14 @@ void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_
     }
 }
 
+// Where the machine has wider vectors, a build of the loops for them is chosen at run time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define FORTIVO_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define FORTIVO_WIDE_LOOPS
+#endif
+
+FORTIVO_WIDE_LOOPS
 void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint8_t mg,
           std::uint8_t mb, std::uint8_t ma) {
     if (r.w <= 0 || r.h <= 0 || src.w <= 0 || src.h <= 0) return;
@@ -143,28 +150,33 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
         }
         return;
     }
-    std::array<std::uint8_t, 256> ta{}, tr{}, tg{}, tb{};
-    for (U32 v = 0; v < 256; ++v) {
-        ta[v] = static_cast<std::uint8_t>(alphaMod ? div255(v * ma) : v);
-        tr[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mr) : v);
-        tg[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mg) : v);
-        tb[v] = static_cast<std::uint8_t>(colourMod ? div255(v * mb) : v);
+    const U32 cr = mr, cg = mg, cb = mb, ca = ma;
+    if (!scaled) {
+        for (int y = 0; y < r.h; ++y) {
+            span(y, x0, x1);
+            const U32* s = row(src, y);
+            U32* d = row(dst, r.y + y) + r.x;
+            for (int x = x0; x < x1; ++x) d[x] = modulated(d[x], s[x], cr, cg, cb, ca);
+        }
+        return;
     }
     // Nearest sampling in 16.16 steps from the middle of the first step, as SDL scales.
-    const U32 incx = scaled ? static_cast<U32>((static_cast<std::uint64_t>(src.w) << 16) / r.w) : 0x10000u;
-    const U32 incy = scaled ? static_cast<U32>((static_cast<std::uint64_t>(src.h) << 16) / r.h) : 0x10000u;
-    U32 posy = scaled ? incy / 2 : 0;
+    const auto incx = static_cast<U32>((static_cast<std::uint64_t>(src.w) << 16) / r.w);
+    const auto incy = static_cast<U32>((static_cast<std::uint64_t>(src.h) << 16) / r.h);
+    // Each row is sampled first, then blended by the same loop as an unscaled one.
+    std::vector<int> columns(static_cast<std::size_t>(r.w));
+    U32 posx = incx / 2;
+    for (int& c : columns) {
+        c = static_cast<int>(posx >> 16);
+        posx += incx;
+    }
+    std::vector<U32> sampled(static_cast<std::size_t>(r.w));
+    U32 posy = incy / 2;
     for (int y = 0; y < r.h; ++y, posy += incy) {
         const U32* s = row(src, static_cast<int>(posy >> 16));
+        for (int x = 0; x < r.w; ++x) sampled[static_cast<std::size_t>(x)] = s[columns[static_cast<std::size_t>(x)]];
         U32* d = row(dst, r.y + y) + r.x;
-        span(y, x0, x1);
-        U32 posx = (scaled ? incx / 2 : 0) + static_cast<U32>(x0) * incx;
-        for (int x = x0; x < x1; ++x, posx += incx) {
-            const U32 p = s[posx >> 16];
-            const U32 sa = ta[p >> 24];
-            if (sa == 0) continue;
-            d[x] = blendExact(d[x], tr[(p >> 16) & 255], tg[(p >> 8) & 255], tb[p & 255], sa);
-        }
+        for (int x = 0; x < r.w; ++x) d[x] = modulated(d[x], sampled[static_cast<std::size_t>(x)], cr, cg, cb, ca);
     }
 }
 
