@@ -1,7 +1,6 @@
 #include "surface_paint.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace fortivo::paint {
 
@@ -80,6 +79,14 @@ PixelRect clip(PixelRect r, int w, int h) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Where the machine has wider vectors, a build of the loops for them is chosen at run time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define FORTIVO_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define FORTIVO_WIDE_LOOPS
+#endif
+
+FORTIVO_WIDE_LOOPS
 void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_t cb,
           std::uint8_t a) {
     if (r.w <= 0 || r.h <= 0 || a == 0) return;  // nothing, or no change
@@ -88,39 +95,19 @@ void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_
         for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(row(dst, y) + r.x, r.w, v);
         return;
     }
-    // Per channel: d * (255 - a) / 255 + c * a / 255, from tables; runs of one colour reuse
-    // the last result.
+    // Per channel: d * (255 - a) / 255 + c * a / 255.
     const U32 inva = 255u - a;
-    std::array<std::uint8_t, 256> tr{}, tg{}, tb{}, ta{};
-    const U32 pr = div255(U32{cr} * a), pg = div255(U32{cg} * a), pb = div255(U32{cb} * a);
-    for (U32 v = 0; v < 256; ++v) {
-        const U32 k = div255(inva * v);
-        tr[v] = static_cast<std::uint8_t>(k + pr);
-        tg[v] = static_cast<std::uint8_t>(k + pg);
-        tb[v] = static_cast<std::uint8_t>(k + pb);
-        ta[v] = static_cast<std::uint8_t>(k + a);
-    }
+    const U32 add = (U32{a} << 24) | (div255(U32{cr} * a) << 16) | (div255(U32{cg} * a) << 8) |
+                    div255(U32{cb} * a);
     for (int y = r.y; y < r.y + r.h; ++y) {
         U32* p = row(dst, y) + r.x;
-        U32 lastIn = ~p[0], lastOut = 0;
         for (int x = 0; x < r.w; ++x) {
             const U32 d = p[x];
-            if (d != lastIn) {
-                lastIn = d;
-                lastOut = (U32{ta[d >> 24]} << 24) | (U32{tr[(d >> 16) & 255]} << 16) |
-                          (U32{tg[(d >> 8) & 255]} << 8) | tb[d & 255];
-            }
-            p[x] = lastOut;
+            p[x] = add + ((div255(inva * (d >> 24)) << 24) | (div255(inva * ((d >> 16) & 255)) << 16) |
+                          (div255(inva * ((d >> 8) & 255)) << 8) | div255(inva * (d & 255)));
         }
     }
 }
-
-// Where the machine has wider vectors, a build of the loops for them is chosen at run time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define FORTIVO_WIDE_LOOPS __attribute__((target_clones("avx2", "default")))
-#else
-#define FORTIVO_WIDE_LOOPS
-#endif
 
 FORTIVO_WIDE_LOOPS
 void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint8_t mg,
