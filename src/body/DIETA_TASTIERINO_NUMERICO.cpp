@@ -10,10 +10,6 @@
 namespace fortivo {
 
 namespace {
-constexpr int MAIN_TRACK_PESO_ROOM = 22;
-constexpr int CAMBIA_UNITA_ROOM = 78;
-constexpr int AGGIORNA_PESO_ROOM = 90;
-
 constexpr double kVelo = 0.9;
 constexpr Color kVerdeOk{0, 128, 0};
 constexpr Color kRossoReset{255, 0, 0};
@@ -93,7 +89,7 @@ void DIETA_TASTIERINO_NUMERICO::release(const Touch& t) {
     } else if (l.chiudi.contiene(sx, sy)) {
         engine().rebuildScreen();
     } else if (l.cambiaUnita.contiene(sx, sy)) {
-        engine().gotoScreen(CAMBIA_UNITA_ROOM);
+        engine().gotoScreen(Screen::CAMBIA_UNITA);
     }
 }
 
@@ -110,7 +106,7 @@ bool DIETA_TASTIERINO_NUMERICO::conferma() {
 
 void DIETA_TASTIERINO_NUMERICO::lascia_dopo_ok() {
     Engine& e = engine();
-    if (e.currentScreen() == AGGIORNA_PESO_ROOM) e.gotoScreen(MAIN_TRACK_PESO_ROOM);
+    if (e.onScreen(Screen::AGGIORNA_PESO)) e.gotoScreen(Screen::MAIN_TRACK_PESO);
     else e.rebuildScreen();
 }
 

@@ -294,23 +294,23 @@ TEST(Keypad, IgnoresTheTapGatesAndLeavesTheScreenLive) {
     EXPECT_EQ(k.app.engine().screenRun(), run + 1);
     EXPECT_EQ(k.keypad()->Numero, "");
 
-    g.StanzaPrecedente = 55;
+    g.StanzaPrecedente = number_of(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO);
     k.tapIn(k.keypad()->layout().cambiaUnita);
-    EXPECT_EQ(k.app.engine().currentScreen(), 78);
-    EXPECT_EQ(g.StanzaPrecedente, 55);
+    EXPECT_TRUE(k.app.engine().onScreen(Screen::CAMBIA_UNITA));
+    EXPECT_EQ(g.StanzaPrecedente, number_of(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO));
 }
 
 TEST(Keypad, OkOnTheWeightUpdateOpensTheWeightChart) {
     KeypadScreen k(keypad<DIETA_TASTIERINO_NUMERICO>(), "PesoInKg");
     ScreenDef d = *k.app.engine().screen(k.screen);
-    d.number = 90;
+    d.number = number_of(Screen::AGGIORNA_PESO);
     d.name = "AGGIORNA_PESO";
     k.app.engine().addScreen(d);
-    k.app.engine().gotoScreen(90);
+    k.app.engine().gotoScreen(Screen::AGGIORNA_PESO);
     k.app.step();
     k.type("80");
     k.ok();
-    EXPECT_EQ(k.app.engine().currentScreen(), 22);
+    EXPECT_TRUE(k.app.engine().onScreen(Screen::MAIN_TRACK_PESO));
     EXPECT_EQ(k.number("PesoInLb"), 176);
 }
 
