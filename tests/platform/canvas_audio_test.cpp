@@ -266,6 +266,29 @@ TEST_F(SdlCanvasTest, DrawingOrderAndOneColourPicturesHoldOffScreen) {
     EXPECT_EQ(pixelAt(s, 199, 225).g, 255);  // left of it: background
 }
 
+TEST_F(SdlCanvasTest, BandsToTheRightEdgeCoverTheLastPixelOfAFractionalCanvas) {
+    // 1024 x 1080 / 2340 units wide: a 473-pixel image.
+    const double w = 1024.0 * 1080 / 2340;
+    canvas->beginFrame(kWhite, w, 40);
+    canvas->rect(0, 0, w, 10, Color{0, 0, 255});
+    canvas->setOffset(0, -100);  // a content band, moved by the view
+    canvas->rect(200, 110, w, 120, Color{0, 0, 255});
+    canvas->setOffset(0, 0);
+    canvas->rect(0, 20, 400.4, 30, Color{0, 0, 255});  // short of the edge: as it was
+    canvas->endFrame();
+    const fs::path png = assets.path / "narrow.png";
+    ASSERT_TRUE(canvas->savePng(png.string()));
+    SDL_Surface* img = IMG_Load(png.string().c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 473);
+    EXPECT_EQ(pixelAt(img, 472, 5).b, 255);
+    EXPECT_EQ(pixelAt(img, 472, 5).r, 0);
+    EXPECT_EQ(pixelAt(img, 472, 15).r, 0);
+    EXPECT_EQ(pixelAt(img, 401, 25).r, 255);
+    EXPECT_EQ(pixelAt(img, 472, 35).r, 255);
+    SDL_FreeSurface(img);
+}
+
 TEST_F(SdlCanvasTest, CatalogueAnswersWithoutDrawing) {
     EXPECT_TRUE(canvas->exists("disc"));
     EXPECT_EQ(canvas->pictureSize("disc").w, 80);

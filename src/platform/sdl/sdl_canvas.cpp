@@ -219,6 +219,13 @@ struct SdlCanvas::Impl {
     // --- coordinates
     float px(double x) const { return static_cast<float>((x + offX) * scale + pxOffX); }
     float py(double y) const { return static_cast<float>((y + offY) * scale + pxOffY); }
+    // A right edge at the canvas's own covers its last pixel whole: a phone's 472.6 units
+    // make a 473-pixel image, and a band spanning the width must not leave a column of it.
+    float pxRight(double x) const {
+        const float p = px(x);
+        if (frameW <= 0 || x + offX < frameW - 1e-6) return p;
+        return std::max(p, static_cast<float>(pxOffX + std::lround(frameW * scale)));
+    }
 
     bool direct() const { return ownRenderer && target; }
     paint::Pixels pixels() const {
@@ -886,7 +893,7 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color c, double
     if (!m.renderer) return;
     m.setDraw(c, alpha);
     const float l = m.px(std::min(x1, x2)), t = m.py(std::min(y1, y2));
-    const float r = m.px(std::max(x1, x2)), b = m.py(std::max(y1, y2));
+    const float r = m.pxRight(std::max(x1, x2)), b = m.py(std::max(y1, y2));
     if (!outline) {
         m.fillRectPx(l, t, r - l, b - t);
         return;
