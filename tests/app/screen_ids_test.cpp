@@ -13,14 +13,8 @@ namespace {
 
 // The id list, the owners' registrations and the engine's table agree: every id is registered
 // once, under its number and its name, and nothing else is.
-test::TestOptions unstarted() {
-    test::TestOptions o;
-    o.startApp = false;
-    return o;
-}
-
 TEST(ScreenIds, EveryIdHasItsTableRowAndName) {
-    test::TestApp app(unstarted());
+    test::TestApp app(test::TestOptions{.startApp = false});
     const AppRegistry& r = *global(app.engine()).registry;
 
     std::set<int> registered;
@@ -47,7 +41,7 @@ TEST(ScreenIds, EveryIdHasItsTableRowAndName) {
 
 // A test screen added after the app's own takes a number no app screen has.
 TEST(ScreenIds, TestScreensGetNumbersOfTheirOwn) {
-    test::TestApp app(unstarted());
+    test::TestApp app(test::TestOptions{.startApp = false});
     const int n = app.addTestScreen("IDS_TEST", nullptr);
     EXPECT_EQ(app.engine().screen(n)->name, "IDS_TEST");
     for (const auto& id : kScreenNames) EXPECT_NE(n, number_of(id.id)) << id.name;

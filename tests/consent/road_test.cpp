@@ -28,7 +28,7 @@ void write(test::TestApp& app, const char* section, const Keys& keys) {
 // Runs the gate in its own screen and returns the screens it passed through.
 std::vector<std::string> run_gate(test::TestApp& app, int frames) {
     app.log().clear();
-    app.engine().start(number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
+    app.startAt(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE);
     app.step(frames);
     std::vector<std::string> rooms;
     for (const auto& l : app.log().lines())
@@ -89,7 +89,7 @@ TEST(ConsentGate, PollsOnceASecondWhileTheFetchRuns) {
     write(app, "AUTORIZZAZIONI",
           {{"AUTORIZZAZIONE_TERMINI_PRIVACY", "1"}, {"AUTORIZZAZIONE_NOTIFICHE_PUSH", "1"}});
     app.engine().create<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>(0, 0);
-    app.engine().start(number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
+    app.startAt(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE);
     app.step(1 + 30 + 10);  // first poll on frame 1, second on frame 31
     EXPECT_EQ(app.engine().currentScreen(), number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE));
     global(app.engine()).CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 1;
@@ -109,7 +109,7 @@ TEST(IdentityCheck, ReplacesAnOlderIdentityAndMarksItsCorrection) {
         const std::string old(c.length, 'A');
         write(app, "InfoBase", {{"UUID", old}});
         credential_write(app.engine(), "PASSWORD", "OLD-PASS");
-        app.engine().start(app.engine().screenNumber("GDPR_CORREGGI_UUID_PASSWORD_VALUTA"));
+        app.startAt(Screen::GDPR_CORREGGI_UUID_PASSWORD_VALUTA);
         app.step(2);
         IniFile ini(app.dataDir() / "Data_1.ini");
         if (c.replaced) {
@@ -138,7 +138,7 @@ TEST(IdentityCheck, ReplacesAnOlderIdentityAndMarksItsCorrection) {
 TEST(IdentityCheck, WithNothingPendingOpensTheGateOnTheNextFrame) {
     test::TestApp app(unstarted(false));
     write(app, "InfoBase", {{"UUID", std::string(60, 'B')}});
-    app.engine().start(app.engine().screenNumber("GDPR_CORREGGI_UUID_PASSWORD_VALUTA"));
+    app.startAt(Screen::GDPR_CORREGGI_UUID_PASSWORD_VALUTA);
     EXPECT_EQ(global(app.engine()).OGGETTO_MAGICO, kNone);
     app.step();
     EXPECT_EQ(global(app.engine()).OGGETTO_MAGICO, 268);

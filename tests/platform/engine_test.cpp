@@ -60,11 +60,7 @@ long indexOf(const Events& ev, const std::string& e) {
 }
 
 struct EngineTest : ::testing::Test {
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startApp = false}};
     Events ev;
     // A test screen whose build creates probes "<prefix>a", "<prefix>b", ...
     int screen(const std::string& name, int probes,

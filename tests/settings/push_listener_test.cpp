@@ -10,13 +10,8 @@ namespace fortivo {
 namespace {
 
 struct PushListener : ::testing::Test {
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startAt = Screen::MAIN_HOME}};
     void SetUp() override {
-        app.engine().start(app.engine().screenNumber("MAIN_HOME"));
         app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
         app.step();
     }

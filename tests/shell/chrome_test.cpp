@@ -242,14 +242,7 @@ TEST(ChromeImageHead, BandScrollsAtHalfSpeedAndNoneDrawsNothing) {
 struct NoConnection {
     explicit NoConnection(SystemProfile system = SystemProfile::Desktop,
                           const char* language = "en", Size display = {1080, 1920})
-        : app([&] {
-              TestOptions o;
-              o.online = false;
-              o.system = system;
-              o.language = language;
-              o.display = display;
-              return o;
-          }()) {
+        : app(TestOptions{.system = system, .language = language, .online = false, .display = display}) {
         app.step(60);
     }
     const NESSUNA_CONNESSIONE& screen() { return *app.first<NESSUNA_CONNESSIONE>(); }

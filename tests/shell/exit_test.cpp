@@ -19,15 +19,10 @@ using test::TestOptions;
 
 struct ExitApp {
     explicit ExitApp(double barra = 0, SystemProfile system = SystemProfile::Desktop)
-        : app([system] {
-              TestOptions o;
-              o.startApp = false;
-              o.system = system;
-              return o;
-          }()) {
+        : app(TestOptions{.system = system, .startApp = false}) {
         global(app.engine()).BarraSottoH = barra;
         altrove = app.addTestScreen("ALTROVE", nullptr);
-        app.engine().start(number_of(Screen::USCITA));
+        app.startAt(Screen::USCITA);
         app.step();
     }
     int builds() {

@@ -16,14 +16,10 @@ using test::TestApp;
 using test::TestOptions;
 
 struct GenericApp {
-    GenericApp() : app([] {
-        TestOptions o;
-        o.startApp = false;
-        return o;
-    }()) {}
+    GenericApp() : app(TestOptions{.startApp = false}) {}
     void open(const std::string& key) {
         global(app.engine()).GlobalRoomGenericaCorrente = key;
-        app.engine().start(app.engine().screenNumber("MAIN_SINISTRA_GENERICO"));
+        app.startAt(Screen::MAIN_SINISTRA_GENERICO);
         app.step();
     }
     int builds() {

@@ -20,12 +20,7 @@ using test::TestOptions;
 struct MenuApp {
     explicit MenuApp(const std::string& lingua = "en", const std::string& region = "IT",
                      int debug = 0)
-        : app([&] {
-              TestOptions o;
-              o.startApp = false;
-              o.region = region;
-              return o;
-          }()) {
+        : app(TestOptions{.region = region, .startApp = false}) {
         ShellGlobals& g = global(app.engine());
         g.GlobalLingua = lingua;
         g.GlobalDebug = debug;

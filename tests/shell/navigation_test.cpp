@@ -14,11 +14,7 @@ struct CountingDialog : Object {
 };
 
 struct NavigationTest : ::testing::Test {
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startApp = false}};
     ShellGlobals& g() { return global(app.engine()); }
     // A screen with the given back-key handler.
     template <class Handler>

@@ -24,11 +24,7 @@ constexpr const char* kLink = "https://rows.example/";
 // One test screen of the given height, built by `build`, with BarraSottoH set first.
 struct RowApp {
     explicit RowApp(std::function<void(Engine&)> build, double altezza = 1024, double barra = 0)
-        : app([] {
-              TestOptions o;
-              o.startApp = false;
-              return o;
-          }()) {
+        : app(TestOptions{.startApp = false}) {
         global(app.engine()).BarraSottoH = barra;
         screen = app.addTestScreen("RIGHE", [this, build](Engine& e) {
             ++builds;

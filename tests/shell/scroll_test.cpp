@@ -22,11 +22,7 @@ struct TapCounter : Object {
 };
 
 struct ScrollTest : ::testing::Test {
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startApp = false}};
     int fired = 0;
     int screens = 0;
 

@@ -32,11 +32,7 @@ const Color kStartHeader{11, 155, 212};
 
 // Two plain screens: transitions start on FROM and lead to TO.
 struct TransitionTest : ::testing::Test {
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startApp = false}};
     int from = app.addTestScreen("FROM", [](Engine&) {});
     int to = app.addTestScreen("TO", [](Engine&) {});
 
@@ -356,11 +352,7 @@ TEST(TransitionShots, WritesAStripPerTransition) {
     const char* dir = std::getenv("FORTIVO_SHOT_DIR");
     if (!dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR is not set";
     std::filesystem::create_directories(dir);
-    test::TestApp app{[] {
-        test::TestOptions o;
-        o.startApp = false;
-        return o;
-    }()};
+    test::TestApp app{test::TestOptions{.startApp = false}};
     Engine& e = app.engine();
     auto recording = std::move(app.services().canvas);
     auto owned = std::make_unique<SdlCanvas>(FORTIVO_ASSETS_DIR, [](const std::string&) {});

@@ -26,11 +26,7 @@ using test::TestOptions;
 
 // An app on one test screen of the given height, built by `build`.
 struct WidgetApp {
-    explicit WidgetApp(std::function<void(Engine&)> build, double altezza = 1024) : app([] {
-        TestOptions o;
-        o.startApp = false;
-        return o;
-    }()) {
+    explicit WidgetApp(std::function<void(Engine&)> build, double altezza = 1024) : app(TestOptions{.startApp = false}) {
         global(app.engine()).BarraSottoH = 90;
         screen = app.addTestScreen("W", std::move(build), 576, altezza);
         app.engine().start(screen);

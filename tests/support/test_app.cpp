@@ -39,51 +39,40 @@ PlainUserAccess::~PlainUserAccess() {
     if (switched_) ::setfsuid(0);
 }
 
+namespace {
+// Makes a service, keeps a pointer to it for the test and moves it into its slot.
+template <class T, class Slot, class... A>
+T* install(Slot& slot, A&&... args) {
+    auto made = std::make_unique<T>(std::forward<A>(args)...);
+    T* kept = made.get();
+    slot = std::move(made);
+    return kept;
+}
+}  // namespace
+
 TestApp::TestApp(TestOptions o) {
     services_.paths.data = o.dataDir.empty() ? data_.path() : o.dataDir;
     services_.paths.content = FORTIVO_CONTENT_DIR;
     services_.paths.assets = FORTIVO_ASSETS_DIR;
     services_.paths.sounds = FORTIVO_SOUNDS_DIR;
 
-    auto canvas = std::make_unique<RecordingCanvas>();
-    canvas_ = canvas.get();
-    services_.canvas = std::move(canvas);
-    auto audio = std::make_unique<RecordingAudio>();
-    audio_ = audio.get();
-    services_.audio = std::move(audio);
-    auto http = std::make_unique<FakeHttp>();
-    http_ = http.get();
-    services_.http = std::move(http);
-    auto device = std::make_unique<FakeDevice>();
-    device_ = device.get();
+    canvas_ = install<RecordingCanvas>(services_.canvas);
+    audio_ = install<RecordingAudio>(services_.audio);
+    http_ = install<FakeHttp>(services_.http);
+    device_ = install<FakeDevice>(services_.device);
     device_->system_ = o.system;
     device_->language_ = o.language;
     device_->region_ = o.region;
     device_->online_ = o.online;
     device_->display_ = o.display;
-    services_.device = std::move(device);
-    auto clock = std::make_unique<SteppedClock>(o.date);
-    clock_ = clock.get();
-    services_.clock = std::move(clock);
-    auto log = std::make_unique<RecordingLog>();
-    log_ = log.get();
-    services_.log = std::move(log);
-    auto links = std::make_unique<RecordingLinks>();
-    links_ = links.get();
-    services_.links = std::move(links);
-    auto box = std::make_unique<FakeMessageBox>();
-    messageBox_ = box.get();
-    services_.messageBox = std::move(box);
-    services_.analytics = std::make_unique<LocalAnalytics>(services_.paths.data);
-    auto social = std::make_unique<FakeSocialNetwork>();
-    social_ = social.get();
-    services_.social = std::move(social);
-    auto notes = std::make_unique<MemoryNotifications>();
-    notifications_ = notes.get();
-    services_.notifications = std::move(notes);
-    auto push = std::make_unique<FakePush>();
-    push_ = push.get();
-    services_.push = std::move(push);
+    clock_ = install<SteppedClock>(services_.clock, o.date);
+    log_ = install<RecordingLog>(services_.log);
+    links_ = install<RecordingLinks>(services_.links);
+    messageBox_ = install<FakeMessageBox>(services_.messageBox);
+    install<LocalAnalytics>(services_.analytics, services_.paths.data);
+    social_ = install<FakeSocialNetwork>(services_.social);
+    notifications_ = install<MemoryNotifications>(services_.notifications);
+    push_ = install<FakePush>(services_.push);
     services_.random.seed(o.seed);
 
     app_ = std::make_unique<App>(services_);
@@ -93,8 +82,12 @@ TestApp::TestApp(TestOptions o) {
     engine().setCanvasSize(w, 1024);
     engine().view() = View{0, 0, w, 1024, true};
     engine().setOverlaySize(w, 1024);
-    if (o.startApp) app_->start();
+    if (o.startAt) startAt(*o.startAt);
+    else if (o.startApp) app_->start();
 }
+
+void TestApp::startAt(int number) { engine().start(number); }
+void TestApp::startAt(Screen s) { startAt(number_of(s)); }
 
 TestApp::~TestApp() { app_.reset(); }
 

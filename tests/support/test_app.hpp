@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app.hpp"
@@ -8,6 +9,7 @@
 #include "platform/fake/fake_services.hpp"
 #include "platform/fake/recording_audio.hpp"
 #include "platform/fake/recording_canvas.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo::test {
 
@@ -44,6 +46,7 @@ struct TestOptions {
     std::string language = "en", region = "GB";
     bool online = true;
     bool startApp = true;  // build screen 0 at once
+    std::optional<Screen> startAt;  // or build this screen at once, instead of screen 0
     Size display{1080, 1920};
     // A data folder of the test's own (a second start on the same files); else a fresh one.
     std::filesystem::path dataDir;
@@ -54,6 +57,9 @@ class TestApp {
 public:
     explicit TestApp(TestOptions options = {});
     ~TestApp();
+    // Builds the first screen of an app made with startApp false, after the test's set-up.
+    void startAt(Screen s);
+    void startAt(int number);  // a test screen's number
 
     Engine& engine() { return app_->engine(); }
     Services& services() { return services_; }
