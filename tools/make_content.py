@@ -112,14 +112,15 @@ def phrase(it, es, en):
 
 
 def programmes():
+    # P5's small tile has no details line, so that it keeps the 150 the home column reserves.
     single_day("P5", {
-        "it": ("Total body veloce", "Tutto il corpo in 15 minuti", "8 esercizi, 2 giri",
+        "it": ("Total body veloce", "Tutto il corpo in 15 minuti", "",
                "Un circuito completo per tutto il corpo: cardio, gambe, braccia e addome. Ripeti il giro due volte e chiudi con lo stretching.",
                "Allenati tre volte a settimana lasciando un giorno di riposo tra una sessione e l'altra."),
-        "es": ("Cuerpo entero exprés", "Todo el cuerpo en 15 minutos", "8 ejercicios, 2 vueltas",
+        "es": ("Cuerpo entero exprés", "Todo el cuerpo en 15 minutos", "",
                "Un circuito completo para todo el cuerpo: cardio, piernas, brazos y abdomen. Repite la vuelta dos veces y termina con estiramientos.",
                "Entrena tres veces por semana dejando un día de descanso entre sesiones."),
-        "en": ("Quick full body", "Your whole body in 15 minutes", "8 exercises, 2 rounds",
+        "en": ("Quick full body", "Your whole body in 15 minutes", "",
                "A complete circuit for the whole body: cardio, legs, arms and abs. Do the round twice and finish with a stretch.",
                "Train three times a week with a rest day between sessions.")},
         dict(ProssimoLivello="P41", QuandoAvanzare=3, **colour(221, 86, 130),

@@ -258,15 +258,15 @@ def main():
                "P31": "#58c1b6", "ProgrammaDebug": "#404040"}
     hero = {"P5": ("jack", 1), "P67": ("hamstring", 1), "P7": ("crunch", 1), "P6": ("lunge", 1),
             "P41": ("squat", 1), "P31": ("burpee", 4), "ProgrammaDebug": ("march", 1)}
-    for code, c in colours.items():
+    for code in colours:
         art, k = hero[code]
         keys = FAMILIES[art][0][0]
         p = keys[min(k, len(keys) - 1)]
+        # Drawn centred on the tile's 150-high plate, which gives the colour.
         write("PROGRAMMA_%s.svg" % code, svg(
-            '<rect width="210" height="110" rx="8" fill="%s"/>\n<circle cx="160" cy="55" r="46" '
-            'fill="#ffffff" fill-opacity="0.25"/>\n<g transform="translate(110 8) scale(0.95)">%s</g>'
-            % (c, figure(p)), 420, 220, "0 0 210 110", False))
-        entries.append(("PROGRAMMA_%s" % code, "topleft"))
+            '<circle cx="70" cy="37.5" r="35" fill="#ffffff" fill-opacity="0.25"/>\n'
+            '<g transform="translate(32.5 0) scale(0.75)">%s</g>' % figure(p), 280, 150, "0 0 140 75", False))
+        entries.append(("PROGRAMMA_%s" % code, "center"))
     write("HEAD_P31.svg", svg(
         '<rect width="225" height="100" fill="#58c1b6"/>\n' +
         "".join('<g transform="translate(%d 4) scale(0.9)">%s</g>' % (10 + 52 * i, figure(pose_at("burpee", 0, i / 4)))

@@ -8,7 +8,9 @@ class MAIN_HOME : public Object {
 public:
     void create() override;
     void roomEnd() override;
-    void draw(Canvas& c) override;
+
+    double QuiY = 0;
+    double AltezzaRoom = 0;
 };
 
 }  // namespace fortivo

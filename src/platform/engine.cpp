@@ -150,6 +150,14 @@ void Engine::unfreezeAll() {
     for (auto& o : objects_) o->frozen_ = false;
 }
 
+void Engine::freeze(Handle h) {
+    if (Object* o = find(h)) o->frozen_ = true;
+}
+
+void Engine::unfreeze(Handle h) {
+    if (Object* o = find(h)) o->frozen_ = false;
+}
+
 RequestId Engine::newRequest(Handle owner) {
     RequestId id = nextRequest_++;
     owners_[id] = owner;

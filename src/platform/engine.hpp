@@ -133,6 +133,9 @@ public:
     // Modal freezing.
     void freezeAllExcept(const std::vector<Handle>& keep);
     void unfreezeAll();
+    // One object alone, e.g. a scroller or a back-key handler under a dialog.
+    void freeze(Handle h);
+    void unfreeze(Handle h);
 
     // Requests: the id is never reused, also across a restart; the reply goes to the owner.
     RequestId newRequest(Handle owner);

@@ -2,7 +2,7 @@
 
 #include "player/player.hpp"
 #include "programmes/programmes.hpp"
-#include "player/player_globals.hpp"
+#include "programmes/programmes_globals.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -39,7 +39,7 @@ bool EasierVariant::step(int secondsLeft, int repetitionsDone) {
 
 void SENONCELAFAI::create() {
     const ShellGlobals& g = global(*this);
-    picture_ = ExerciseAssets(global<PlayerGlobals>(*this).GlobalIdEsercizio).SENONCELAFAI();
+    picture_ = ExerciseAssets(global<ProgrammesGlobals>(*this).GlobalIdEsercizio).SENONCELAFAI();
     x = g.Larghezza - kRightMargin;
     y = kTop;
     setAlarm(0, 1);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "programmes/programmes.hpp"
-#include "player/player_globals.hpp"
+#include "programmes/programmes_globals.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -235,7 +235,7 @@ AnimationEnv ANIMAZIONE::env() {
 
 void ANIMAZIONE::create() {
     const ShellGlobals& g = global(*this);
-    IdEsercizio = exercise_id_text(global<PlayerGlobals>(*this).GlobalIdEsercizio);
+    IdEsercizio = exercise_id_text(global<ProgrammesGlobals>(*this).GlobalIdEsercizio);
     Lingua = g.GlobalLingua;
     setAlarm(0, 1);
 }

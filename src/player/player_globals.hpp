@@ -2,9 +2,7 @@
 
 namespace fortivo {
 
-// The player's part of the app's globals.
-struct PlayerGlobals {
-    int GlobalIdEsercizio = 0;
-};
+// The player's part of the app's globals; none yet.
+struct PlayerGlobals {};
 
 }  // namespace fortivo

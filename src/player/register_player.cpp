@@ -1,10 +1,28 @@
 #include "player/register_player.hpp"
 
+#include "player/player.hpp"
 #include "shell/registry.hpp"
 
 namespace fortivo {
 
+namespace {
+Handle animazione(Engine& e, double x, double y, const AnimazioneRichiesta& q) {
+    ANIMAZIONE* a = create_animation(e, q.Animazione, x, y);
+    if (!a) return 0;
+    a->Strip = q.Strip;
+    a->ContrazioneInizio = q.ContrazioneInizio;
+    a->ContrazioneFine = q.ContrazioneFine;
+    a->TipoRespiro = q.TipoRespiro;
+    a->OrdineRespiro = q.OrdineRespiro;
+    a->alpha = q.alpha;
+    a->xscale = a->yscale = q.scala;
+    a->lato = q.lato;
+    return a->handle();
+}
+}  // namespace
+
 void register_player(AppRegistry& r) {
+    r.animazione = animazione;
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::PREPARATI, Screen::ESECUZIONE, Screen::ESECUZIONE_DX, Screen::ESECUZIONE_SX,
                      Screen::FINALE, Screen::RIPETI_ALLENAMENTO, Screen::POST_ALLENAMENTO})

@@ -33,6 +33,16 @@ struct ArgomentiAzione {
 };
 
 using Costruttore = std::function<void(Engine&)>;
+
+// What a preview asks of the exercise animation it shows (the player makes it).
+struct AnimazioneRichiesta {
+    int Animazione = 0;  // the kind, 1 to 4
+    std::string Strip;
+    int ContrazioneInizio = 0, ContrazioneFine = 0;
+    int TipoRespiro = 0, OrdineRespiro = 0;
+    double alpha = 1, scala = 1;
+    std::string lato;
+};
 using AzioneRiga = std::function<void(Engine&, const ArgomentiAzione&)>;
 
 // A screen as its owner declares it; the app adds it to the engine under its id's number and name.
@@ -60,6 +70,9 @@ struct AppRegistry {
     // Objects later subsystems add to a screen of an earlier one; its controller creates them
     // with add_screen_extras where its own widgets are made.
     std::map<Screen, std::vector<Costruttore>> screenExtras;
+    // The previews' exercise animation at (x, y) on the overlay layer: its handle, or 0 when
+    // its kind has no animation.
+    std::function<Handle(Engine&, double x, double y, const AnimazioneRichiesta&)> animazione;
     // Routines and texts of later subsystems that the shell's rows and exit screen use.
     Costruttore shareApp, inviteFriends;
     std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;

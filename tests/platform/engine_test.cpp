@@ -222,6 +222,35 @@ TEST_F(EngineTest, FreezingHoldsAlarmsAndRepliesUntilUnfrozen) {
     EXPECT_TRUE(has(ev, "Sa:alarm1"));
 }
 
+TEST_F(EngineTest, FreezingOneObjectLeavesTheOthersRunning) {
+    int s = screen("S", 2, [](Probe& p, int i) {
+        if (i == 0) p.setAlarm(1, 2);
+    });
+    startAt(s);
+    auto probes = app.engine().all<Probe>();
+    Probe* a = probes[0];
+    app.engine().freeze(a->handle());
+    ev.clear();
+    app.step(3);
+    EXPECT_FALSE(has(ev, "Sa:step"));
+    EXPECT_FALSE(has(ev, "Sa:alarm1"));
+    EXPECT_FALSE(has(ev, "Sa:draw"));
+    EXPECT_TRUE(has(ev, "Sb:step"));
+    EXPECT_TRUE(a->frozen());
+    app.engine().unfreeze(a->handle());
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:step"));
+    EXPECT_FALSE(has(ev, "Sa:alarm1"));
+    app.step();
+    EXPECT_TRUE(has(ev, "Sa:alarm1"));
+    // An object already gone is no fault.
+    const Handle gone = a->handle();
+    a->destroy();
+    app.step();
+    app.engine().freeze(gone);
+    app.engine().unfreeze(gone);
+}
+
 TEST_F(EngineTest, RestartWinsOverAChangeAndStartsAfreshAtScreenZero) {
     int t = screen("T", 1);
     int s = screen("S", 2, [t](Probe& p, int i) {

@@ -5,7 +5,7 @@
 #include "platform/fake/recording_audio.hpp"
 #include "platform/fake/recording_canvas.hpp"
 #include "player/player.hpp"
-#include "player/player_globals.hpp"
+#include "programmes/programmes_globals.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
@@ -293,7 +293,7 @@ TEST(Animation, EasierVariantOnTheExecutionScreen) {
         test::TestApp app;
         if (c.picture) app.canvas().addPicture("E7_SENONCELAFAI", 1, 217, 122);
         const int screen = app.addTestScreen("SENONCELAFAI_TEST", [&](Engine& e) {
-            global<PlayerGlobals>(e).GlobalIdEsercizio = 7;
+            global<ProgrammesGlobals>(e).GlobalIdEsercizio = 7;
             global(e).GlobalSecondoCorrente = 27;
             SENONCELAFAI* s = e.create<SENONCELAFAI>(0, 0);
             s->FrasiAudio = c.FrasiAudio;
@@ -329,7 +329,7 @@ TEST(Animation, OnAHostScreenOnlyKindsOneToFourExistAndTheLeftSideIsMirrored) {
     ANIMAZIONE* made[6] = {};
     app.canvas().addPicture("E7_ESECUZIONE_DX", 8);
     const int screen = app.addTestScreen("ANIM_TEST", [&](Engine& e) {
-        global<PlayerGlobals>(e).GlobalIdEsercizio = 7;
+        global<ProgrammesGlobals>(e).GlobalIdEsercizio = 7;
         for (int k = 0; k < 6; ++k) made[k] = create_animation(e, k, 288, 512);
         made[1]->Strip = "E7_ESECUZIONE_DX";
         made[1]->xscale = -1.5;

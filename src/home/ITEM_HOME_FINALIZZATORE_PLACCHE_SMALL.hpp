@@ -1,0 +1,14 @@
+#pragma once
+#include "home/home_tile.hpp"
+
+namespace fortivo {
+
+// The shadow under the group of small tiles.
+class ITEM_HOME_FINALIZZATORE_PLACCHE_SMALL : public HomeTile {
+public:
+    void create() override;
+    void release(const Touch&) override {}
+    void draw(Canvas& c) override;
+};
+
+}  // namespace fortivo

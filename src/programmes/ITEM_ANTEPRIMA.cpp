@@ -1,0 +1,87 @@
+#include "programmes/ITEM_ANTEPRIMA.hpp"
+
+#include <charconv>
+
+#include "platform/engine.hpp"
+#include "shell/screen_ids.hpp"
+#include "programmes/programmes.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/widgets/chrome_art.hpp"
+#include "programmes/programmes_globals.hpp"
+#include "shell/globals.hpp"
+#include "shell/transitions/transitions.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kMargine = 50;
+constexpr double kSottoHeader = 30, kSopraStart = 100;
+constexpr double kStrisciaX = 190, kStrisciaW = 30, kStrisciaH = 149;
+constexpr double kTestoDx = 20, kRiga1 = 11, kRiga2 = 40, kLente = 41;
+constexpr Color kBlu{74, 139, 245}, kVerde{76, 175, 80}, kGrigioChiaro{192, 192, 192};
+constexpr const char* kLenteIcona = "ICONA_LENTE";
+
+// The card keeps the id as text; the global holds it as a number (0 when it is none).
+int id_numero(const std::string& text) {
+    int v = 0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+}  // namespace
+
+TxtItemAnteprima TXT_ITEM_ANTEPRIMA(Engine& e) {
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    if (lang == "it") return {"Esercizio", "anteprima"};
+    if (lang == "es") return {"Ejercicio", "avance"};
+    return {"Exercise", "preview"};
+}
+
+void ExerciseCard::create() {
+    txt_ = TXT_ITEM_ANTEPRIMA(engine());
+    w_ = global(*this).AreaSinistra - kMargine;
+}
+
+void ExerciseCard::release(const Touch& t) {
+    ShellGlobals& g = global(*this);
+    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
+    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + altezza)) return;
+    // Not under the header, nor over the START bar the day screens pin above the bottom band.
+    const double vy = engine().view().y;
+    if (!strictly_inside(t.y, vy + BarraSuH + g.HeaderH + kSottoHeader,
+                         vy + g.Altezza - g.BarraSottoH - kSopraStart))
+        return;
+    global<ProgrammesGlobals>(*this).GlobalIdEsercizio = id_numero(IdEsercizio);
+    g.GlobalNumeroEsercizio = NumeroEsercizio;
+    g.GlobalYview = vy;
+    APRI_CON_OVERLAY(engine(), anteprima(), g.ColoreHeader);
+}
+
+void ExerciseCard::draw(Canvas& c) {
+    const double r = x + w_, b = y + altezza;
+    c.rect(x - 1, y - 1, r + 1, y, kBlack, 0.1);
+    c.rect(x - 1, y, x, b, kBlack, 0.2);
+    c.rect(r, y, r + 1, b, kBlack, 0.2);
+    c.rect(x - 1, b, r + 1, b + 1, kBlack, 0.2);
+    c.rect(x - 1, b + 1, r + 1, b + 2, kBlack, 0.15);
+    c.rect(x - 1, b + 2, r + 1, b + 3, kBlack, 0.1);
+    c.rect(x, b + 3, r, b + 4, kBlack, 0.05);
+    c.rect(x, y, r, b, kWhite);
+    if (NumeroEsercizio == 0) return;
+    c.rect(x + kStrisciaX, y + 1, x + kStrisciaX + kStrisciaW, y + 1 + kStrisciaH, kWhite);
+    drawTesti(c);
+}
+
+int ITEM_ANTEPRIMA::anteprima() const { return number_of(Screen::ANTEPRIMA); }
+
+void ITEM_ANTEPRIMA::drawTesti(Canvas& c) {
+    TextStyle st;
+    st.font = FontCorpo;
+    st.color = kBlu;
+    st.halign = HAlign::Right;
+    c.text(x + w_ - kTestoDx, y + kRiga1, txt_.TxtEsercizio + " " + std::to_string(NumeroEsercizio), st);
+    st.color = kVerde;
+    c.text(x + w_ - kTestoDx, y + kRiga2, txt_.TxtAnteprima, st);
+    draw_centred(c, kLenteIcona, x + w_ - kLente, y + altezza - kLente, 1, kGrigioChiaro);
+}
+
+}  // namespace fortivo

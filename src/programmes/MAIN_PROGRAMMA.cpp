@@ -1,0 +1,188 @@
+#include "programmes/MAIN_PROGRAMMA.hpp"
+
+#include "platform/ini_file.hpp"
+#include "programmes/DIALOG_AVANZA.hpp"
+#include "programmes/ITEM_GIORNO_PROGRAMMA.hpp"
+#include "programmes/ITEM_TITOLO_PROGRAMMA.hpp"
+#include "shell/screen_ids.hpp"
+#include "programmes/striscia_frequenza.hpp"
+#include "shell/widgets/BARRA_GIU.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
+#include "shell/widgets/BARRA_SU.hpp"
+#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
+#include "shell/widgets/DRAW_IMMAGINE_HEAD.hpp"
+#include "shell/widgets/HEADER.hpp"
+#include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/analytics.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/widgets/chrome_art.hpp"
+#include "programmes/programmes_globals.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kDisplay = 1024;
+constexpr Color kSfondoIntro{46, 46, 46};
+constexpr Color kSfondoLista{229, 229, 229};
+constexpr double kIntroMargine = 60, kIntroInterlinea = 30;
+constexpr double kOmbra[] = {0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02};
+}  // namespace
+
+TxtMainProgramma TXT_MAIN_PROGRAMMA(Engine& e) {
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    if (lang == "it")
+        return {"Frequenza Settimanale",
+                {"L", "M", "M", "G", "V", "S", "D"},
+                "Sei pronto a passare al livello successivo?",
+                "Hai completato il ciclo sei pronto a passare al livello successivo?",
+                "Complimenti! Hai completato il ciclo. Vuoi ripeterlo?",
+                "NON ANCORA",
+                "SONO PRONTO"};
+    if (lang == "es")
+        return {"Frecuencia semanal",
+                {"L", "M", "M", "J", "V", "S", "D"},
+                "¿Estás listo para pasar al siguiente nivel?",
+                "Has finalizado el ciclo. ¿Estás listo para pasar al siguiente nivel?",
+                "Enhorabuena! Has finalizado el ciclo. Repite el ejercicio!",
+                "TODAVÍA NO",
+                "ESTOY LISTO"};
+    return {"Training Frequency",
+            {"M", "T", "W", "T", "F", "S", "S"},
+            "Are you ready to move on to the next level?",
+            "You have completed the course. Are you ready to move on to the next level?",
+            "You have completed the course. Are you ready to repeat the program?",
+            "NOT YET",
+            "I'M READY"};
+}
+
+void MAIN_PROGRAMMA::create() {
+    Engine& e = engine();
+    ShellGlobals& g = global(*this);
+    // The strip and the bands lie under the rows.
+    depth = 10;
+    txt_ = TXT_MAIN_PROGRAMMA(e);
+    const std::string code = g.GlobalProgrammaCorrente;
+    info_ = Content::of(e).programme(code, lingua_tabella(g.GlobalLingua));
+    u_ = progress_unlocked_day(IniFile(main_settings_file(e)), code);
+    g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
+    global<ProgrammesGlobals>(e).GlobalTitoloProgramma = info_.GlobalTitoloProgramma;
+    g.ColoreHeader = info_.colore;
+
+    plan_ = plan_calendar(info_, u_, CalendarGeometry{g.AreaSinistra, g.HeaderH, g.BarraSottoH},
+                          misura_testo(e.canvas()), txt_.TxtNextLevelPlacca);
+    // The height is known before anything is made: a screen that must grow is rebuilt at
+    // once, so the dialog and the screen view come from the final build only.
+    const int n = e.currentScreen();
+    const double altezza = calendar_screen_height(plan_.contentHeight);
+    if (e.screenSize(n).h != altezza) {
+        e.setScreenSize(n, e.screenSize(n).w, altezza);
+        e.rebuildScreen();
+        return;
+    }
+
+    e.create<SCRIPT_VIEW_SX>(0, 0);
+    e.create<BARRA_LATO>(0, 0);
+    e.create<BARRA_SU>(0, 0);
+    e.create<BARRA_GIU>(0, 0);
+    e.create<STANZA_PRECEDENTE>(0, 0);
+    e.create<BACK>(0, 0);
+    auto* header = e.create<HEADER>(0, 0);
+    header->TitoloHeader = info_.GlobalTitoloProgramma;
+    header->LarghezzaHeader = g.AreaSinistra;
+    e.create<CERCHIO_BUTTON_ROOM>(0, 0)->Stanza = number_of(Screen::INFO_NEW);
+
+    for (const CalendarRow& row : plan_.rows) {
+        const ProgrammeElement& el = info_.elementi[static_cast<std::size_t>(row.n - 1)];
+        if (row.titolo) {
+            auto* t = e.create<ITEM_TITOLO_PROGRAMMA>(0, row.y);
+            t->Frase = el.Frase;
+            continue;
+        }
+        auto* d = e.create<ITEM_GIORNO_PROGRAMMA>(0, row.y);
+        d->NumeroGiorno = el.IdGiorno;
+        d->IdGiorno = el.IdGiorno;
+        d->IdProgramma = el.IdProgramma;
+        d->EsecizioSingolo = el.EsecizioSingolo;
+        d->ElementoCorrente = row.n;
+        d->Frase = el.Frase;
+        d->AltezzaFrase = row.AltezzaFrase;
+        d->GiornoSbloccato = u_;
+        d->ColoreHeader = info_.colore;
+        d->Durata = el.Durata;
+        d->MargineItem = MargineItem;
+    }
+
+    if (plan_.placca) {
+        auto* p = e.create<ITEM_NEUTRO_SCRIPT>(0, plan_.placcaY);
+        p->Versione = "Scalino";
+        p->TestoPrincipale = txt_.TxtNextLevelPlacca;
+        p->AltezzaTesto = plan_.placcaTesto;
+        p->ColoreBlend = info_.colore;
+        p->ProgrammaCorrente = info_.ProssimoLivello;
+        p->ScriptDaEseguire = GOTO_PROSSIMO_LIVELLO;
+    }
+
+    if (plan_.dialog != CycleEndDialog::None) openCycleEndDialog();
+    if (altezza > kDisplay) e.create<SCROLL_MAIN>(0, 0);
+    ANALYTICS_SCREEN_VIEW(e);
+}
+
+void MAIN_PROGRAMMA::openCycleEndDialog() {
+    ShellGlobals& g = global(*this);
+    g.Disattivato = 1;
+    CycleEndDialogBase* d = nullptr;
+    if (plan_.dialog == CycleEndDialog::Resetta) {
+        d = engine().create<DIALOG_RESETTA>(0, 0);
+        d->TxtMessaggio = txt_.TxtMsgResetta;
+    } else {
+        d = engine().create<DIALOG_AVANZA>(0, 0);
+        d->TxtMessaggio = txt_.TxtMsgAvanza;
+    }
+    d->TxtButtonSx = txt_.TxtResettaGiorni;
+    d->TxtButtonDx = txt_.TxtAvanza;
+    d->ColoreUI = kWhite;
+    d->ProssimoLivello = info_.ProssimoLivello;
+}
+
+void MAIN_PROGRAMMA::draw(Canvas& c) {
+    const ShellGlobals& g = global(*this);
+    ImmagineHeadData head;
+    if (info_.hasHeadPicture()) {
+        head.ImmagineHead = info_.ImmagineHead;
+        head.AltezzaImmagineHead = info_.AltezzaImmagineHead;
+        head.ColoreImmagineHead = g.ColoreHeader;
+    }
+    DRAW_IMMAGINE_HEAD(c, engine(), head);
+    drawStrip(c);
+
+    if (plan_.introH > 0) {
+        c.rect(0, plan_.introTop, g.AreaSinistra, plan_.introTop + plan_.introH, kSfondoIntro);
+        TextStyle st;
+        st.color = kWhite;
+        st.halign = HAlign::Center;
+        st.valign = VAlign::Middle;
+        st.wrapWidth = g.AreaSinistra - kIntroMargine;
+        st.lineSep = kIntroInterlinea;
+        c.text(g.AreaSinistra / 2, plan_.introTop + plan_.introH / 2, info_.FraseIntroduttiva, st);
+    }
+    c.rect(0, plan_.listTop, g.AreaSinistra, plan_.listEnd, kSfondoLista);
+    for (int i = 0; i < 7; ++i)
+        c.rect(0, plan_.listEnd + i, g.AreaSinistra, plan_.listEnd + i + 1, kBlack, kOmbra[i]);
+}
+
+void MAIN_PROGRAMMA::drawStrip(Canvas& c) {
+    StrisciaFrequenza s;
+    s.top = plan_.stripTop;
+    s.colore = global(*this).ColoreHeader;
+    s.titolo = txt_.TxtFrequenza;
+    for (int k = 0; k < 7; ++k) {
+        s.lettere[static_cast<std::size_t>(k)] = txt_.TxtGiorni[k];
+        s.consigliati[static_cast<std::size_t>(k)] = info_.recommended(k);
+    }
+    DRAW_STRISCIA_FREQUENZA(c, engine(), s);
+}
+
+}  // namespace fortivo
