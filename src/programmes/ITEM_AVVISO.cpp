@@ -1,6 +1,6 @@
 #include "programmes/ITEM_AVVISO.hpp"
 
-#include "shell/chrome_art.hpp"
+#include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
