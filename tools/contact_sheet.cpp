@@ -48,8 +48,9 @@ bool one_colour(SDL_Surface* s) {
     SDL_LockSurface(c);
     const auto* first = static_cast<const std::uint32_t*>(c->pixels);
     for (int y = 0; y < c->h && same; ++y) {
+        const auto* bytes = static_cast<const std::uint8_t*>(c->pixels);
         const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(c->pixels) + static_cast<std::ptrdiff_t>(y) * c->pitch);
+            bytes + static_cast<std::ptrdiff_t>(y) * c->pitch);
         for (int x = 0; x < c->w && same; ++x) same = row[x] == *first;
     }
     SDL_UnlockSurface(c);
@@ -100,7 +101,8 @@ int main(int argc, char** argv) {
     App app(services);
     const Engine& engine = app.engine();
 
-    SdlCanvas canvas(FORTIVO_ASSETS_DIR, [](const std::string& line) { std::cerr << line << '\n'; });
+    SdlCanvas canvas(FORTIVO_ASSETS_DIR,
+                     [](const std::string& line) { std::cerr << line << '\n'; });
     std::vector<Shot> shots;
     int faults = 0;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {

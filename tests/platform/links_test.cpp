@@ -9,7 +9,8 @@ namespace fortivo {
 namespace {
 
 TEST(Links, OpenPublicPagesAndStoresButNoPrivateServer) {
-    const std::vector<std::string> servers = {"http://127.0.0.1:8787/", "https://accounts.example/"};
+    const std::vector<std::string> servers = {"http://127.0.0.1:8787/",
+                                              "https://accounts.example/"};
     struct Case {
         const char* url;
         bool opens;

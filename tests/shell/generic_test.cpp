@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/transitions/ANIMA_BACK.hpp"
 #include "shell/screens/MAIN_SINISTRA_GENERICO.hpp"
@@ -16,7 +17,8 @@ using test::TestApp;
 using test::TestOptions;
 
 struct GenericApp {
-    GenericApp() : app(TestOptions{.startApp = false}) {}
+    explicit GenericApp(SystemProfile system = SystemProfile::Desktop, Size display = {1080, 1920})
+        : app(TestOptions{.system = system, .startApp = false, .display = display}) {}
     void open(const std::string& key) {
         global(app.engine()).GlobalRoomGenericaCorrente = key;
         app.startAt(Screen::MAIN_SINISTRA_GENERICO);
@@ -38,6 +40,29 @@ TEST(Generic, AKeyWithoutPagesShowsOnlyTheChrome) {
     EXPECT_EQ(a.app.engine().count<SCROLL_MAIN>(), 0);
     EXPECT_TRUE(a.app.canvas().drewText("Room Generica"));
     EXPECT_EQ(global(a.app.engine()).StanzaPrecedente, 7);
+}
+
+// The side menu creates the settings icon before the screen creates the top bar; the icon's
+// three bars still lie on the bar, on the desktop and on a tall phone.
+TEST(Generic, TheSettingsIconIsDrawnOverTheTopBar) {
+    for (Size display : {Size{1080, 1920}, Size{1080, 2340}}) {
+        GenericApp a(display.h == 1920 ? SystemProfile::Desktop : SystemProfile::Android, display);
+        a.open("PRIMO_CHALLENGE");
+        const double larghezza = global(a.app.engine()).Larghezza;
+        const auto& calls = a.app.canvas().calls();
+        std::ptrdiff_t bar = -1;
+        std::vector<std::ptrdiff_t> icon;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const auto& c = calls[i];
+            if (c.kind == "rect" && c.x == 0 && c.y == 0 && c.x2 == larghezza && c.y2 == 79)
+                bar = static_cast<std::ptrdiff_t>(i);
+            if (c.x == larghezza - 55 && c.y > 0 && c.y < 75)
+                icon.push_back(static_cast<std::ptrdiff_t>(i));
+        }
+        ASSERT_GE(bar, 0) << display.h;
+        ASSERT_EQ(icon.size(), 3u) << display.h;
+        for (std::ptrdiff_t i : icon) EXPECT_GT(i, bar) << display.h;
+    }
 }
 
 TEST(Generic, APageTallerThan845GrowsTheScreenOnceAndScrolls) {

@@ -11,6 +11,8 @@ constexpr double kLogoX = 33, kTitoloX = 77, kMezzaBarra = 35.5;
 constexpr double kScalaLogo = 0.5;
 }  // namespace
 
+void BARRA_SU::create() { depth = kDepth; }
+
 void BARRA_SU::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const InterfacciaApp look = INTERFACCIA_APP(engine());
