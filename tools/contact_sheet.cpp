@@ -7,6 +7,7 @@
 // A shot is NAME.png, or NAME-VARIANT.png for a second look at the same screen.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr Color kPaper{236, 236, 236};
 constexpr Color kFrame{150, 150, 150};
 
 struct Shot {
-    fs::path file;
+    fs::path file, thumb;
     std::string screen, variant;
     int number = 0;
     int w = 0, h = 0;
@@ -56,6 +57,45 @@ bool one_colour(SDL_Surface* s) {
     SDL_UnlockSurface(c);
     SDL_FreeSurface(c);
     return same;
+}
+
+// The shot shrunk to h pixels high by averaging every source pixel that falls in a thumbnail
+// pixel, so that thin strokes of text stay visible; written as PNG to path.
+bool write_thumbnail(SDL_Surface* s, int h, const fs::path& path) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src) return false;
+    const int w =
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * src->w / src->h)));
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!dst) {
+        SDL_FreeSurface(src);
+        return false;
+    }
+    const double fx = static_cast<double>(src->w) / w, fy = static_cast<double>(src->h) / h;
+    const auto* in = static_cast<const std::uint8_t*>(src->pixels);
+    auto* out = static_cast<std::uint8_t*>(dst->pixels);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = static_cast<int>(y * fy);
+        const int y1 = std::max(y0 + 1, static_cast<int>((y + 1) * fy));
+        for (int x = 0; x < w; ++x) {
+            const int x0 = static_cast<int>(x * fx);
+            const int x1 = std::max(x0 + 1, static_cast<int>((x + 1) * fx));
+            double sum[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int sy = y0; sy < std::min(y1, src->h); ++sy) {
+                const std::uint8_t* row = in + static_cast<std::ptrdiff_t>(sy) * src->pitch;
+                for (int sx = x0; sx < std::min(x1, src->w); ++sx, ++n)
+                    for (int k = 0; k < 4; ++k) sum[k] += row[sx * 4 + k];
+            }
+            std::uint8_t* px = out + static_cast<std::ptrdiff_t>(y) * dst->pitch + x * 4;
+            for (int k = 0; k < 4; ++k)
+                px[k] = static_cast<std::uint8_t>(std::lround(sum[k] / std::max(n, 1)));
+        }
+    }
+    const bool ok = IMG_SavePNG(dst, path.string().c_str()) == 0;
+    SDL_FreeSurface(dst);
+    SDL_FreeSurface(src);
+    return ok;
 }
 
 // Shrinks a caption to the thumbnail's width rather than cutting it.
@@ -127,6 +167,14 @@ int main(int argc, char** argv) {
             ++faults;
             continue;
         }
+        s.thumb = fs::temp_directory_path() /
+                  ("fortivo-thumb-" + std::to_string(getpid()) + "-" + p.filename().string());
+        if (!write_thumbnail(pic, static_cast<int>(kThumbH), s.thumb)) {
+            std::cerr << "contact sheet: cannot shrink " << p.filename().string() << '\n';
+            SDL_FreeSurface(pic);
+            ++faults;
+            continue;
+        }
         s.w = pic->w;
         s.h = pic->h;
         if (one_colour(pic)) {
@@ -159,9 +207,11 @@ int main(int argc, char** argv) {
         const double x = kGap + static_cast<double>(i % columns) * cellW;
         const double y = kTitleH + static_cast<double>(i / columns) * cellH;
         const double w = kThumbH * s.w / s.h, left = x + (thumbW - w) / 2;
-        const std::string pic = canvas.loadPictureFile(s.file.string());
-        canvas.rect(left - 1, y - 1, left + w + 1, y + kThumbH + 1, kFrame);
-        canvas.pictureStretched(pic, 0, left, y, w, kThumbH);
+        const std::string pic = canvas.loadPictureFile(s.thumb.string());
+        fs::remove(s.thumb, ec);
+        const Size size = canvas.pictureSize(pic);
+        canvas.rect(left - 1, y - 1, left + size.w + 1, y + size.h + 1, kFrame);
+        canvas.pictureStretched(pic, 0, left, y, size.w, size.h);
         canvas.releasePicture(pic);
         const std::string name = s.variant.empty() ? s.screen : s.screen + " (" + s.variant + ")";
         caption(canvas, x, y + kThumbH + 6, thumbW, name, "FontLista", kBlack);
