@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 #include "shell/transitions/ANIMA_OVERLAY.hpp"
 #include "shell/widgets/BARRA_LATO.hpp"
 #include "shell/widgets/SOLO_MENU_SETTING.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 #include "shell/globals.hpp"
+#include "shell/startup/start_state.hpp"
+#include "shell/widgets/chrome_art.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -187,6 +191,111 @@ TEST(SideMenu, LabelScaleDependsOnTheCanvasWidth) {
         EXPECT_EQ(labels[0].text.xscale, scala) << larghezza;
         EXPECT_EQ(labels[0].text.yscale, scala) << larghezza;
     }
+}
+
+TEST(SideMenu, LabelsBreakBetweenWordsOrSyllables) {
+    struct Case {
+        const char* label;
+        std::vector<std::size_t> at;  // where a second line may start
+    };
+    const Case cases[] = {
+        {"STATISTICS", {3, 6}}, {"RESOURCES", {2, 6}}, {"CONSIGLI", {3, 5}}, {"RECURSOS", {2, 5}},
+        {"ARTICOLI", {2, 4, 6}}, {"ESTAD", {2}}, {"TIPS", {}}, {"DIET", {}}, {"PRIMO PASSO", {6}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::size_t> at;
+        for (const LabelBreak& b : label_breaks(c.label)) at.push_back(b.at);
+        EXPECT_EQ(at, c.at) << c.label;
+    }
+    EXPECT_FALSE(label_breaks("PRIMO PASSO")[0].syllable);
+    EXPECT_TRUE(label_breaks("ESTAD")[0].syllable);
+}
+
+// Every label of the three menus on the desktop, a 9:16 phone and a 9:19.5 phone, laid out
+// with the real fonts in the column the app gives it.
+TEST(SideMenu, LabelsStayReadableOnEveryDisplay) {
+    struct Profile {
+        SystemProfile system;
+        Size display;
+        double scale;  // the menu's own
+    };
+    SdlCanvas canvas(FORTIVO_ASSETS_DIR, [](const std::string&) {});
+    double fontSize = 0;
+    for (const FontDef& f : fontTable())
+        if (std::string_view(f.name) == FontTitolo) fontSize = f.size;
+    std::vector<std::string> wrapped;
+    for (const Profile& p : {Profile{SystemProfile::Desktop, {1080, 1920}, 0.7},
+                             Profile{SystemProfile::Android, {1080, 1920}, 0.7},
+                             Profile{SystemProfile::Android, {1080, 2340}, 0.5}}) {
+        TestOptions o;
+        o.system = p.system;
+        o.display = p.display;
+        o.startApp = false;
+        TestApp geometry(o);
+        INI_GEOMETRIA(geometry.engine());
+        const ShellGlobals& g = global(geometry.engine());
+        const double colonna = g.Larghezza - g.AreaSinistra;
+        for (const char* lingua : {"it", "es", "en"}) {
+            MenuApp m(lingua, "GB");
+            m.g().Larghezza = g.Larghezza;
+            TextStyle st;
+            st.font = FontTitolo;
+            st.xscale = st.yscale = m.menu().labelScale();
+            ASSERT_EQ(st.xscale, p.scale);
+            for (const VoceMenu& v : m.menu().voci()) {
+                const std::string where = std::string(lingua) + " " + v.Etichetta + " at " +
+                                          std::to_string(static_cast<int>(p.display.h));
+                const MenuLabelLayout l = menu_label_layout(canvas, st, v.Etichetta, colonna - 6,
+                                                            BARRA_LATO::kScalaLeggibile);
+                // Letters about 10 units high or more, never above the menu's own scale.
+                EXPECT_GE(fontSize * l.scale, 9.5) << where;
+                EXPECT_LE(l.scale, st.xscale) << where;
+                ASSERT_LE(l.lines.size(), 2u) << where;
+                TextStyle drawn = st;
+                drawn.xscale = drawn.yscale = l.scale;
+                for (const std::string& line : l.lines)
+                    EXPECT_LE(canvas.measureText(line, drawn).w, colonna) << where;
+                // The menu's own scale stays wherever the label fits at it.
+                if (canvas.measureText(v.Etichetta, st).w <= colonna - 6) {
+                    EXPECT_EQ(l.lines, std::vector<std::string>{v.Etichetta}) << where;
+                    EXPECT_EQ(l.scale, st.xscale) << where;
+                }
+                if (l.lines.size() == 2) {
+                    wrapped.push_back(where);
+                    EXPECT_EQ(l.lines[0].back(), '-') << where;
+                    EXPECT_EQ(l.lines[0].substr(0, l.lines[0].size() - 1) + l.lines[1],
+                              v.Etichetta);
+                }
+            }
+        }
+    }
+    // Only the narrow phone wraps, and there the long labels of every language.
+    for (const std::string& w : wrapped) EXPECT_NE(w.find("at 2340"), std::string::npos) << w;
+    for (const char* label : {"it ARTICOLI", "es CONSEJOS", "en STATISTICS", "en RESOURCES"})
+        EXPECT_NE(std::find(wrapped.begin(), wrapped.end(), std::string(label) + " at 2340"),
+                  wrapped.end())
+            << label;
+}
+
+// A label too long for a narrow column takes two lines, centred together in its band.
+TEST(SideMenu, AWrappedLabelIsCentredInItsBand) {
+    MenuApp m("en", "GB");
+    m.g().Larghezza = 1024.0 * 1080 / 2340;
+    m.g().AreaSinistra = 440;
+    m.app.step();
+    const double h = m.menu().entryHeight();
+    const double top = 79 + h * 4;  // "STATISTICS", the fifth band of eight
+    std::vector<RecordingCanvas::Call> righe;
+    for (const auto& c : m.app.canvas().find("text"))
+        if (c.y > top && c.y < top + h) righe.push_back(c);
+    ASSERT_EQ(righe.size(), 2u);
+    EXPECT_EQ(righe[0].name.substr(0, righe[0].name.size() - 1) + righe[1].name, "STATISTICS");
+    EXPECT_EQ(righe[0].name.back(), '-');
+    EXPECT_NEAR((righe[0].y + righe[1].y) / 2, top + h / 2, 1e-9);
+    EXPECT_GT(righe[1].y, righe[0].y);
+    EXPECT_DOUBLE_EQ(righe[0].x, 440 + (m.g().Larghezza - 440) / 2);
+    EXPECT_EQ(righe[0].text.valign, VAlign::Middle);
+    EXPECT_GE(righe[0].text.yscale, BARRA_LATO::kScalaLeggibile);
 }
 
 TEST(DietEntry, SetsTheDietAndTheWayHomeThenOpensTheWeekAtItsHeight) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "shell/widgets/ICONA_SETTING.hpp"
@@ -21,6 +22,20 @@ constexpr double kLarghezzaScalaPiena = 530;
 constexpr double kScalaLarga = 0.7, kScalaStretta = 0.5;
 
 constexpr int S(Screen s) { return number_of(s); }
+
+bool letter(char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }
+bool vowel(char ch) {
+    return std::string_view("AEIOUaeiou").find(ch) != std::string_view::npos;
+}
+bool consonant(char ch) { return letter(ch) && !vowel(ch); }
+// Consonant pairs that open a syllable together: "TR", "BL", "GL", "CH", "GN", "QU".
+bool cluster(char a, char b) {
+    const char x = static_cast<char>(std::toupper(static_cast<unsigned char>(a)));
+    const char y = static_cast<char>(std::toupper(static_cast<unsigned char>(b)));
+    if ((y == 'L' || y == 'R') && std::string_view("BCDFGPTV").find(x) != std::string_view::npos)
+        return true;
+    return y == 'H' || (x == 'G' && y == 'N') || (x == 'Q' && y == 'U');
+}
 
 // The diet entry runs the action its owner registered instead of changing screen.
 void (*azione_menu(Engine& e, Screen s))(Engine&) {
@@ -110,6 +125,58 @@ void BARRA_LATO::release(const Touch& t) {
     PREMI_ANGOLO_SETTING(e, t);
 }
 
+std::vector<LabelBreak> label_breaks(const std::string& s) {
+    std::vector<LabelBreak> out;
+    const std::size_t n = s.size();
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        if (s[i] == ' ') out.push_back({i + 1, false});
+    if (!out.empty()) return out;
+    // Between plain letters only: vowel | consonant vowel, vowel consonant | consonant vowel,
+    // vowel | pair vowel.
+    for (std::size_t i = 2; i + 2 <= n; ++i) {
+        if (!letter(s[i - 2]) || !letter(s[i - 1]) || !letter(s[i]) || !letter(s[i + 1])) continue;
+        const bool vcv = vowel(s[i - 1]) && consonant(s[i]) && vowel(s[i + 1]);
+        const bool vc_cv = vowel(s[i - 2]) && consonant(s[i - 1]) && consonant(s[i]) &&
+                           vowel(s[i + 1]) && !cluster(s[i - 1], s[i]);
+        const bool v_ccv = i + 2 < n && vowel(s[i - 1]) && consonant(s[i]) &&
+                           consonant(s[i + 1]) && vowel(s[i + 2]) && cluster(s[i], s[i + 1]);
+        if (vcv || vc_cv || v_ccv) out.push_back({i, true});
+    }
+    return out;
+}
+
+MenuLabelLayout menu_label_layout(Canvas& c, const TextStyle& style, const std::string& label,
+                                  double width, double leastScale) {
+    TextStyle one = style;
+    one.xscale = one.yscale = 1;
+    one.wrapWidth = -1;
+    const Size whole = c.measureText(label, one);
+    MenuLabelLayout out;
+    out.lines = {label};
+    out.scale = style.xscale;
+    if (whole.w <= 0 || whole.h <= 0) return out;
+    out.scale = std::min(style.xscale, width / whole.w);
+    if (out.scale < leastScale) {
+        double best = -1;
+        for (const LabelBreak& b : label_breaks(label)) {
+            std::string first = label.substr(0, b.at), second = label.substr(b.at);
+            if (b.syllable) first += "-";
+            else first.pop_back();
+            const double wide =
+                std::max(c.measureText(first, one).w, c.measureText(second, one).w);
+            const double scale = std::min(style.xscale, width / wide);
+            if (scale > best) {
+                best = scale;
+                out.lines = {first, second};
+            }
+        }
+        if (best > 0) out.scale = best;
+        out.scale = std::max(out.scale, leastScale);
+    }
+    out.lineHeight = whole.h * out.scale;
+    return out;
+}
+
 void BARRA_LATO::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double w = g.Larghezza - g.AreaSinistra, h = entryHeight();
@@ -121,16 +188,28 @@ void BARRA_LATO::drawOverlay(Canvas& c) {
     st.halign = HAlign::Center;
     st.valign = VAlign::Middle;
     st.xscale = st.yscale = labelScale();
+    // Laid out again only when the column or the scale changes.
+    if (etichetteW_ != w || etichetteScala_ != st.xscale || etichette_.size() != voci_.size()) {
+        etichette_.clear();
+        for (const VoceMenu& v : voci_)
+            etichette_.push_back(menu_label_layout(c, st, v.Etichetta, w - kMargineEtichetta * 2,
+                                                   kScalaLeggibile));
+        etichetteW_ = w;
+        etichetteScala_ = st.xscale;
+    }
     for (std::size_t i = 0; i < voci_.size(); ++i) {
         const double top = BarraSuH + h * static_cast<double>(i);
         // The backing shows through the unit left below each band as a separator.
         c.rect(g.AreaSinistra, top, g.AreaSinistra + w, top + h - 1, g.ColoreBarraMenu, 0.9);
-        // A label wider than the narrow column of a tall phone is shrunk to fit it.
+        // The label's lines centred together in the band.
+        const MenuLabelLayout& l = etichette_[i];
         TextStyle label = st;
-        const double width = c.measureText(voci_[i].Etichetta, st).w;
-        if (width > w - kMargineEtichetta * 2)
-            label.xscale = label.yscale = st.xscale * (w - kMargineEtichetta * 2) / width;
-        c.text(g.AreaSinistra + w / 2, top + h / 2, voci_[i].Etichetta, label);
+        label.xscale = label.yscale = l.scale;
+        const double righe = static_cast<double>(l.lines.size());
+        const double primo = top + h / 2 - l.lineHeight * (righe - 1) / 2;
+        for (std::size_t k = 0; k < l.lines.size(); ++k)
+            c.text(g.AreaSinistra + w / 2, primo + l.lineHeight * static_cast<double>(k),
+                   l.lines[k], label);
     }
     c.rect(g.AreaSinistra, BarraSuH, g.AreaSinistra + 1, BarraSuH + altezza, kBlack, 0.3);
 }

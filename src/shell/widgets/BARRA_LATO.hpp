@@ -19,6 +19,27 @@ struct VoceMenu {
 // The entry table for the current GlobalLingua, device region and developer mode.
 std::vector<VoceMenu> MOD_MENU_LATO(Engine& e);
 
+// How a label sits in its band: its lines, top to bottom, and their scale.
+struct MenuLabelLayout {
+    std::vector<std::string> lines;
+    double scale = 1;
+    double lineHeight = 0;  // of one line at that scale
+};
+
+// One line at the style's scale where it fits the width, shrunk to fit otherwise; a label that
+// would shrink below leastScale goes onto two lines at a word or syllable break (the first line
+// then ends in "-"), at the largest scale that fits, and never below leastScale.
+MenuLabelLayout menu_label_layout(Canvas& c, const TextStyle& style, const std::string& label,
+                                  double width, double leastScale);
+
+// Where a label may break onto a second line: at a space (dropped), else between syllables,
+// each part keeping two letters or more. `at` is where the second line starts.
+struct LabelBreak {
+    std::size_t at;
+    bool syllable;
+};
+std::vector<LabelBreak> label_breaks(const std::string& label);
+
 // The side menu in the column right of the content area, under the top bar.
 class BARRA_LATO : public Object {
 public:
@@ -29,9 +50,14 @@ public:
     const std::vector<VoceMenu>& voci() const { return voci_; }
     double entryHeight() const;
     double labelScale() const;
+    // No label is drawn smaller: the menu font at the narrow scale, letters about 10 units high.
+    static constexpr double kScalaLeggibile = 0.5;
 
 private:
     std::vector<VoceMenu> voci_;
+    // The labels laid out for the column width and scale they were laid out for.
+    std::vector<MenuLabelLayout> etichette_;
+    double etichetteW_ = -1, etichetteScala_ = -1;
 };
 
 }  // namespace fortivo
