@@ -17,6 +17,7 @@ void BM_ScreenFrame(benchmark::State& state, const char* screen, bool cold) {
     app.step(45);
     app.drag(200, 800, 300, 12, 40);
     const std::size_t texts = app.canvas().renderedTextCount();
+    const std::size_t pictures = app.canvas().rasterisedPictureCount();
     for (auto _ : state) {
         if (cold) {
             state.PauseTiming();
@@ -27,6 +28,9 @@ void BM_ScreenFrame(benchmark::State& state, const char* screen, bool cold) {
     }
     state.counters["texts_per_frame"] = benchmark::Counter(
         static_cast<double>(app.canvas().renderedTextCount() - texts), benchmark::Counter::kAvgIterations);
+    state.counters["rasters_per_frame"] = benchmark::Counter(
+        static_cast<double>(app.canvas().rasterisedPictureCount() - pictures),
+        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_ScreenFrame, exit_warm, "USCITA", false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScreenFrame, exit_cold, "USCITA", true)->Unit(benchmark::kMillisecond);
