@@ -4,6 +4,7 @@
 #include "consent/GDPR_CONTROLLA_AGGIORNAMENTI_DATABASE.hpp"
 #include "consent/GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 #include "consent/GDPR_GET_IP_USER_VERSIONE_DOCUMENTI.hpp"
+#include "consent/dialogs/consent_dialogs.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/registry.hpp"
 
@@ -19,6 +20,7 @@ void register_consent(AppRegistry& r) {
     r.screen(Screen::PRIVACY_B);
     r.dialog(Dialog::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE,
              controller<GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE>());
+    register_consent_dialogs(r);
     // Every visit home starts the sweeper of the records still to send.
     r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) { start_sweeper(e); });
     r.documentFetch = [](Engine& e) {

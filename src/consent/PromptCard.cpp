@@ -1,0 +1,163 @@
+#include "PromptCard.hpp"
+
+#include "platform/engine.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/globals.hpp"
+#include "shell/rows/ITEM_DRAW_GUI.hpp"
+#include "shell/widgets/chrome_art.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kTitoloY = 90, kTestoDx = 30, kInterlineaEtichetta = 30;
+constexpr double kBordo = 10, kFuoriTapDx = 20;
+constexpr double kScalaEtichetta = 0.9, kScalaLink = 0.8;
+constexpr Color kIconaLink{192, 192, 192};
+}  // namespace
+
+// Above its link rows, which lie on the plate.
+void PromptCard::create() {
+    depth = 10;
+    trainer_ = engine().canvas().pictureSize(kTrainer);
+}
+
+void PromptCard::layoutCard() {
+    const ShellGlobals& gl = global(*this);
+    Engine& e = engine();
+    g_ = {};
+    g_.margineSx = gl.Larghezza / 2 - gl.GlobalMezzoOverlay;
+    const double OW = gl.GlobalOverlayW, L = g_.margineSx;
+    const double x1 = L + kBordo, x2 = L + OW - kBordo;
+    if (layout == Layout::Fixed) {
+        const double H = SpazioTxtSopraH;
+        g_.corpo = H;
+        g_.P = kInizioCorpo + H;
+        g_.placcaH = gl.Altezza - kMargineSopra - kPlaccaVerdeH - H - kMargineSotto - gl.BarraSottoH;
+        const double slot = g_.placcaH / 2, alto = slot - 15;
+        g_.primo = {x1, g_.P + 10, x2, g_.P + 10 + alto};
+        g_.secondo = {x1, g_.P + slot + 5, x2, g_.P + slot + 5 + alto};
+        g_.trainerY = TrainerY;
+    } else {
+        TextStyle misura;
+        misura.font = FontCorpo;
+        misura.wrapWidth = LarghezzaCorpo;
+        misura.lineSep = TESTO_MEDIO_LINE_HEIGHT;
+        const double M = e.canvas().measureText(TestoMedio, misura).h;
+        const double B = M * (TESTO_MEDIO_SPAZIO_SCALE + 0.1);
+        g_.corpo = B;
+        g_.P = kInizioCorpo + B;
+        g_.placcaH = gl.Altezza - kMargineSopra - kPlaccaVerdeH - B - kMargineSotto - gl.BarraSottoH;
+        g_.K = MOSTRA_PRIVACY_TERMINI ? kStrisciaLink : 0;
+        g_.trainerY = B > trainer_.h ? g_.P - trainer_.h : 150;
+        const double S = g_.placcaH - g_.K;
+        const double A = (S - 15) * QuotaPrimo;
+        const double top1 = g_.P + g_.K + 10, top2 = g_.P + g_.K + 15 + A;
+        g_.primo = {x1, top1, x2, top1 + A};
+        g_.secondo = {x1, top2, x2, top2 + (S - 15 - A - 10)};
+        if (MOSTRA_PRIVACY_TERMINI) {
+            const DataLinkEsterni links = DATA_LINK_ESTERNI(e);
+            const double h = g_.K / 2 - 7.5;
+            const auto riga = [&](double ry, const std::string& testo, const std::string& link) {
+                auto* r = e.create<ITEM_DRAW_GUI>(x1, ry);
+                r->TestoItem = testo;
+                r->LarghezzaItem = OW - 2 * kBordo;
+                r->ALTEZZA_ETERODEFINITA = h;
+                r->SCATA_TESTO_ETERODEFINITA = kScalaLink;
+                r->IconaColor = kIconaLink;
+                r->ScriptDaEseguire = "URL_OPEN";
+                r->QualeUrlAprire = link;
+                righe_.push_back(r->handle());
+            };
+            riga(g_.P + 10, TerminiCondizioni, links.LinkTermini);
+            riga(g_.P + 10 + h, PrivacyPolicy, links.LinkPrivacy);
+        }
+    }
+    disposta_ = true;
+    PUOI_DISEGNARE = 1;
+    PUOI_PREMERE = 1;
+}
+
+void PromptCard::removeLinkRows() {
+    for (Handle h : righe_)
+        if (Object* r = engine().find(h)) r->destroy();
+    righe_.clear();
+}
+
+void PromptCard::destroyed() { righe_.clear(); }
+
+void PromptCard::answerState() {
+    removeLinkRows();
+    Loading = 1;
+    PUOI_PREMERE = 0;
+}
+
+// Bounds open; the right bound lies 20 short of the button's drawn right edge.
+void PromptCard::release(const Touch& t) {
+    if (!disposta_ || t.secondary) return;
+    if (Cancello && PUOI_PREMERE != 1) return;
+    const View& v = engine().view();
+    const double sx = t.x - v.x, sy = t.y - v.y;
+    const auto dentro = [&](const Rettangolo& r) {
+        return strictly_inside(sx, r.x1, r.x2 - kFuoriTapDx) && strictly_inside(sy, r.y1, r.y2);
+    };
+    if (dentro(g_.primo)) first();
+    else if (dentro(g_.secondo)) second();
+}
+
+void PromptCard::drawButton(Canvas& c, const Rettangolo& r, Color colore,
+                            const std::string& testo) const {
+    c.rect(r.x1, r.y1, r.x2, r.y2, colore);
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = kWhite;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    if (layout == Layout::Fitted) {
+        st.wrapWidth = r.x2 - r.x1;
+        st.lineSep = kInterlineaEtichetta;
+        st.xscale = st.yscale = kScalaEtichetta;
+    }
+    c.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, testo, st);
+}
+
+void PromptCard::drawOverlay(Canvas& c) {
+    if (PUOI_DISEGNARE != 1 || !disposta_) return;
+    const ShellGlobals& gl = global(*this);
+    const double L = g_.margineSx, OW = gl.GlobalOverlayW;
+    c.rect(L, kMargineSopra, L + OW, kMargineSopra + kPlaccaVerdeH, kVerde);
+
+    TextStyle titolo;
+    titolo.font = FontTitolo;
+    titolo.color = kWhite;
+    titolo.valign = VAlign::Middle;
+    titolo.wrapWidth = LarghezzaTitolo;
+    titolo.lineSep = 30;
+    c.text(L + kTestoDx, kTitoloY, TestoSopra, titolo);
+
+    c.picture(kTrainer, 0, L + OW - trainer_.w - 10, g_.trainerY);
+
+    TextStyle corpo;
+    corpo.font = FontCorpo;
+    corpo.color = kBlack;
+    corpo.valign = VAlign::Middle;
+    corpo.wrapWidth = LarghezzaCorpo;
+    corpo.lineSep = TESTO_MEDIO_LINE_HEIGHT;
+    corpo.xscale = corpo.yscale = TESTO_MEDIO_SPAZIO_SCALE;
+    c.text(L + kTestoDx, kInizioCorpo + g_.corpo / 2, TestoMedio, corpo);
+
+    c.rect(L, g_.P, L + OW, g_.P + g_.placcaH, kPlacca);
+    drawButton(c, g_.primo, PULSANTE_A_COLOR, PulsanteOK);
+    drawButton(c, g_.secondo, PULSANTE_B_COLOR, PulsanteNO);
+
+    if (Loading == 1) {
+        c.rect(0, 0, gl.Larghezza, gl.Altezza, kVerde);
+        TextStyle st;
+        st.font = FontTitolo;
+        st.color = kWhite;
+        st.halign = HAlign::Center;
+        st.valign = VAlign::Middle;
+        c.text(gl.Larghezza / 2, gl.Altezza / 2, "loading...", st);
+    }
+}
+
+}  // namespace fortivo
