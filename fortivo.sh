@@ -104,11 +104,16 @@ case "$what" in
     tables=()
     for s in "${scripts[@]}"; do
       name=$(basename "$s" .txt)
+      # The app's log stays out of the table; a script that stops early says so.
+      status=0
       build-release/src/fortivo --headless --data-dir "$tmp/data-$name" ${app[@]+"${app[@]}"} \
-        --script "$s" --frame-times "$tmp/$name.tsv" 2>/dev/null
-      tables+=("$tmp/$name.tsv")
+        --script "$s" --frame-times "$tmp/$name.tsv" 2>"$tmp/$name.log" || status=$?
+      if [ "$status" -ne 0 ]; then
+        echo "$s: the app stopped with status $status: $(tail -1 "$tmp/$name.log")" >&2
+      fi
+      [ -s "$tmp/$name.tsv" ] && tables+=("$tmp/$name.tsv")
     done
-    python3 tools/frame_table.py "${tables[@]}"
+    [ ${#tables[@]} -gt 0 ] && python3 tools/frame_table.py "${tables[@]}"
     ;;
   *)
     echo "usage: ./fortivo.sh run|test|bench|frames|fuzz [options]" >&2
