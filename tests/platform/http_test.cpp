@@ -293,7 +293,8 @@ TEST_F(CurlHttpTest, RequestsThatCannotCompleteFail) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         http_->start(get(77, c.url, c.timeoutMs));
-        auto replies = collect(1, milliseconds(3000));
+        // Each ends within its own time-out; the margin covers a loaded machine.
+        auto replies = collect(1, milliseconds(c.timeoutMs + 5000));
         ASSERT_EQ(replies.size(), 1u);
         EXPECT_EQ(replies[0].id, 77u);
         EXPECT_NE(replies[0].status, 0);
