@@ -1,5 +1,6 @@
 #include "player/register_player.hpp"
 
+#include "player/BARRA_START.hpp"
 #include "player/player.hpp"
 #include "shell/registry.hpp"
 
@@ -19,10 +20,19 @@ Handle animazione(Engine& e, double x, double y, const AnimazioneRichiesta& q) {
     a->lato = q.lato;
     return a->handle();
 }
+
+template <class Barra>
+void barra(Engine& e, int TargetRoom) {
+    e.create<Barra>(0, 0)->TargetRoom = TargetRoom;
+}
 }  // namespace
 
 void register_player(AppRegistry& r) {
     r.animazione = animazione;
+    r.barraStart = barra<BARRA_START>;
+    r.barraStartBig = barra<BARRA_START_BIG>;
+    r.barraRiposato = barra<BARRA_RIPOSATO>;
+    r.startAllenamento = START_ALLENAMENTO;
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::PREPARATI, Screen::ESECUZIONE, Screen::ESECUZIONE_DX, Screen::ESECUZIONE_SX,
                      Screen::FINALE, Screen::RIPETI_ALLENAMENTO, Screen::POST_ALLENAMENTO})

@@ -73,6 +73,9 @@ struct AppRegistry {
     // The previews' exercise animation at (x, y) on the overlay layer: its handle, or 0 when
     // its kind has no animation.
     std::function<Handle(Engine&, double x, double y, const AnimazioneRichiesta&)> animazione;
+    // The day screens' bottom bars, leading to TargetRoom, and the single-day placard's action.
+    std::function<void(Engine&, int TargetRoom)> barraStart, barraStartBig, barraRiposato;
+    Costruttore startAllenamento;
     // Routines and texts of later subsystems that the shell's rows and exit screen use.
     Costruttore shareApp, inviteFriends;
     std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;

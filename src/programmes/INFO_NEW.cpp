@@ -1,0 +1,145 @@
+#include "programmes/INFO_NEW.hpp"
+
+#include <algorithm>
+
+#include "programmes/day_screen.hpp"
+#include "shell/analytics.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/globals.hpp"
+#include "shell/navigation.hpp"
+#include "shell/widgets/CHIUDI.hpp"
+#include "shell/widgets/OVERLAY_NEW.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/chrome_art.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kDisplay = 1024;
+constexpr double kTestoX = 25, kMargineTesto = 50, kInterlinea = 35;
+constexpr double kFrequenzaY = 110, kMessaggioY = 150, kInformazioniY = 545, kDescrizioneY = 585;
+constexpr double kAltezzaFissa = 706;
+constexpr double kColonnaSx = 15, kColonnaDx = 5, kTessera = 60, kPassoTessere = 70;
+constexpr double kPrimaRiga = 235, kTesseraMeno = 20;
+constexpr Color kVerde{127, 192, 76}, kRosa{221, 86, 130};
+// The older screen.
+constexpr double kVecchiaFrequenzaY = 70, kVecchiaMessaggioX = 35, kVecchiaMessaggioY = 120;
+constexpr double kVecchiaLarghezza1 = 290, kVecchiaLarghezza2 = 300, kVecchiaInterlinea = 30;
+constexpr double kVecchiaGriglia = 205, kVecchiaSpazio = 368, kVecchiaFra = 10;
+constexpr double kPiastraW = 340, kPiastraH = 60, kPiastraSu = 113, kChiudiSu = 83;
+constexpr double kTocco = 177, kToccoSopra = 185, kToccoSotto = 53;
+
+double sinistra(const ShellGlobals& g) { return g.Larghezza / 2 - g.GlobalMezzoOverlay; }
+
+// Monday, Wednesday, Friday and Sunday on the left, the others on the right, row by row.
+void tessere(Canvas& c, const ShellGlobals& g, const ProgrammeInfo& p,
+             const std::array<std::string, 7>& nomi, double top, double altezza, double passo,
+             const char* altrimenti) {
+    const double w = g.GlobalMezzoOverlay - kTesseraMeno;
+    for (int k = 0; k < 7; ++k) {
+        const double x = k % 2 == 0 ? sinistra(g) + kColonnaSx : g.Larghezza / 2 + kColonnaDx;
+        const double y = top + (k / 2) * passo;
+        c.pictureStretched(p.recommended(k) ? "TESSERA_CONSIGLIATA" : altrimenti, 0, x, y, w,
+                           altezza);
+        TextStyle st;
+        st.font = FontTitolo;
+        st.color = kWhite;
+        st.halign = HAlign::Center;
+        st.valign = VAlign::Middle;
+        c.text(x + w / 2, y + altezza / 2, nomi[static_cast<std::size_t>(k)], st);
+    }
+}
+
+void testo(Canvas& c, double x, double y, const std::string& t, const char* font, Color colore,
+           double wrap, double lineSep) {
+    TextStyle st;
+    st.font = font;
+    st.color = colore;
+    st.wrapWidth = wrap;
+    st.lineSep = lineSep;
+    c.text(x, y, t, st);
+}
+}  // namespace
+
+TxtProgrammaInfo TXT_PROGRAMMA_INFO(Engine& e) {
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    if (lang == "it") return {"INFORMAZIONI", "CHIUDI"};
+    if (lang == "es") return {"INFORMACIÓN", "CIERRA"};
+    return {"INFORMATIONS", "CLOSE"};
+}
+
+TxtProgrammaFrequenza TXT_PROGRAMMA_FREQUENZA(Engine& e) {
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    if (lang == "it")
+        return {"FREQUENZA",
+                {"Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"},
+                "CHIUDI"};
+    if (lang == "es")
+        return {"FREQUENCIA",
+                {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "Domingo"},
+                "CIERRA"};
+    return {"FREQUENCY",
+            {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
+            "CLOSE"};
+}
+
+void INFO_NEW::create() {
+    Engine& e = engine();
+    const ShellGlobals& g = global(*this);
+    info_ = TXT_PROGRAMMA_INFO(e);
+    freq_ = TXT_PROGRAMMA_FREQUENZA(e);
+    programma_ = Content::of(e).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
+    const double h = altezza_testo(e, programma_.InfoProgramma, g.GlobalOverlayW - kMargineTesto,
+                                   kInterlinea);
+    if (cresci_schermo(e, kAltezzaFissa + h + g.BarraSottoH)) return;
+    e.create<SCRIPT_VIEW_SX>(0, 0);
+    e.create<BACK>(0, 0);
+    e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
+    e.create<CHIUDI>(0, 0);
+    if (e.current().height > kDisplay) e.create<SCROLL_MAIN>(0, 0);
+    ANALYTICS_SCREEN_VIEW(e);
+}
+
+void INFO_NEW::draw(Canvas& c) {
+    const ShellGlobals& g = global(*this);
+    const double tx = sinistra(g) + kTestoX, wrap = g.GlobalOverlayW - kMargineTesto;
+    testo(c, tx, kFrequenzaY, freq_.TxtFrequenza, FontTitolo, kVerde, -1, -1);
+    testo(c, tx, kMessaggioY, programma_.MessaggioFrequenza, FontCorpo, kBlack, wrap, kInterlinea);
+    tessere(c, g, programma_, freq_.TxtGiorni, kPrimaRiga, kTessera, kPassoTessere, "TESSERA_NORMALE");
+    testo(c, tx, kInformazioniY, info_.TxtInformazioni, FontTitolo, kRosa, -1, -1);
+    testo(c, tx, kDescrizioneY, programma_.InfoProgramma, FontCorpo, kBlack, wrap, kInterlinea);
+}
+
+void PROGRAMMA_FREQUENZA::create() {
+    const ShellGlobals& g = global(*this);
+    freq_ = TXT_PROGRAMMA_FREQUENZA(engine());
+    programma_ = Content::of(engine()).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
+}
+
+void PROGRAMMA_FREQUENZA::release(const Touch& t) {
+    const ShellGlobals& g = global(*this);
+    if (strictly_inside(t.x, g.Larghezza / 2 - kTocco, g.Larghezza / 2 + kTocco) &&
+        strictly_inside(t.y, g.Altezza - kToccoSopra, g.Altezza - kToccoSotto - g.BarraSottoH))
+        engine().gotoScreen(back_target(engine()));
+}
+
+void PROGRAMMA_FREQUENZA::draw(Canvas& c) {
+    const ShellGlobals& g = global(*this);
+    const double left = sinistra(g);
+    testo(c, left + kTestoX, kVecchiaFrequenzaY, freq_.TxtFrequenza, FontTitolo, kVerde,
+          kVecchiaLarghezza1, kVecchiaInterlinea);
+    testo(c, left + kVecchiaMessaggioX, kVecchiaMessaggioY, programma_.MessaggioFrequenza, FontCorpo,
+          kBlack, kVecchiaLarghezza2, kVecchiaInterlinea);
+    const double h = (g.Altezza - kVecchiaSpazio - g.BarraSottoH) / 4;
+    tessere(c, g, programma_, freq_.TxtGiorni, kVecchiaGriglia, h, h + kVecchiaFra, "TESSERA_ALTRA");
+    const double top = g.Altezza - kPiastraSu - g.BarraSottoH;
+    c.rect(left + kColonnaSx, top, left + kColonnaSx + kPiastraW, top + kPiastraH, kRosa);
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = kWhite;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    c.text(g.Larghezza / 2, g.Altezza - kChiudiSu - g.BarraSottoH, freq_.TxtChiudi, st);
+}
+
+}  // namespace fortivo
