@@ -209,6 +209,21 @@ void Engine::showNotice(const std::string& text, int frames) {
     noticeFrames_ = frames;
 }
 
+RequestId Engine::socialRequest(Object& owner, const std::string& path, const std::string& method,
+                                const FormFields& params) {
+    const RequestId id = newRequest(owner.handle());
+    if (services_.social && social_path_allowed(path)) {
+        services_.social->graphRequest(id, path, method, params);
+    } else {
+        AsyncReply r;
+        r.kind = AsyncReply::Kind::Social;
+        r.id = id;
+        r.status = 1;
+        postReply(std::move(r));
+    }
+    return id;
+}
+
 void Engine::postReply(AsyncReply reply) { posted_.push_back(std::move(reply)); }
 
 void Engine::inputPress(double px, double py, bool secondary) {
@@ -280,6 +295,7 @@ void Engine::runFrame() {
         std::vector<AsyncReply> incoming;
         services_.http->poll(incoming);
         if (services_.push) services_.push->poll(incoming);
+        if (services_.social) services_.social->poll(incoming);
         for (auto& r : posted_) incoming.push_back(std::move(r));
         posted_.clear();
         std::vector<std::pair<Handle, AsyncReply>> stillHeld;

@@ -144,6 +144,10 @@ public:
                             int timeoutMs = 20000);
     RequestId httpPost(Object& owner, const std::string& url, const FormFields& fields,
                        int timeoutMs = 20000);
+    // A Graph request of the social network; a path out of its fixed form is refused with a
+    // failed reply in the next frame.
+    RequestId socialRequest(Object& owner, const std::string& path, const std::string& method,
+                            const FormFields& params = {});
     // Downloads a picture into `path` and loads it; the owner's reply has kind Picture and,
     // when it loaded, the picture's name to draw it by in `body` (else "").
     RequestId requestPicture(Object& owner, const std::string& url, const std::string& path,

@@ -89,17 +89,28 @@ public:
                        const std::string& label, long value) = 0;
 };
 
-// Results that the client fills in later are read from its reply map by the caller's timers.
+// The social network as the app sees it. The login status changes between frames and the app
+// polls it; Graph requests are answered as engine replies to their owner by request id.
 class SocialNetwork {
 public:
+    static constexpr const char* kAuthorised = "AUTHORISED";
+    static constexpr const char* kIdle = "IDLE";
+    static constexpr const char* kFailed = "FAILED";
+    static constexpr const char* kDenied = "DENIED";
+
     virtual ~SocialNetwork() = default;
-    enum class Status { LoggedOut, Processing, LoggedIn, Failed };
     virtual void login(const std::vector<std::string>& permissions) = 0;
     virtual void logout() = 0;
-    virtual Status status() const = 0;
+    // kAuthorised, kIdle, kFailed, kDenied; any other text: the login is in progress.
+    virtual std::string status() const = 0;
     virtual std::string userId() const = 0;
-    // A read (profile "me", friends "me/friends", requests "me/apprequests") fills replies()[key].
-    virtual void graphRead(const std::string& path, const std::string& key) = 0;
+    // Reached through Engine::socialRequest, which checks the path first. The answer comes
+    // back from poll() as a Social reply with the same id: body the JSON text, data its top-level
+    // fields (see social_reply_fields).
+    virtual void graphRequest(RequestId id, const std::string& path, const std::string& method,
+                              const FormFields& params) = 0;
+    virtual void poll(std::vector<AsyncReply>& out) = 0;
+    // The app-requests dialog; its outcome is not reported.
     virtual void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
                                 const std::string& data) = 0;
     virtual void deleteRequest(const std::string& requestId) = 0;
@@ -111,6 +122,15 @@ public:
     virtual std::string profilePictureUrl(const std::string& userId) const = 0;
     virtual std::map<std::string, std::string>& replies() = 0;
 };
+
+// Ids in the network's form: digits for users, digits and "_" for requests.
+bool social_user_id(const std::string& id);
+bool social_request_id(const std::string& id);
+// Paths are built only from me, me/friends, me/apprequests, me/scores, <id>/scores and ids.
+bool social_path_allowed(const std::string& path);
+// A reply's top-level fields as text: strings as they are, numbers and booleans written out,
+// objects by their "name" (hometown, location); lists and nameless objects are left out.
+std::map<std::string, std::string> social_reply_fields(const std::string& json);
 
 class LocalNotifications {
 public:

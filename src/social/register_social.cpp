@@ -1,6 +1,7 @@
 #include "social/register_social.hpp"
 
 #include "shell/app_identity.hpp"
+#include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/INI_FACEBOOK.hpp"
 #include "social/sharing.hpp"
 #include "shell/registry.hpp"
@@ -9,13 +10,15 @@ namespace fortivo {
 
 void register_social(AppRegistry& r) {
     r.screen(Screen::INI_FACEBOOK, controller<INI_FACEBOOK>(), ColoreApp);
+    r.screen(Screen::CONNETTI_FACEBOOK, controller<CONNETTI_FACEBOOK>(), ColoreApp);
+    r.screen(Screen::PROBLEMI_FACEBOOK, controller<PROBLEMI_FACEBOOK>());
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL, Screen::PRIMO_SOCIAL, Screen::PRIMA_RACCOLTA_PUNTI,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::NESSUN_COACH, Screen::PROBLEMI_FACEBOOK, Screen::FRASI_DA_CONDIVIDERE,
+                     Screen::NESSUN_COACH, Screen::FRASI_DA_CONDIVIDERE,
                      Screen::VOTA_APP, Screen::CRITICA, Screen::CONDIVIDI_APP,
                      Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
-                     Screen::CONNETTI_FACEBOOK, Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
+                     Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
                      Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;

@@ -46,20 +46,35 @@ void FakeSocialNetwork::login(const std::vector<std::string>& permissions) {
     std::string joined;
     for (const auto& p : permissions) joined += (joined.empty() ? "" : ",") + p;
     calls.push_back({"login", joined, "", ""});
-    status_ = loginSucceeds ? Status::LoggedIn : Status::Failed;
-    userId_ = loginSucceeds ? loginUserId : "";
+    status_ = loginOutcome;
+    userId_ = loginOutcome == kAuthorised ? loginUserId : "";
 }
 
 void FakeSocialNetwork::logout() {
     calls.push_back({"logout", "", "", ""});
-    status_ = Status::LoggedOut;
+    status_ = "NONE";
     userId_.clear();
 }
 
-void FakeSocialNetwork::graphRead(const std::string& path, const std::string& key) {
-    calls.push_back({"graph", path, key, ""});
+void FakeSocialNetwork::graphRequest(RequestId id, const std::string& path,
+                                     const std::string& method, const FormFields& params) {
+    std::string p;
+    for (const auto& [k, v] : params) p += (p.empty() ? "" : "&") + k + "=" + v;
+    calls.push_back({"graph", path, method, p});
     auto it = graph.find(path);
-    if (status_ == Status::LoggedIn && it != graph.end()) replies_[key] = it->second;
+    if (status_ != kAuthorised || it == graph.end()) return;
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Social;
+    r.id = id;
+    r.httpCode = 200;
+    r.body = it->second;
+    r.data = social_reply_fields(it->second);
+    queued_.push_back(std::move(r));
+}
+
+void FakeSocialNetwork::poll(std::vector<AsyncReply>& out) {
+    for (auto& r : queued_) out.push_back(std::move(r));
+    queued_.clear();
 }
 
 void FakeSocialNetwork::sendAppRequest(const std::vector<std::string>& to,

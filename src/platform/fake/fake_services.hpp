@@ -77,14 +77,16 @@ public:
     bool answer = true;
 };
 
-// The social-network layer on this machine: state a test (or the headless run) sets.
+// The social network for unit tests: state a test sets.
 class FakeSocialNetwork : public SocialNetwork {
 public:
     void login(const std::vector<std::string>& permissions) override;
     void logout() override;
-    Status status() const override { return status_; }
+    std::string status() const override { return status_; }
     std::string userId() const override { return userId_; }
-    void graphRead(const std::string& path, const std::string& key) override;
+    void graphRequest(RequestId id, const std::string& path, const std::string& method,
+                      const FormFields& params) override;
+    void poll(std::vector<AsyncReply>& out) override;
     void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
                         const std::string& data) override;
     void deleteRequest(const std::string& requestId) override;
@@ -94,8 +96,9 @@ public:
     std::string profilePictureUrl(const std::string& userId) const override;
     std::map<std::string, std::string>& replies() override { return replies_; }
 
-    // What a login succeeds with, and the answers of graph reads by path.
-    bool loginSucceeds = true;
+    // The status a login leads to, and the JSON answers of Graph requests by path (a path
+    // without one is never answered).
+    std::string loginOutcome = kAuthorised;
     std::string loginUserId = "10001";
     std::map<std::string, std::string> graph;
     std::vector<FormFields> feedPosts;
@@ -105,11 +108,13 @@ public:
         std::string what, a, b, c;
     };
     std::vector<Call> calls;
+    void setStatus(std::string s) { status_ = std::move(s); }
 
 private:
-    Status status_ = Status::LoggedOut;
+    std::string status_ = "NONE";
     std::string userId_;
     std::map<std::string, std::string> replies_;
+    std::vector<AsyncReply> queued_;
 };
 
 class MemoryNotifications : public LocalNotifications {
