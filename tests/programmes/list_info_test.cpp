@@ -132,3 +132,27 @@ TEST(ProgrammeInformation, OnlyAValueOfOneMarksADay) {
 
 }  // namespace
 }  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+TEST(ProgrammeInformation, TheOldFrequencyScreenClosesFromItsPlate) {
+    struct Case {
+        double x, y;
+        bool closes;
+    };
+    // The zone: within 177 of the middle (288), below 839 and above 971.
+    for (const Case c : {Case{288, 900, true}, Case{111, 900, false}, Case{112, 900, true},
+                         Case{288, 839, false}, Case{288, 970.5, true}, Case{288, 971, false}}) {
+        TestApp app(no_start());
+        global(app.engine()).StanzaPrecedente = number_of(Screen::MAIN_PROGRAMMA);
+        global(app.engine()).GlobalProgrammaCorrente = "P41";
+        app.startAt(Screen::PROGRAMMA_FREQUENZA);
+        app.step();
+        app.tap(c.x, c.y);
+        EXPECT_EQ(app.screenName(), c.closes ? "MAIN_PROGRAMMA" : "PROGRAMMA_FREQUENZA") << c.x << " " << c.y;
+    }
+}
+
+}  // namespace
+}  // namespace fortivo

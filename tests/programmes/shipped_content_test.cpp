@@ -197,3 +197,19 @@ TEST(ContentArt, StripsRenderFrameByFrame) {
 
 }  // namespace
 }  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+// The home column reserves 150 under P5's small tile and 200 under P41's: P5 has no details
+// line and P41 has one, in every language.
+TEST(ShippedContent, SmallTileDetailsMatchTheHomeColumn) {
+    const Content content(FORTIVO_CONTENT_DIR);
+    for (const char* l : kLangs) {
+        EXPECT_TRUE(content.programme("P5", l).DettagliProgramma.empty()) << l;
+        EXPECT_FALSE(content.programme("P41", l).DettagliProgramma.empty()) << l;
+    }
+}
+
+}  // namespace
+}  // namespace fortivo
