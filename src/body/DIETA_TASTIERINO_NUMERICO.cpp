@@ -52,10 +52,8 @@ bool scrivi_valore(Engine& e, const std::string& CosaModifico, bool imperiale, d
 }  // namespace
 
 TxtTastierino TXT_TASTIERINO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Cambia Unità"};
-    if (lang == "es") return {"Cambiar Unidades"};
-    return {"Edit Units"};
+    return {testo(lingua_tabella(global(e).GlobalLingua),
+                  {"Cambia Unità", "Cambiar Unidades", "Edit Units"})};
 }
 
 void DIETA_TASTIERINO_NUMERICO::create() {

@@ -30,10 +30,9 @@ int id_numero(const std::string& text) {
 }  // namespace
 
 TxtItemAnteprima TXT_ITEM_ANTEPRIMA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Esercizio", "anteprima"};
-    if (lang == "es") return {"Ejercicio", "avance"};
-    return {"Exercise", "preview"};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Esercizio", "Ejercicio", "Exercise"}),
+            testo(l, {"anteprima", "avance", "preview"})};
 }
 
 void ExerciseCard::create() {

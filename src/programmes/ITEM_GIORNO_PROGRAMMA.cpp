@@ -56,12 +56,11 @@ int secondi_giorno(Engine& e, const std::string& code, int d) {
 }  // namespace
 
 TxtItemGiornoProgramma TXT_ITEM_GIORNO_PROGRAMMA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"GIORNO", "Allenamento non disponibile, devi prima completare quelli precedenti."};
-    if (lang == "es")
-        return {"DÍA", "Entrenamiento no disponible, antes deberás completar las anteriores."};
-    return {"DAY", "Training not available, you must first complete the previous ones."};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"GIORNO", "DÍA", "DAY"}),
+            testo(l, {"Allenamento non disponibile, devi prima completare quelli precedenti.",
+                      "Entrenamiento no disponible, antes deberás completar las anteriores.",
+                      "Training not available, you must first complete the previous ones."})};
 }
 
 void ITEM_GIORNO_PROGRAMMA::create() {

@@ -32,30 +32,28 @@ constexpr double kOmbra[] = {0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02};
 }  // namespace
 
 TxtMainProgramma TXT_MAIN_PROGRAMMA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Frequenza Settimanale",
-                {"L", "M", "M", "G", "V", "S", "D"},
-                "Sei pronto a passare al livello successivo?",
-                "Hai completato il ciclo sei pronto a passare al livello successivo?",
-                "Complimenti! Hai completato il ciclo. Vuoi ripeterlo?",
-                "NON ANCORA",
-                "SONO PRONTO"};
-    if (lang == "es")
-        return {"Frecuencia semanal",
-                {"L", "M", "M", "J", "V", "S", "D"},
-                "¿Estás listo para pasar al siguiente nivel?",
-                "Has finalizado el ciclo. ¿Estás listo para pasar al siguiente nivel?",
-                "Enhorabuena! Has finalizado el ciclo. Repite el ejercicio!",
-                "TODAVÍA NO",
-                "ESTOY LISTO"};
-    return {"Training Frequency",
-            {"M", "T", "W", "T", "F", "S", "S"},
-            "Are you ready to move on to the next level?",
-            "You have completed the course. Are you ready to move on to the next level?",
-            "You have completed the course. Are you ready to repeat the program?",
-            "NOT YET",
-            "I'M READY"};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    constexpr Testo kGiorni[7] = {{"L", "L", "M"}, {"M", "M", "T"}, {"M", "M", "W"},
+                                  {"G", "J", "T"}, {"V", "V", "F"}, {"S", "S", "S"},
+                                  {"D", "D", "S"}};
+    TxtMainProgramma t;
+    t.TxtFrequenza =
+        testo(l, {"Frequenza Settimanale", "Frecuencia semanal", "Training Frequency"});
+    for (int i = 0; i < 7; ++i) t.TxtGiorni[i] = testo(l, kGiorni[i]);
+    t.TxtNextLevelPlacca = testo(l, {"Sei pronto a passare al livello successivo?",
+                                     "¿Estás listo para pasar al siguiente nivel?",
+                                     "Are you ready to move on to the next level?"});
+    t.TxtMsgAvanza = testo(
+        l, {"Hai completato il ciclo sei pronto a passare al livello successivo?",
+            "Has finalizado el ciclo. ¿Estás listo para pasar al siguiente nivel?",
+            "You have completed the course. Are you ready to move on to the next level?"});
+    t.TxtMsgResetta =
+        testo(l, {"Complimenti! Hai completato il ciclo. Vuoi ripeterlo?",
+                  "Enhorabuena! Has finalizado el ciclo. Repite el ejercicio!",
+                  "You have completed the course. Are you ready to repeat the program?"});
+    t.TxtResettaGiorni = testo(l, {"NON ANCORA", "TODAVÍA NO", "NOT YET"});
+    t.TxtAvanza = testo(l, {"SONO PRONTO", "ESTOY LISTO", "I'M READY"});
+    return t;
 }
 
 void MAIN_PROGRAMMA::create() {
@@ -65,7 +63,7 @@ void MAIN_PROGRAMMA::create() {
     depth = 10;
     txt_ = TXT_MAIN_PROGRAMMA(e);
     const std::string code = g.GlobalProgrammaCorrente;
-    info_ = Content::of(e).programme(code, lingua_tabella(g.GlobalLingua));
+    info_ = Content::of(e).programme(code, codice_lingua(lingua_tabella(g.GlobalLingua)));
     u_ = progress_unlocked_day(IniFile(main_settings_file(e)), code);
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
     global<ProgrammesGlobals>(e).GlobalTitoloProgramma = info_.GlobalTitoloProgramma;

@@ -5,10 +5,7 @@
 namespace fortivo {
 
 TxtSetting TXT_SETTING(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"CHIUDI"};
-    if (lang == "es") return {"CIERRA"};
-    return {"CLOSE"};
+    return {testo(lingua_tabella(global(e).GlobalLingua), {"CHIUDI", "CIERRA", "CLOSE"})};
 }
 
 }  // namespace fortivo

@@ -55,10 +55,10 @@ struct PrimoPromemoria {
 };
 // The daily reminder's first title and text.
 PrimoPromemoria primo_promemoria(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Forza!", "Non essere pigro. Allenati!"};
-    if (lang == "es") return {"¡Ánimo!", "No seas perezoso. ¡Entrenate!"};
-    return {"Come on!", "Don’t be lazy, Train!"};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Forza!", "¡Ánimo!", "Come on!"}),
+            testo(l, {"Non essere pigro. Allenati!", "No seas perezoso. ¡Entrenate!",
+                      "Don’t be lazy, Train!"})};
 }
 
 struct Voce {

@@ -6,25 +6,14 @@ namespace fortivo {
 
 namespace {
 // A setting with one value per language: "<Name>It", "<Name>Es", "<Name>En".
-std::string per_language(const std::string& name, const std::string& lang, const char* it,
-                         const char* es, const char* en) {
-    if (lang == "it") return setting(name + "It", it);
-    if (lang == "es") return setting(name + "Es", es);
-    return setting(name + "En", en);
-}
-
-const char* lan_query(const std::string& lang) {
-    return lang == "it" ? "IT" : lang == "es" ? "ES" : "EN";
+std::string per_language(const std::string& name, Lingua lang, const Testo& defaults) {
+    return setting(name + testo(lang, {"It", "Es", "En"}), testo(lang, defaults));
 }
 }  // namespace
 
-std::string lingua_tabella(const std::string& GlobalLingua) {
-    return GlobalLingua == "it" || GlobalLingua == "es" ? GlobalLingua : "en";
-}
-
 ModGlobalData MOD_GLOBAL_DATA(Engine& e) {
     ShellGlobals& g = global(e);
-    const std::string lang = lingua_tabella(g.GlobalLingua);
+    const Lingua lang = lingua_tabella(g.GlobalLingua);
     g.CodiceAppID = "A001";
     if (g.GlobalProgrammaCorrente == "0") g.GlobalProgrammaCorrente = "P5";
     g.GlobalDietaCorrente = "ProgDietaNormale";
@@ -32,17 +21,19 @@ ModGlobalData MOD_GLOBAL_DATA(Engine& e) {
     ModGlobalData d;
     d.TitoloAPP = "Fortivo";
     d.FraseViraleAppicazione =
-        lang == "it"   ? "Fortivo per dimagrire, tonificare tutto il corpo e migliorare la salute"
-        : lang == "es" ? "Fortivo para bajar de peso y mejorar la salud cardiovascular."
-                       : "High intensity training to burn fat, lose weight, improve health, tone "
-                         "your body";
+        testo(lang, {"Fortivo per dimagrire, tonificare tutto il corpo e migliorare la salute",
+                     "Fortivo para bajar de peso y mejorar la salud cardiovascular.",
+                     "High intensity training to burn fat, lose weight, improve health, tone "
+                     "your body"});
     d.TxtLinkSitoAppCondividi =
-        per_language("AppPageLink", lang, "https://www.sanoria.example/fortivo/",
-                     "https://www.quorbel.example/es/fortivo/", "https://www.quorbel.example/fortivo/");
-    d.TxtPictureAppCondividi = per_language(
-        "AppPictureLink", lang, "https://www.sanoria.example/fortivo/fortivo.png",
-        "https://www.quorbel.example/es/fortivo/fortivo.png",
-        "https://www.quorbel.example/fortivo/fortivo.png");
+        per_language("AppPageLink", lang,
+                     {"https://www.sanoria.example/fortivo/", "https://www.quorbel.example/es/fortivo/",
+                      "https://www.quorbel.example/fortivo/"});
+    d.TxtPictureAppCondividi =
+        per_language("AppPictureLink", lang,
+                     {"https://www.sanoria.example/fortivo/fortivo.png",
+                      "https://www.quorbel.example/es/fortivo/fortivo.png",
+                      "https://www.quorbel.example/fortivo/fortivo.png"});
     const SystemProfile sys = e.services().device->system();
     if (sys == SystemProfile::Android)
         d.LinkQuestaAppToStore = setting("StoreLinkAndroid", "market://details?id=example.fortivo");
@@ -66,32 +57,41 @@ InterfacciaApp INTERFACCIA_APP(Engine& e) {
 DataLinkEsterni DATA_LINK_ESTERNI(Engine& e) {
     DataLinkEsterni d;
     d.app = MOD_GLOBAL_DATA(e);
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
+    const Lingua lang = lingua_tabella(global(e).GlobalLingua);
     d.TxtNomeApp = d.app.TitoloAPP;
-    d.TxtCaption = per_language("SiteCaption", lang, "www.sanoria.example", "www.quorbel.example/es",
-                                "www.quorbel.example");
-    d.TxtPortale = lang == "it" ? "Sanoria" : "Quorbel";
-    d.TxtLinkPortale = per_language("PortalLink", lang, "https://www.sanoria.example/",
-                                    "https://www.quorbel.example/es/", "https://www.quorbel.example/");
-    d.LinkToForm = per_language("FeedbackFormLink", lang, "https://forms.quorbel.example/it",
-                                "https://forms.quorbel.example/es", "https://forms.quorbel.example/en");
-    d.TxtLinkYoutube = per_language(
-        "VideoChannelLink", lang, "https://video.example/c/sanoria",
-        "https://video.example/c/quorbel-es?sub_confirmation=1",
-        "https://video.example/c/quorbel?sub_confirmation=1");
-    d.TxtLinkGoogle = per_language("RetiredProfileLink", lang, "https://plus.example/+sanoria",
-                                   "https://plus.example/+quorbeles", "https://plus.example/+quorbel");
-    d.TxtLinkFacebook = per_language("SocialPageLink", lang, "https://social.example/sanoria",
-                                     "https://social.example/quorbel.es", "https://social.example/quorbel");
-    d.TxtLinkTwitter = per_language("MicroblogLink", lang, "https://micro.example/sanoria",
-                                    "https://micro.example/quorbel", "https://micro.example/quorbel");
-    d.TxtLinkInstagram = per_language("PhotoLink", lang, "https://photos.example/sanoria",
-                                      "https://photos.example/quorbel.es", "https://photos.example/quorbel");
+    d.TxtCaption = per_language(
+        "SiteCaption", lang,
+        {"www.sanoria.example", "www.quorbel.example/es", "www.quorbel.example"});
+    d.TxtPortale = testo(lang, {"Sanoria", "Quorbel", "Quorbel"});
+    d.TxtLinkPortale = per_language("PortalLink", lang,
+                                    {"https://www.sanoria.example/", "https://www.quorbel.example/es/",
+                                     "https://www.quorbel.example/"});
+    d.LinkToForm = per_language("FeedbackFormLink", lang,
+                                {"https://forms.quorbel.example/it", "https://forms.quorbel.example/es",
+                                 "https://forms.quorbel.example/en"});
+    d.TxtLinkYoutube = per_language("VideoChannelLink", lang,
+                                    {"https://video.example/c/sanoria",
+                                     "https://video.example/c/quorbel-es?sub_confirmation=1",
+                                     "https://video.example/c/quorbel?sub_confirmation=1"});
+    d.TxtLinkGoogle = per_language("RetiredProfileLink", lang,
+                                   {"https://plus.example/+sanoria", "https://plus.example/+quorbeles",
+                                    "https://plus.example/+quorbel"});
+    d.TxtLinkFacebook = per_language("SocialPageLink", lang,
+                                     {"https://social.example/sanoria",
+                                      "https://social.example/quorbel.es",
+                                      "https://social.example/quorbel"});
+    d.TxtLinkTwitter = per_language("MicroblogLink", lang,
+                                    {"https://micro.example/sanoria", "https://micro.example/quorbel",
+                                     "https://micro.example/quorbel"});
+    d.TxtLinkInstagram = per_language("PhotoLink", lang,
+                                      {"https://photos.example/sanoria",
+                                       "https://photos.example/quorbel.es",
+                                       "https://photos.example/quorbel"});
     const std::string content = setting("ContentServerBaseAddress", "http://127.0.0.1:8788/");
     d.JsonArticoli = content + "articolo_app_uno_titolo.php";
     const std::string site = setting("LegalPagesBaseAddress", "https://www.quorbel.example/");
-    d.LinkTermini = site + "terms.php?lan=" + lan_query(lang);
-    d.LinkPrivacy = site + "privacy.php?lan=" + lan_query(lang);
+    d.LinkTermini = site + "terms.php?lan=" + testo(lang, {"IT", "ES", "EN"});
+    d.LinkPrivacy = site + "privacy.php?lan=" + testo(lang, {"IT", "ES", "EN"});
     return d;
 }
 

@@ -3,13 +3,11 @@
 
 #include "platform/engine.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 
 namespace fortivo {
 
 inline constexpr Color ColoreApp{11, 155, 212};
-
-// "it", "es", or "en" for every other language.
-std::string lingua_tabella(const std::string& GlobalLingua);
 
 // App identity; also sets CodiceAppID, GlobalDietaCorrente and turns programme "0" into "P5".
 struct ModGlobalData {

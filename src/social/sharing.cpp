@@ -5,17 +5,16 @@
 namespace fortivo {
 
 TxtMainSocial TXT_MAIN_SOCIAL(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Consiglia l'app", "Invita Amici"};
-    if (lang == "es") return {"Recomendar", "Invita Amigos"};
-    return {"Recommend App", "Invite Friends"};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Consiglia l'app", "Recomendar", "Recommend App"}),
+            testo(l, {"Invita Amici", "Invita Amigos", "Invite Friends"})};
 }
 
 std::string DATA_SEND_INVITE(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return "Aiutami a tornare in forma, diventa il mio SocialCoach!";
-    if (lang == "es") return "Ayúdame a ponerme en forma, conviertete en mi Social Coach!";
-    return "Help me get in shape, becomes my SocialCoach!";
+    return testo(lingua_tabella(global(e).GlobalLingua),
+                 {"Aiutami a tornare in forma, diventa il mio SocialCoach!",
+                  "Ayúdame a ponerme en forma, conviertete en mi Social Coach!",
+                  "Help me get in shape, becomes my SocialCoach!"});
 }
 
 void CONDIVIDI_APP_SU_FACEBOOK(Engine& e) {

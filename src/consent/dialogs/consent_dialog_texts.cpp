@@ -115,18 +115,15 @@ Tre testi(Dialog d) {
 }  // namespace
 
 TestiDialogo testi_dialogo(Dialog d, const std::string& GlobalLingua) {
-    const std::string lang = lingua_tabella(GlobalLingua);
+    const Lingua l = lingua_tabella(GlobalLingua);
     const Tre t = testi(d);
-    if (lang == "it") return t.it;
-    if (lang == "es") return t.es;
-    return t.en;
+    return l == Lingua::It ? t.it : l == Lingua::Es ? t.es : t.en;
 }
 
 TestiLink testi_link(const std::string& GlobalLingua) {
-    const std::string lang = lingua_tabella(GlobalLingua);
-    if (lang == "it") return {"TERMINI E CONDIZIONI", "NORME SULLA PRIVACY"};
-    if (lang == "es") return {"TERMINOS Y CONDICIONES", "POLITICA DE PRIVACIDAD"};
-    return {"TERMS AND CONDITIONS", "PRIVACY POLICY"};
+    const Lingua l = lingua_tabella(GlobalLingua);
+    return {testo(l, {"TERMINI E CONDIZIONI", "TERMINOS Y CONDICIONES", "TERMS AND CONDITIONS"}),
+            testo(l, {"NORME SULLA PRIVACY", "POLITICA DE PRIVACIDAD", "PRIVACY POLICY"})};
 }
 
 }  // namespace fortivo

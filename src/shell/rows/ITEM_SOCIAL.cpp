@@ -76,11 +76,8 @@ void ITEM_SOCIAL::draw(Canvas& c) {
     if (!SpriteItem.empty()) draw_centred(c, SpriteItem, x + h / 2, mezzo, 1, ColoreIcona);
     draw_centred(c, kChevron, x + w - kChevronDalBordo, mezzo, 1, ColoreEvidenzaRiga, kAlfaChevron);
 
-    TextStyle st;
-    st.font = FontLista;
-    st.color = kBlack;
-    st.alpha = kAlfaTesto;
-    st.valign = VAlign::Middle;
+    const TextStyle st{
+        .font = FontLista, .color = kBlack, .alpha = kAlfaTesto, .valign = VAlign::Middle};
     if (TestoItem != "none") c.text(x + h + kTestoDopoCerchio, mezzo, TestoItem, st);
 
     c.line(x, y + h, x + w, y + h, ColoreLineaRiga);
@@ -91,12 +88,7 @@ void ITEM_SOCIAL::drawOverlay(Canvas& c) {
     if (!velo_) return;
     const ShellGlobals& g = global(*this);
     c.rect(0, 0, g.Larghezza, g.Altezza, kBlack, kAlfaVelo);
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    c.text(g.AreaSinistra / 2, kVeloTestoY, "loading...", st);
+    c.text(g.AreaSinistra / 2, kVeloTestoY, "loading...", EtichettaBianca);
 }
 
 }  // namespace fortivo

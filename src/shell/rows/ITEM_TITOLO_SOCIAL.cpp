@@ -13,13 +13,12 @@ constexpr double kMargineDx = 50, kInterlinea = 30;
 
 void ITEM_TITOLO_SOCIAL::draw(Canvas& c) {
     if (TestoTitolo == "none") return;
-    TextStyle st;
-    st.font = Carattere == 2 ? FontTitoloLista2 : FontTitoloLista1;
-    st.color = ColoreFont;
-    st.alpha = kAlfa;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = global(*this).AreaSinistra - kMargineDx;
-    st.lineSep = kInterlinea;
+    const TextStyle st{.font = Carattere == 2 ? FontTitoloLista2 : FontTitoloLista1,
+                       .color = ColoreFont,
+                       .alpha = kAlfa,
+                       .valign = VAlign::Middle,
+                       .wrapWidth = global(*this).AreaSinistra - kMargineDx,
+                       .lineSep = kInterlinea};
     c.text(x, y + AltezzaPlacca / 2 + kSottoMezzo, TestoTitolo, st);
 }
 

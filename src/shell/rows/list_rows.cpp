@@ -86,13 +86,13 @@ void RigaTesto::drawRow(Canvas& c, double h, double scala) const {
     c.pictureStretched(SfondoRiga, 0, x, y, w, h);
     draw_centred(c, IconaDestra, x + w - kIconaDalBordo, mezzo, 1, IconaColor);
 
-    TextStyle st;
-    st.font = FontLista;
-    st.color = ColoreTesto;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = w - kMargineTesto;
-    st.lineSep = kInterlinea;
-    st.xscale = st.yscale = scala;
+    const TextStyle st{.font = FontLista,
+                       .color = ColoreTesto,
+                       .valign = VAlign::Middle,
+                       .wrapWidth = w - kMargineTesto,
+                       .lineSep = kInterlinea,
+                       .xscale = scala,
+                       .yscale = scala};
     c.text(x + kTestoDx, mezzo, TestoItem, st);
 
     c.line(x, y + h, x + w, y + h, ColoreLineaRiga);

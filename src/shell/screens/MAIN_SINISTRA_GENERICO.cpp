@@ -22,10 +22,7 @@ constexpr double kTitoloX = 71;
 }  // namespace
 
 TxtPrimaVoltaGenerica TXT_PRIMA_VOLTA_GENERICA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"CHIUDI"};
-    if (lang == "es") return {"CIERRA"};
-    return {"CLOSE"};
+    return {testo(lingua_tabella(global(e).GlobalLingua), {"CHIUDI", "CIERRA", "CLOSE"})};
 }
 
 void MAIN_SINISTRA_GENERICO::create() {

@@ -26,18 +26,15 @@ constexpr double kFuoriTapDx = 30;
 }  // namespace
 
 TxtNessunaConnessione TXT_NESSUNA_CONNESSIONE(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Nessuna connessione...",
-                "Quesa Funzione richiede l'accesso ad internet. Attivala e riprova.", "Riprova!",
-                "Chiudi l'applicazione"};
-    if (lang == "es")
-        return {"No hay conexión...",
-                "Esta función requiere el acceso a Internet. Actívala y vuelve a intentarlo.",
-                "Inténtalo de nuevo!", "Cierra la aplicación"};
-    return {"No internet connection...",
-            "This function requests an internet connection. Please connect and try again.",
-            "Try again!", "Close the Application"};
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    return {
+        testo(l, {"Nessuna connessione...", "No hay conexión...", "No internet connection..."}),
+        testo(l, {"Quesa Funzione richiede l'accesso ad internet. Attivala e riprova.",
+                  "Esta función requiere el acceso a Internet. Actívala y vuelve a intentarlo.",
+                  "This function requests an internet connection. Please connect and try again."}),
+        testo(l, {"Riprova!", "Inténtalo de nuevo!", "Try again!"}),
+        testo(l, {"Chiudi l'applicazione", "Cierra la aplicación", "Close the Application"}),
+    };
 }
 
 void NESSUNA_CONNESSIONE::create() {

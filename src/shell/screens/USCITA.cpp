@@ -45,29 +45,16 @@ TxtRoomEnd TXT_ROOM_END(Engine& e) {
     t.TxtGoogle = "Google+";
     t.TxtFacebook = "Facebook";
     t.TxtTwitter = "Twitter";
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") {
-        t.TxtTitoSeguici = "Puoi seguirci su...";
-        t.TxtChiudi = "CHIUDI";
-        t.TxtRitorna = "NON CHIUDERE";
-        t.TxtGrazie = "Grazie per averci scelto...";
-        t.TxtUtile = "Se ti è piaciuta...";
-        t.TxtConsiglia = "Consiglia l'app";
-    } else if (lang == "es") {
-        t.TxtTitoSeguici = "Puedes seguirnos en...";
-        t.TxtChiudi = "CIERRA";
-        t.TxtRitorna = "NO CIERRES";
-        t.TxtGrazie = "Gracias por elegirnos...";
-        t.TxtUtile = "Se encuentras útiles las app...";
-        t.TxtConsiglia = "Recomienda la aplicación";
-    } else {
-        t.TxtTitoSeguici = "Follow us on...";
-        t.TxtChiudi = "CLOSE";
-        t.TxtRitorna = "DON'T CLOSE";
-        t.TxtGrazie = "Thanks for choosing us...";
-        t.TxtUtile = "If you like the app...";
-        t.TxtConsiglia = "Share With Friends";
-    }
+    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    t.TxtTitoSeguici = testo(l, {"Puoi seguirci su...", "Puedes seguirnos en...", "Follow us on..."});
+    t.TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"});
+    t.TxtRitorna = testo(l, {"NON CHIUDERE", "NO CIERRES", "DON'T CLOSE"});
+    t.TxtGrazie = testo(
+        l, {"Grazie per averci scelto...", "Gracias por elegirnos...", "Thanks for choosing us..."});
+    t.TxtUtile = testo(
+        l, {"Se ti è piaciuta...", "Se encuentras útiles las app...", "If you like the app..."});
+    t.TxtConsiglia =
+        testo(l, {"Consiglia l'app", "Recomienda la aplicación", "Share With Friends"});
     return t;
 }
 

@@ -271,10 +271,7 @@ void MIGRA_DA_PRCEDENTE(Engine& e) {
 
 void draw_loading_text(Canvas& c, Engine& e, const std::string& text) {
     const ShellGlobals& g = global(e);
-    TextStyle st;
-    st.font = "OpenSans18";
-    st.color = kWhite;
-    st.halign = HAlign::Center;
+    const TextStyle st{.font = "OpenSans18", .color = kWhite, .halign = HAlign::Center};
     c.text(g.Larghezza / 2, g.Altezza / 2, text, st);
 }
 

@@ -94,17 +94,14 @@ void CardExpansion::drawTexts(Canvas& c) {
     const ShellGlobals& g = global(*this);
     if (artFifths_ == 0) return;
     const double art = artFifths_ / 5.0;
-    TextStyle title;
-    title.font = "FontTesto";
-    title.alpha = art;
-    title.xscale = title.yscale = 0.8;
+    const TextStyle title{.font = "FontTesto", .alpha = art, .xscale = 0.8, .yscale = 0.8};
     c.text(45, b_.bTop + 21, TestoPrincipale, title);
-    TextStyle sub;
-    sub.font = "FontTesto";
-    sub.color = kSubtitleGreen;
-    sub.alpha = art;
-    sub.halign = HAlign::Right;
-    sub.xscale = sub.yscale = 0.7;
+    const TextStyle sub{.font = "FontTesto",
+                        .color = kSubtitleGreen,
+                        .alpha = art,
+                        .halign = HAlign::Right,
+                        .xscale = 0.7,
+                        .yscale = 0.7};
     c.text(g.AreaSinistra - 35, b_.bTop + 70, SottoTesto, sub);
 }
 

@@ -44,11 +44,7 @@ void BackSlide::drawOverlay(Canvas& c) {
     c.rect(px, hy, px + w, hy + hh, ColoreRettangolo);
     c.rect(px, hy, px + hh, hy + hh, kWhite, kArrowPatchAlpha);
     draw_icon(c, back_arrow_picture(engine()), px + hh / 2, hy + hh / 2, 1, kWhite);
-    TextStyle title;
-    title.font = "OpenSans14bold";
-    title.color = kWhite;
-    title.valign = VAlign::Middle;
-    c.text(px + hh + 10, hy + hh / 2, TestoHeader, title);
+    c.text(px + hh + 10, hy + hh / 2, TestoHeader, TitoloBianco);
     if (!fullWidth_) paint_right_column(c, engine());
 }
 

@@ -74,10 +74,9 @@ void ADS_END::release(const Touch& t) {
 }
 
 void ADS_END::draw(Canvas& c) {
-    TextStyle st;
-    st.font = FontLista;
-    st.wrapWidth = global(*this).Larghezza - kGrazieMargine;
-    st.lineSep = kGrazieInterlinea;
+    const TextStyle st{.font = FontLista,
+                       .wrapWidth = global(*this).Larghezza - kGrazieMargine,
+                       .lineSep = kGrazieInterlinea};
     c.text(kGrazieX, kGrazieY, txt_.TxtGrazie, st);
 }
 
@@ -85,11 +84,7 @@ void ADS_END::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double y1 = kDisplay - kPulsantiSopraFondo - g.BarraSottoH;
     const double w = g.Larghezza / 2 - 15;
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    const TextStyle& st = EtichettaBianca;
     const auto pulsante = [&](double x1, Color colore, const std::string& testo) {
         c.rect(x1, y1, x1 + w, y1 + kPulsanteH, colore);
         c.text(x1 + w / 2, y1 + kPulsanteH / 2, testo, st);

@@ -53,17 +53,11 @@ void TIPPO::drawOverlay(Canvas& c) {
     box.tint = kBlack;
     box.alpha = kAlfaScatola;
     c.picture("PIXEL", 0, 0, 0, box);
-    TextStyle st;
-    st.font = "FontLista";
-    st.color = kWhite;
-    st.wrapWidth = kTestoW;
-    st.lineSep = kInterlinea;
+    const TextStyle st{
+        .font = "FontLista", .color = kWhite, .wrapWidth = kTestoW, .lineSep = kInterlinea};
     if (TestoTip != "none") c.text(kTestoXY, kTestoXY, TestoTip, st);
     c.rect(kBarraX, kBarraY, kBarraX + kBarraW, kBarraY + kBarraH, ColoreRosaChiudi);
-    TextStyle ok;
-    ok.font = FontTitolo;
-    ok.color = kWhite;
-    ok.halign = HAlign::Center;
+    const TextStyle ok{.font = FontTitolo, .color = kWhite, .halign = HAlign::Center};
     c.text(kOkX, kOkY, "OK", ok);
 }
 

@@ -55,9 +55,9 @@ bool regione_magliette(const std::string& r) {
 std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
     const ShellGlobals& g = global(e);
     const double A = g.Altezza;
-    const std::string lang = lingua_tabella(g.GlobalLingua);
+    const Lingua lang = lingua_tabella(g.GlobalLingua);
     const auto dieta = azione_menu(e, Screen::DIETA_INGRESSO);
-    if (lang == "it")
+    if (lang == Lingua::It)
         return {{"HOME", nullptr, S(Screen::MAIN_HOME), A},
                 {"CONSIGLI", nullptr, S(Screen::TIPS), A},
                 {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},
@@ -65,7 +65,7 @@ std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
                 {"ARTICOLI", nullptr, S(Screen::MAIN_ARTICOLI), A},
                 {"RISORSE", nullptr, S(Screen::MAIN_RISORSE), A},
                 {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
-    if (lang == "es")
+    if (lang == Lingua::Es)
         return {{"INICIO", nullptr, S(Screen::MAIN_HOME), A},
                 {"CONSEJOS", nullptr, S(Screen::TIPS), A},
                 {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},

@@ -18,10 +18,7 @@ void BARRA_SU::drawOverlay(Canvas& c) {
     const InterfacciaApp look = INTERFACCIA_APP(engine());
     c.rect(0, 0, g.Larghezza, BarraSuH, g.ColoreHeader);
     draw_icon(c, look.LogoSopra, kLogoX, kMezzaBarra, kScalaLogo, look.ColoreLogo);
-    TextStyle st;
-    st.font = look.Font;
-    st.color = look.ColoreTitoloApp;
-    st.valign = VAlign::Middle;
+    const TextStyle st{.font = look.Font, .color = look.ColoreTitoloApp, .valign = VAlign::Middle};
     c.text(kTitoloX, kMezzaBarra, look.app.TitoloAPP, st);
 }
 

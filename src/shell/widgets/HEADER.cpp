@@ -52,11 +52,8 @@ void HEADER::drawOverlay(Canvas& c) {
     const double mezzo = BarraSuH + g.HeaderH / 2;
     c.rect(0, BarraSuH, LarghezzaHeader, BarraSuH + g.HeaderH, g.ColoreHeader);
     draw_icon(c, freccia_, g.HeaderH / 2, mezzo, 1, kWhite, alfa_, rotazione_);
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
+    TextStyle st = TitoloBianco;
     st.alpha = alfa_;
-    st.valign = VAlign::Middle;
     if (TitoloHeader != "none") c.text(g.HeaderH + kTitoloDopoFreccia, mezzo, TitoloHeader, st);
 }
 

@@ -69,22 +69,18 @@ void ITEM_NEUTRO_SCRIPT::draw(Canvas& c) {
     draw_disc(c, testoX_, iconaY_, kRaggioDisco, kWhite);
     draw_icon(c, SpriteIcona, testoX_, iconaY_, 1, ColoreBlend, 1, -90);
 
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = EtichettaBianca;
     st.wrapWidth = w_ - kMargineTesto;
     st.lineSep = kInterlinea;
     if (TestoPrincipale != "none") c.text(testoX_, testoY_, TestoPrincipale, st);
 
     if (!SottoTesto.empty() && SottoTesto != "none") {
-        TextStyle sub;
-        sub.font = FontCorpo;
-        sub.color = kVerdeSottoTesto;
-        sub.halign = HAlign::Right;
-        sub.valign = VAlign::Middle;
-        sub.xscale = sub.yscale = kScalaSottoTesto;
+        const TextStyle sub{.font = FontCorpo,
+                            .color = kVerdeSottoTesto,
+                            .halign = HAlign::Right,
+                            .valign = VAlign::Middle,
+                            .xscale = kScalaSottoTesto,
+                            .yscale = kScalaSottoTesto};
         c.text(x + w_ - kSottoTestoDx, fondo - kSottoTestoSu, SottoTesto, sub);
     }
     if (!scalino()) {

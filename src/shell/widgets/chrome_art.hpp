@@ -13,6 +13,19 @@ inline constexpr double BarraSuH = 79;
 inline constexpr const char* FontTitolo = "OpenSans14bold";
 inline constexpr const char* FontCorpo = "OpenSans18";
 
+// The recurring looks of texts; any other look is a designated initialiser where it is drawn:
+//   c.text(x, y, t, TextStyle{.font = FontCorpo, .valign = VAlign::Middle, .wrapWidth = w});
+// A white bold caption centred on a point: buttons, bands, veils.
+inline const TextStyle EtichettaBianca{
+    .font = FontTitolo, .color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
+// A white bold title, left-aligned and centred vertically on its line: headers and bands.
+inline const TextStyle TitoloBianco{.font = FontTitolo, .color = kWhite, .valign = VAlign::Middle};
+// A look at another scale, the same in both directions.
+inline TextStyle scaled(TextStyle st, double scale) {
+    st.xscale = st.yscale = scale;
+    return st;
+}
+
 inline constexpr Color ColoreRosaChiudi{221, 86, 130};
 inline constexpr Color ColoreVerdeMenu{88, 193, 182};
 inline constexpr Color ColoreVerdeLoader{146, 217, 97};

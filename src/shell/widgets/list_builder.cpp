@@ -1,0 +1,79 @@
+#include "list_builder.hpp"
+
+#include "shell/widgets/BARRA_GIU.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
+#include "shell/widgets/BARRA_SU.hpp"
+#include "shell/widgets/CHIUDI.hpp"
+#include "shell/rows/ITEM_SOCIAL.hpp"
+#include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
+#include "shell/widgets/OVERLAY_NEW.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/navigation.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kDisplay = 1024;
+}  // namespace
+
+ListBuilder& ListBuilder::chrome(std::initializer_list<Chrome> pieces) {
+    for (Chrome c : pieces) {
+        switch (c) {
+            case Chrome::View: e_.create<SCRIPT_VIEW_SX>(0, 0); break;
+            case Chrome::Close: close_ = e_.create<CHIUDI>(0, 0); break;
+            case Chrome::Sheet: e_.create<OVERLAY_NEW>(0, 0); break;
+            case Chrome::Back: e_.create<BACK>(0, 0); break;
+            case Chrome::SideMenu: e_.create<BARRA_LATO>(0, 0); break;
+            case Chrome::BottomBand: e_.create<BARRA_GIU>(0, 0); break;
+            case Chrome::TopBar: e_.create<BARRA_SU>(0, 0); break;
+        }
+    }
+    return *this;
+}
+
+ITEM_TITOLO_SOCIAL* ListBuilder::title(const std::string& text, double height) {
+    auto* t = place<ITEM_TITOLO_SOCIAL>(height);
+    t->TestoTitolo = text;
+    t->AltezzaPlacca = height;
+    return t;
+}
+
+ITEM_SOCIAL* ListBuilder::social(const std::string& text, const std::string& icon, Color circle,
+                                 const std::string& kind, double height) {
+    auto* r = place<ITEM_SOCIAL>(height);
+    r->TestoItem = text;
+    r->SpriteItem = icon;
+    r->ColoreCerchio = circle;
+    r->ColoreIcona = rows_.icon;
+    r->TipoItem = kind;
+    r->AltezzaItem = height;
+    if (rows_.width > 0) r->LarghezzaItem = rows_.width;
+    r->SAFE_AREA = rows_.safeArea;
+    return r;
+}
+
+Button* ListBuilder::button(const Rect& area, Color colour, const std::string& caption,
+                            std::function<void(Engine&)> onTap) {
+    auto* b = e_.create<Button>(0, 0);
+    b->depth = screen_.depth;
+    b->area = area;
+    b->colour = colour;
+    b->caption = caption;
+    b->onTap = std::move(onTap);
+    return b;
+}
+
+bool ListBuilder::finish(double height, Fit fit) {
+    if (fit == Fit::Tall && height <= kDisplay) return true;
+    const int n = e_.currentScreen();
+    const Size s = e_.screenSize(n);
+    if (s.h != height) {
+        e_.setScreenSize(n, s.w, height);
+        e_.rebuildScreen();
+        return false;
+    }
+    e_.create<SCROLL_MAIN>(0, 0);
+    return true;
+}
+
+}  // namespace fortivo
