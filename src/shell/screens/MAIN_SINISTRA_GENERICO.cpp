@@ -1,13 +1,10 @@
 #include "MAIN_SINISTRA_GENERICO.hpp"
 
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/HEADER.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/rows/list_rows.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
@@ -15,7 +12,6 @@
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr double kSottoContenuto = 100;
 constexpr double kFrecciaX = 30, kFrecciaY = 109;
 constexpr double kTitoloX = 71;
@@ -29,11 +25,8 @@ void MAIN_SINISTRA_GENERICO::create() {
     Engine& e = engine();
     ShellGlobals& g = global(*this);
     txt = TXT_PRIMA_VOLTA_GENERICA(e);
-    e.create<BACK>(0, 0);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::Back, Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     add_screen_extras(e, g.registry, Screen::MAIN_SINISTRA_GENERICO);
 
     g.GlobalYview = 0;
@@ -47,16 +40,7 @@ void MAIN_SINISTRA_GENERICO::create() {
     }
     if (pagina_.crea) pagina_.crea(*this);
 
-    const double altezza = QuiY + kSottoContenuto + BarraSuH;
-    if (altezza > kDisplay) {
-        const int n = e.currentScreen();
-        if (e.screenSize(n).h != altezza) {
-            e.setScreenSize(n, e.screenSize(n).w, altezza);
-            e.rebuildScreen();
-            return;
-        }
-        e.create<SCROLL_MAIN>(0, 0);
-    }
+    if (!b.finish(QuiY + kSottoContenuto + BarraSuH, Fit::Tall)) return;
     freccia_ = back_arrow_picture(e);
 }
 
@@ -75,11 +59,7 @@ void MAIN_SINISTRA_GENERICO::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     c.rect(0, BarraSuH, g.AreaSinistra, BarraSuH + g.HeaderH, g.ColoreHeader);
     draw_icon(c, freccia_, kFrecciaX, kFrecciaY, 1, kWhite);
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.valign = VAlign::Middle;
-    c.text(kTitoloX, BarraSuH + g.HeaderH / 2, TitoloRoom, st);
+    c.text(kTitoloX, BarraSuH + g.HeaderH / 2, TitoloRoom, TitoloBianco);
     if (pagina_.gui) pagina_.gui(*this, c);
 }
 

@@ -1,10 +1,10 @@
 #include "NESSUNA_CONNESSIONE.hpp"
 
 #include "shell/widgets/CHIUDI.hpp"
-#include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/navigation.hpp"
 
 namespace fortivo {
@@ -41,17 +41,14 @@ void NESSUNA_CONNESSIONE::create() {
     Engine& e = engine();
     const ShellGlobals& g = global(*this);
     txt_ = TXT_NESSUNA_CONNESSIONE(e);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<CHIUDI>(0, 0)->RoomDefinita = number_of(Screen::MAIN_HOME);
-    e.create<OVERLAY_NEW>(0, 0);
-    e.create<BACK>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Close, Chrome::Sheet, Chrome::Back});
+    b.close()->RoomDefinita = number_of(Screen::MAIN_HOME);
 
     L_ = g.Larghezza / 2 - g.GlobalMezzoOverlay;
     W_ = e.canvas().pictureSize(kTrainer).w;
-    TextStyle misura;
-    misura.font = FontCorpo;
-    misura.wrapWidth = g.GlobalOverlayW - W_ - 20;
-    misura.lineSep = kInterlinea;
+    const TextStyle misura{
+        .font = FontCorpo, .wrapWidth = g.GlobalOverlayW - W_ - 20, .lineSep = kInterlinea};
     H_ = e.canvas().measureText(txt_.TxtAttivala, misura).h;
     P_ = kSopraMessaggio + H_;
     Q_ = g.Altezza - kFuoriPlacca - H_ - g.BarraSottoH;
@@ -59,53 +56,39 @@ void NESSUNA_CONNESSIONE::create() {
     const double alto = Q_ / 2 - 15;
     riprova_ = {x1, P_ + 10, x2, P_ + 10 + alto};
     chiudi_ = {x1, P_ + Q_ / 2 + 5, x2, P_ + Q_ / 2 + 5 + alto};
-}
 
-void NESSUNA_CONNESSIONE::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    const View& v = engine().view();
-    const double sx = t.x - v.x, sy = t.y - v.y;
-    if (!strictly_inside(sx, L_ + kBordoPulsante, L_ + g.GlobalOverlayW - kFuoriTapDx)) return;
-    if (strictly_inside(sy, riprova_.y1, riprova_.y2)) engine().restart();
-    else if (strictly_inside(sy, chiudi_.y1, chiudi_.y2)) engine().end();
+    // Any release answers, whatever the tap gates say.
+    const auto pulsante = [&](const Rect& r, Color colore, const std::string& testo,
+                              void (*azione)(Engine&)) {
+        Button* p = b.button(r, colore, testo, azione);
+        p->tapArea = Rect{r.x1, r.y1, L_ + g.GlobalOverlayW - kFuoriTapDx, r.y2};
+        p->gated = false;
+    };
+    pulsante(riprova_, kVerde, txt_.TxtRiprova, [](Engine& en) { en.restart(); });
+    pulsante(chiudi_, kRosa, txt_.TxtChiudiApplicazione, [](Engine& en) { en.end(); });
 }
 
 void NESSUNA_CONNESSIONE::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     c.rect(L_, kBandaY, L_ + g.GlobalOverlayW, kBandaY + kBandaH, kVerde);
 
-    TextStyle titolo;
-    titolo.font = FontTitolo;
-    titolo.color = kWhite;
-    titolo.valign = VAlign::Middle;
+    TextStyle titolo = TitoloBianco;
     titolo.wrapWidth = g.GlobalOverlayW - W_ - 40;
     titolo.lineSep = kInterlinea;
     c.text(L_ + kTestoDx, kTitoloY, txt_.TxtNessunaConnessione, titolo);
 
     c.picture(kTrainer, 0, g.Larghezza / 2 + g.GlobalMezzoOverlay - W_ - 10, kTrainerY);
 
-    TextStyle messaggio;
-    messaggio.font = FontCorpo;
-    messaggio.color = kBlack;
-    messaggio.valign = VAlign::Middle;
-    messaggio.wrapWidth = g.GlobalOverlayW - W_ - 20;
-    messaggio.lineSep = kInterlinea;
-    messaggio.xscale = messaggio.yscale = kScalaMessaggio;
+    const TextStyle messaggio{.font = FontCorpo,
+                              .color = kBlack,
+                              .valign = VAlign::Middle,
+                              .wrapWidth = g.GlobalOverlayW - W_ - 20,
+                              .lineSep = kInterlinea,
+                              .xscale = kScalaMessaggio,
+                              .yscale = kScalaMessaggio};
     c.text(L_ + kTestoDx, kSopraMessaggio + H_ / 2, txt_.TxtAttivala, messaggio);
 
     c.rect(L_, P_, L_ + g.GlobalOverlayW, P_ + Q_, kGrigio);
-
-    TextStyle didascalia;
-    didascalia.font = FontTitolo;
-    didascalia.color = kWhite;
-    didascalia.halign = HAlign::Center;
-    didascalia.valign = VAlign::Middle;
-    const auto pulsante = [&](const Pulsante& p, Color colore, const std::string& testo) {
-        c.rect(p.x1, p.y1, p.x2, p.y2, colore);
-        c.text((p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2, testo, didascalia);
-    };
-    pulsante(riprova_, kVerde, txt_.TxtRiprova);
-    pulsante(chiudi_, kRosa, txt_.TxtChiudiApplicazione);
 }
 
 }  // namespace fortivo

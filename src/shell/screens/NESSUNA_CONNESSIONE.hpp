@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/button.hpp"
 
 namespace fortivo {
 
@@ -15,20 +16,16 @@ TxtNessunaConnessione TXT_NESSUNA_CONNESSIONE(Engine& e);
 class NESSUNA_CONNESSIONE : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
-    // The layout, fixed when the screen is created.
-    struct Pulsante {
-        double x1, y1, x2, y2;
-    };
-    const Pulsante& buttonRetry() const { return riprova_; }
-    const Pulsante& buttonClose() const { return chiudi_; }
+    // The buttons' layout on the display, fixed when the screen is created.
+    const Rect& buttonRetry() const { return riprova_; }
+    const Rect& buttonClose() const { return chiudi_; }
 
 private:
     TxtNessunaConnessione txt_;
     double L_ = 0, W_ = 0, H_ = 0, P_ = 0, Q_ = 0;
-    Pulsante riprova_{}, chiudi_{};
+    Rect riprova_, chiudi_;
 };
 
 }  // namespace fortivo

@@ -1,13 +1,8 @@
 #include "USCITA.hpp"
 
-#include "shell/widgets/CHIUDI.hpp"
 #include "shell/rows/ITEM_SOCIAL.hpp"
-#include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
-#include "shell/widgets/OVERLAY_NEW.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
-#include "shell/rows/list_rows.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
 
@@ -36,6 +31,14 @@ constexpr double kPulsantiSopraFondo = 125, kPulsanteH = 70;
 constexpr double kPulsanteDalBordo = 15, kPulsantiDistanza = 10;
 constexpr Color kVerde{76, 175, 80};
 constexpr double kScalaEtichetta = 0.8;
+
+// Both buttons change screen without a transition; where the platform keeps the app running
+// after it ends, home is what the user sees next.
+void chiudi_app(Engine& e) {
+    e.end();
+    e.gotoScreen(Screen::MAIN_HOME);
+}
+void torna_home(Engine& e) { e.gotoScreen(Screen::MAIN_HOME); }
 }  // namespace
 
 TxtRoomEnd TXT_ROOM_END(Engine& e) {
@@ -58,44 +61,23 @@ TxtRoomEnd TXT_ROOM_END(Engine& e) {
     return t;
 }
 
-double USCITA_LISTA(Engine& e, const TxtUscita& txt, double x, double y) {
-    const ShellGlobals& g = global(e);
-    const double larghezza = g.GlobalOverlayW - 50;
-    const double safe = kSafeArea + g.BarraSottoH;
-    const auto titolo = [&](const std::string& testo) {
-        auto* t = e.create<ITEM_TITOLO_SOCIAL>(x, y);
-        t->TestoTitolo = testo;
-        t->AltezzaPlacca = kTitoloH;
-        y += kTitoloH;
-    };
-    const auto riga = [&](const std::string& testo, const std::string& icona, Color cerchio,
-                          const std::string& tipo) {
-        auto* r = e.create<ITEM_SOCIAL>(x, y);
-        r->TestoItem = testo;
-        r->SpriteItem = icona;
-        r->ColoreCerchio = cerchio;
-        r->ColoreIcona = kWhite;
-        r->TipoItem = tipo;
-        r->AltezzaItem = kRigaH;
-        r->LarghezzaItem = larghezza;
-        r->SAFE_AREA = safe;
-        y += kRigaH;
-        return r;
-    };
+void USCITA_LISTA(Engine& e, ListBuilder& b, const TxtUscita& txt) {
     const bool ios = e.services().device->system() == SystemProfile::Ios;
-    titolo(txt.TxtUtile);
-    riga(txt.TxtConsiglia, ios ? "ICONA_CONDIVIDI_IOS" : "ICONA_CONDIVIDI", kColoreCondividi, "SHARE");
+    b.title(txt.TxtUtile, kTitoloH);
+    b.social(txt.TxtConsiglia, ios ? "ICONA_CONDIVIDI_IOS" : "ICONA_CONDIVIDI", kColoreCondividi,
+             "SHARE", kRigaH);
     const AppRegistry* r = global(e).registry;
-    riga(txt.TxtInvitaAmici, "ICONA_INVITA", kColoreInvita, "SCRIPT")->Script =
+    b.social(txt.TxtInvitaAmici, "ICONA_INVITA", kColoreInvita, "SCRIPT", kRigaH)->Script =
         r ? r->inviteFriends : Costruttore();
-    titolo(txt.TxtTitoSeguici);
-    riga(txt.TxtYoutube, "ICONA_VIDEO", kColoreVideo, "LINK")->LinkItem = txt.link.TxtLinkYoutube;
-    riga(txt.TxtFacebook, "ICONA_PAGINA_SOCIAL", kColorePagina, "LINK")->LinkItem =
-        txt.link.TxtLinkFacebook;
-    riga(txt.TxtGoogle, "ICONA_RETE_CHIUSA", kColoreRete, "LINK")->LinkItem = txt.link.TxtLinkGoogle;
-    riga(txt.TxtTwitter, "ICONA_MICROBLOG", kColoreMicroblog, "LINK")->LinkItem =
-        txt.link.TxtLinkTwitter;
-    return y;
+    b.title(txt.TxtTitoSeguici, kTitoloH);
+    const auto link = [&](const std::string& testo, const char* icona, Color cerchio,
+                          const std::string& indirizzo) {
+        b.social(testo, icona, cerchio, "LINK", kRigaH)->LinkItem = indirizzo;
+    };
+    link(txt.TxtYoutube, "ICONA_VIDEO", kColoreVideo, txt.link.TxtLinkYoutube);
+    link(txt.TxtFacebook, "ICONA_PAGINA_SOCIAL", kColorePagina, txt.link.TxtLinkFacebook);
+    link(txt.TxtGoogle, "ICONA_RETE_CHIUSA", kColoreRete, txt.link.TxtLinkGoogle);
+    link(txt.TxtTwitter, "ICONA_MICROBLOG", kColoreMicroblog, txt.link.TxtLinkTwitter);
 }
 
 void USCITA::create() {
@@ -108,23 +90,21 @@ void USCITA::create() {
     static_cast<TxtRoomEnd&>(txt_) = TXT_ROOM_END(e);
     if (r && r->settingsCloseText) txt_.TxtChiudi = r->settingsCloseText(e);
 
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<CHIUDI>(0, 0);
-    e.create<OVERLAY_NEW>(0, 0);
-
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Close, Chrome::Sheet});
     const double L = g.Larghezza / 2 - g.GlobalMezzoOverlay;
-    AltezzaRoom = USCITA_LISTA(e, txt_, L + 25, kListaY) + kSottoLista;
+    b.at(L + 25, kListaY)
+        .rows({.width = g.GlobalOverlayW - 50, .safeArea = kSafeArea + g.BarraSottoH, .icon = kWhite});
+    USCITA_LISTA(e, b, txt_);
+    AltezzaRoom = b.y() + kSottoLista;
 
-    const int n = e.currentScreen();
-    if (e.screenSize(n).h != AltezzaRoom) {
-        e.setScreenSize(n, e.screenSize(n).w, AltezzaRoom);
-        e.rebuildScreen();
-        return;
-    }
-    e.create<SCROLL_MAIN>(0, 0);
+    const TextStyle etichetta = scaled(EtichettaBianca, kScalaEtichetta);
+    b.button(buttonClose(), ColoreRosaChiudi, txt_.TxtChiudi, chiudi_app)->style = etichetta;
+    b.button(buttonStay(), kVerde, txt_.TxtRitorna, torna_home)->style = etichetta;
+    b.finish(AltezzaRoom);
 }
 
-USCITA::Pulsante USCITA::buttonClose() const {
+Rect USCITA::buttonClose() const {
     const ShellGlobals& g = global(*this);
     const double L = g.Larghezza / 2 - g.GlobalMezzoOverlay;
     const double w = (g.GlobalOverlayW - 40) / 2;
@@ -132,27 +112,12 @@ USCITA::Pulsante USCITA::buttonClose() const {
     return {L + kPulsanteDalBordo, y1, L + kPulsanteDalBordo + w, y1 + kPulsanteH};
 }
 
-USCITA::Pulsante USCITA::buttonStay() const {
+Rect USCITA::buttonStay() const {
     const ShellGlobals& g = global(*this);
     const double c = g.Larghezza / 2;
     const double w = (g.GlobalOverlayW - 40) / 2;
     const double y1 = kDisplay - g.BarraSottoH - kPulsantiSopraFondo;
     return {c + kPulsantiDistanza / 2, y1, c + kPulsantiDistanza / 2 + w, y1 + kPulsanteH};
-}
-
-void USCITA::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (t.secondary || !row_taps_open(g)) return;
-    const double vy = engine().view().y;
-    const Pulsante chiudi = buttonClose(), resta = buttonStay();
-    if (!strictly_inside(t.y, vy + chiudi.y1, vy + chiudi.y2)) return;
-    if (strictly_inside(t.x, chiudi.x1, chiudi.x2)) {
-        // Where the platform keeps the app running, home is what the user sees next.
-        engine().end();
-        engine().gotoScreen(Screen::MAIN_HOME);
-    } else if (strictly_inside(t.x, resta.x1, resta.x2)) {
-        engine().gotoScreen(Screen::MAIN_HOME);
-    }
 }
 
 void USCITA::backKey() { engine().end(); }
@@ -178,19 +143,6 @@ void USCITA::drawOverlay(Canvas& c) {
     const double banda = kDisplay - g.BarraSottoH - kBandaPulsanti;
     c.rect(L, banda, R, banda + kBandaPulsantiH, kWhite);
     c.line(L, banda, R, banda, kGrigio);
-
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    st.xscale = st.yscale = kScalaEtichetta;
-    const auto pulsante = [&](const Pulsante& p, Color colore, const std::string& testo) {
-        c.rect(p.x1, p.y1, p.x2, p.y2, colore);
-        c.text((p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2, testo, st);
-    };
-    pulsante(buttonClose(), ColoreRosaChiudi, txt_.TxtChiudi);
-    pulsante(buttonStay(), kVerde, txt_.TxtRitorna);
 }
 
 }  // namespace fortivo

@@ -4,6 +4,8 @@
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
 #include "shell/app_identity.hpp"
+#include "shell/widgets/button.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
@@ -20,8 +22,8 @@ struct TxtUscita : TxtRoomEnd {
     std::string TxtInvitaAmici;
 };
 
-// Builds the exit screen's rows from (x, y); returns the y below the last row.
-double USCITA_LISTA(Engine& e, const TxtUscita& txt, double x, double y);
+// Builds the exit screen's titles and rows on the builder's running y.
+void USCITA_LISTA(Engine& e, ListBuilder& b, const TxtUscita& txt);
 
 // Screen 79: a last list of ways to stay in touch, and CLOSE (ends the app) and DON'T CLOSE
 // (home). The back key ends the app.
@@ -31,7 +33,6 @@ public:
     static constexpr double kSottoLista = 270;
 
     void create() override;
-    void release(const Touch& t) override;
     void backKey() override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
@@ -39,11 +40,9 @@ public:
     const TxtUscita& texts() const { return txt_; }
     double AltezzaRoom = 0;
 
-    struct Pulsante {
-        double x1, y1, x2, y2;  // on the display
-    };
-    Pulsante buttonClose() const;
-    Pulsante buttonStay() const;
+    // The two buttons, on the display.
+    Rect buttonClose() const;
+    Rect buttonStay() const;
 
 private:
     TxtUscita txt_;

@@ -40,7 +40,7 @@ enum class Fit {
 //       b.title(txt_.TxtTitolo);
 //       b.social(txt_.TxtRiga, "ICONA", colore, "LINK")->LinkItem = link;
 //       b.button(area, ColoreRosaChiudi, txt_.TxtChiudi, [](Engine& e) { e.end(); });
-//       if (!b.finish(b.y() + 270)) return;  // the screen is being built again at its height
+//       b.finish(b.y() + 270);
 //   }
 //
 // Titles and rows are placed at (x, running y) and move the running y down by their height.
@@ -92,9 +92,10 @@ public:
                    std::function<void(Engine&)> onTap);
 
     // The height decision, last in create(). When the screen must take a new height it takes
-    // it and asks for a rebuild: false, and create() returns at once (the rebuild ends every
-    // object of this build). Otherwise true, with the scroller added when the screen scrolls.
-    [[nodiscard]] bool finish(double height, Fit fit = Fit::Content);
+    // it and asks for a rebuild, and returns false: create() returns at once if anything
+    // follows (the rebuild ends every object of this build). Otherwise it adds the scroller
+    // when the screen scrolls, and returns true.
+    bool finish(double height, Fit fit = Fit::Content);
 
 private:
     Object& screen_;
