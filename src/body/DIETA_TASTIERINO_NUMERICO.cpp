@@ -18,12 +18,7 @@ constexpr Color kGrigioUnita{46, 46, 46};
 constexpr const char* kIconaChiudi = "ICO_CLOSE";
 
 TextStyle stile(const char* font, Color colore) {
-    TextStyle st;
-    st.font = font;
-    st.color = colore;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    return st;
+    return {.font = font, .color = colore, .halign = HAlign::Center, .valign = VAlign::Middle};
 }
 
 // A value typed on a keypad into the record; a weight also into today's histories.

@@ -11,12 +11,7 @@ constexpr Color kBluCampo{74, 139, 245};
 constexpr Color kRossoRifiuto{255, 0, 0};
 
 TextStyle stile_campo(Color colore) {
-    TextStyle st;
-    st.font = FontCorpo;
-    st.color = colore;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    return st;
+    return {.font = FontCorpo, .color = colore, .halign = HAlign::Center, .valign = VAlign::Middle};
 }
 }  // namespace
 

@@ -512,11 +512,10 @@ void Engine::draw() {
 }
 
 void Engine::drawNotice(Canvas& c) {
-    TextStyle st;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = canvasSize_.w - 80;
+    const TextStyle st{.color = kWhite,
+                       .halign = HAlign::Center,
+                       .valign = VAlign::Middle,
+                       .wrapWidth = canvasSize_.w - 80};
     const Size sz = c.measureText(notice_, st);
     const double cx = canvasSize_.w / 2, cy = canvasSize_.h - 200;
     c.rect(cx - sz.w / 2 - 20, cy - sz.h / 2 - 14, cx + sz.w / 2 + 20, cy + sz.h / 2 + 14,

@@ -1027,9 +1027,7 @@ void SdlCanvas::drawDiagnostics(const std::vector<std::string>& lines) {
     if (!m.diag || !m.renderer || lines.empty()) return;
     const double ox = m.offX, oy = m.offY;
     m.offX = m.offY = 0;
-    TextStyle st;
-    st.font = kDiagnosticsFont;
-    st.color = kWhite;
+    const TextStyle st{.font = kDiagnosticsFont, .color = kWhite};
     constexpr double kPad = 4, kAt = 4;
     double w = 0, h = 0;
     std::vector<Size> sizes;

@@ -20,6 +20,7 @@ namespace {
 constexpr double kAltezzaStatisticheEn = 1071;
 constexpr double kLarghezzaScalaPiena = 530;
 constexpr double kScalaLarga = 0.7, kScalaStretta = 0.5;
+constexpr Testo kConsigli{"CONSIGLI", "CONSEJOS", "TIPS"};  // labels, not a screen name
 
 constexpr int S(Screen s) { return number_of(s); }
 
@@ -55,32 +56,23 @@ bool regione_magliette(const std::string& r) {
 std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
     const ShellGlobals& g = global(e);
     const double A = g.Altezza;
-    const Lingua lang = lingua_tabella(g.GlobalLingua);
-    const auto dieta = azione_menu(e, Screen::DIETA_INGRESSO);
-    if (lang == Lingua::It)
-        return {{"HOME", nullptr, S(Screen::MAIN_HOME), A},
-                {"CONSIGLI", nullptr, S(Screen::TIPS), A},
-                {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},
-                {"DIETA", dieta},
-                {"ARTICOLI", nullptr, S(Screen::MAIN_ARTICOLI), A},
-                {"RISORSE", nullptr, S(Screen::MAIN_RISORSE), A},
-                {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
-    if (lang == Lingua::Es)
-        return {{"INICIO", nullptr, S(Screen::MAIN_HOME), A},
-                {"CONSEJOS", nullptr, S(Screen::TIPS), A},
-                {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},
-                {"DIETA", dieta},
-                {"ESTAD", nullptr, S(Screen::MAIN_STATISTICHE), A},
-                {"RECURSOS", nullptr, S(Screen::MAIN_RISORSE), A},
-                {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
-    std::vector<VoceMenu> v{{"HOME", nullptr, S(Screen::MAIN_HOME), A},
-                            {"TIPS", nullptr, S(Screen::TIPS), A},  // not a screen name: the label
-                            {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},
-                            {"DIET", dieta},
-                            {"STATISTICS", nullptr, S(Screen::MAIN_STATISTICHE), kAltezzaStatisticheEn},
-                            {"RESOURCES", nullptr, S(Screen::MAIN_RISORSE), A},
-                            {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
-    if (regione_magliette(e.services().device->region()) || g.GlobalDebug == 1)
+    const Lingua l = lingua_tabella(g.GlobalLingua);
+    // The fifth entry is the articles in Italian, the statistics elsewhere (taller in English).
+    const VoceMenu quinta =
+        l == Lingua::It
+            ? VoceMenu{"ARTICOLI", nullptr, S(Screen::MAIN_ARTICOLI), A}
+            : VoceMenu{testo(l, {"", "ESTAD", "STATISTICS"}), nullptr, S(Screen::MAIN_STATISTICHE),
+                       l == Lingua::En ? kAltezzaStatisticheEn : A};
+    std::vector<VoceMenu> v{
+        {testo(l, {"HOME", "INICIO", "HOME"}), nullptr, S(Screen::MAIN_HOME), A},
+        {testo(l, kConsigli), nullptr, S(Screen::TIPS), A},
+        {"SOCIAL", nullptr, S(Screen::MAIN_SOCIAL), A},
+        {testo(l, {"DIETA", "DIETA", "DIET"}), azione_menu(e, Screen::DIETA_INGRESSO)},
+        quinta,
+        {testo(l, {"RISORSE", "RECURSOS", "RESOURCES"}), nullptr, S(Screen::MAIN_RISORSE), A},
+        {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
+    // Only the English menu offers the shirts.
+    if (l == Lingua::En && (regione_magliette(e.services().device->region()) || g.GlobalDebug == 1))
         v.push_back({"SHIRTS", nullptr, S(Screen::LOADING_SHIRTS), A});
     return v;
 }
