@@ -5,7 +5,7 @@
 namespace fortivo {
 
 TxtDietaCalcoloFabbisognoCalorico TXT_DIETA_CALCOLO_FABBISOGNO_CALORICO(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     TxtDietaCalcoloFabbisognoCalorico t;
     t.TitoloStanza = testo(l, {"Alimentazione", "Alimentación", "Weekly Supply"});
     t.TxtInserisciDati =

@@ -21,7 +21,7 @@ constexpr Color kColoreDebug{233, 30, 99};
 
 template <class Tile>
 Tile* tile_programma(Engine& e, double y, const std::string& code, int target) {
-    const ProgrammeInfo info = Content::of(e).programme(code, codice_lingua(lingua_tabella(global(e).GlobalLingua)));
+    const ProgrammeInfo info = Content::of(e).programme(code, lingua_tabella(global(e).GlobalLingua));
     auto* t = e.create<Tile>(kColonnaX, y);
     t->IdProgramma = code;
     t->TestoPrincipale = info.GlobalTitoloProgramma;
@@ -36,7 +36,7 @@ Tile* tile_programma(Engine& e, double y, const std::string& code, int target) {
 }  // namespace
 
 TxtMainHome TXT_MAIN_HOME(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {testo(l, {"Video degli Esercizi", "Videos de Ejercicios", "All Exercise Videos"}),
             testo(l, {"elenco completo", "lista completa", "full list"})};
 }

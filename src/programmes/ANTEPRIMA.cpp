@@ -47,7 +47,7 @@ std::vector<TastoClip> tasti_clip(const ExerciseAssets& a, const std::string& la
 int ANTEPRIMA::idEsercizio() const {
     const ShellGlobals& g = global(*this);
     const Content content = Content::of(engine());
-    const std::string lang = codice_lingua(lingua_tabella(g.GlobalLingua));
+    const std::string lang = lingua_tabella(g.GlobalLingua);
     if (elenco_) return content.catalogueElement(g.GlobalNumeroEsercizio, lang).IdEsercizio;
     return content.dayEntry(g.GlobalProgrammaCorrente, g.GlobalGiornoCorrente, g.GlobalNumeroEsercizio)
         .IdEsercizio;
@@ -56,7 +56,7 @@ int ANTEPRIMA::idEsercizio() const {
 void ANTEPRIMA::create() {
     Engine& e = engine();
     ShellGlobals& g = global(*this);
-    const std::string lang = codice_lingua(lingua_tabella(g.GlobalLingua));
+    const std::string lang = lingua_tabella(g.GlobalLingua);
     global<ProgrammesGlobals>(e).GlobalIdEsercizio = idEsercizio();
     ex_ = Content::of(e).exercise(global<ProgrammesGlobals>(e).GlobalIdEsercizio, lang, kCardTexts);
     g.Respiro = ex_.Respiro;

@@ -30,7 +30,7 @@ int id_numero(const std::string& text) {
 }  // namespace
 
 TxtItemAnteprima TXT_ITEM_ANTEPRIMA(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {testo(l, {"Esercizio", "Ejercicio", "Exercise"}),
             testo(l, {"anteprima", "avance", "preview"})};
 }

@@ -24,8 +24,7 @@ void ITEM_ANTEPRIMA_ELENCO::create() {
 
 void ITEM_ANTEPRIMA_ELENCO::alarm(int) {
     const IniFile ini(Content::of(engine()).dir() / exercise_file(IdEsercizio));
-    const char* lingua = codice_lingua(lingua_tabella(global(*this).GlobalLingua));
-    TitoloEsercizio = ini.readString("Nome", lingua, "none");
+    TitoloEsercizio = ini.readString("Nome", lingua_tabella(global(*this).GlobalLingua), "none");
 }
 
 int ITEM_ANTEPRIMA_ELENCO::anteprima() const { return number_of(Screen::ANTEPRIMA_ELENCO); }

@@ -56,7 +56,7 @@ int secondi_giorno(Engine& e, const std::string& code, int d) {
 }  // namespace
 
 TxtItemGiornoProgramma TXT_ITEM_GIORNO_PROGRAMMA(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {testo(l, {"GIORNO", "DÍA", "DAY"}),
             testo(l, {"Allenamento non disponibile, devi prima completare quelli precedenti.",
                       "Entrenamiento no disponible, antes deberás completar las anteriores.",

@@ -32,7 +32,7 @@ constexpr double kOmbra[] = {0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02};
 }  // namespace
 
 TxtMainProgramma TXT_MAIN_PROGRAMMA(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     constexpr Testo kGiorni[7] = {{"L", "L", "M"}, {"M", "M", "T"}, {"M", "M", "W"},
                                   {"G", "J", "T"}, {"V", "V", "F"}, {"S", "S", "S"},
                                   {"D", "D", "S"}};
@@ -63,7 +63,7 @@ void MAIN_PROGRAMMA::create() {
     depth = 10;
     txt_ = TXT_MAIN_PROGRAMMA(e);
     const std::string code = g.GlobalProgrammaCorrente;
-    info_ = Content::of(e).programme(code, codice_lingua(lingua_tabella(g.GlobalLingua)));
+    info_ = Content::of(e).programme(code, lingua_tabella(g.GlobalLingua));
     u_ = progress_unlocked_day(IniFile(main_settings_file(e)), code);
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
     global<ProgrammesGlobals>(e).GlobalTitoloProgramma = info_.GlobalTitoloProgramma;

@@ -55,10 +55,10 @@ struct PrimoPromemoria {
 };
 // The daily reminder's first title and text.
 PrimoPromemoria primo_promemoria(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
-    return {testo(l, {"Forza!", "¡Ánimo!", "Come on!"}),
-            testo(l, {"Non essere pigro. Allenati!", "No seas perezoso. ¡Entrenate!",
-                      "Don’t be lazy, Train!"})};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {fortivo::testo(l, {"Forza!", "¡Ánimo!", "Come on!"}),
+            fortivo::testo(l, {"Non essere pigro. Allenati!", "No seas perezoso. ¡Entrenate!",
+                               "Don’t be lazy, Train!"})};
 }
 
 struct Voce {

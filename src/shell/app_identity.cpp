@@ -6,14 +6,14 @@ namespace fortivo {
 
 namespace {
 // A setting with one value per language: "<Name>It", "<Name>Es", "<Name>En".
-std::string per_language(const std::string& name, Lingua lang, const Testo& defaults) {
+std::string per_language(const std::string& name, const std::string& lang, const Testo& defaults) {
     return setting(name + testo(lang, {"It", "Es", "En"}), testo(lang, defaults));
 }
 }  // namespace
 
 ModGlobalData MOD_GLOBAL_DATA(Engine& e) {
     ShellGlobals& g = global(e);
-    const Lingua lang = lingua_tabella(g.GlobalLingua);
+    const std::string lang = lingua_tabella(g.GlobalLingua);
     g.CodiceAppID = "A001";
     if (g.GlobalProgrammaCorrente == "0") g.GlobalProgrammaCorrente = "P5";
     g.GlobalDietaCorrente = "ProgDietaNormale";
@@ -57,7 +57,7 @@ InterfacciaApp INTERFACCIA_APP(Engine& e) {
 DataLinkEsterni DATA_LINK_ESTERNI(Engine& e) {
     DataLinkEsterni d;
     d.app = MOD_GLOBAL_DATA(e);
-    const Lingua lang = lingua_tabella(global(e).GlobalLingua);
+    const std::string lang = lingua_tabella(global(e).GlobalLingua);
     d.TxtNomeApp = d.app.TitoloAPP;
     d.TxtCaption = per_language(
         "SiteCaption", lang,

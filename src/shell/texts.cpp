@@ -2,10 +2,8 @@
 
 namespace fortivo {
 
-Lingua lingua_tabella(const std::string& GlobalLingua) {
-    if (GlobalLingua == "it") return Lingua::It;
-    if (GlobalLingua == "es") return Lingua::Es;
-    return Lingua::En;
+std::string lingua_tabella(const std::string& GlobalLingua) {
+    return GlobalLingua == "it" || GlobalLingua == "es" ? GlobalLingua : "en";
 }
 
 }  // namespace fortivo

@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace fortivo {
 
-// The language a text table is read in: "it" and "es" as they are, any other the English column.
-enum class Lingua { It, Es, En };
-
-// Resolves GlobalLingua once, at the top of a text table.
-Lingua lingua_tabella(const std::string& GlobalLingua);
+// The column a text table is read in: "it" and "es" as they are, "en" for any other language.
+// A table resolves it once, at its top.
+std::string lingua_tabella(const std::string& GlobalLingua);
 
 // One entry of a text table in its three languages, Italian, Spanish and English:
+//   const std::string l = lingua_tabella(g.GlobalLingua);
 //   t.TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"});
 struct Testo {
     const char* it;
@@ -17,12 +17,9 @@ struct Testo {
     const char* en;
 };
 
-// The entry's text in the table's language.
-inline const char* testo(Lingua l, const Testo& t) {
-    return l == Lingua::It ? t.it : l == Lingua::Es ? t.es : t.en;
+// The entry's text in the column lingua_tabella gave.
+inline const char* testo(std::string_view lingua, const Testo& t) {
+    return lingua == "it" ? t.it : lingua == "es" ? t.es : t.en;
 }
-
-// The language's code, "it", "es" or "en", where content files are read by language.
-inline const char* codice_lingua(Lingua l) { return testo(l, {"it", "es", "en"}); }
 
 }  // namespace fortivo

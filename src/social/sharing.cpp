@@ -5,7 +5,7 @@
 namespace fortivo {
 
 TxtMainSocial TXT_MAIN_SOCIAL(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {testo(l, {"Consiglia l'app", "Recomendar", "Recommend App"}),
             testo(l, {"Invita Amici", "Invita Amigos", "Invite Friends"})};
 }

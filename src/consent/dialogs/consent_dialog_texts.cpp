@@ -115,13 +115,13 @@ Tre testi(Dialog d) {
 }  // namespace
 
 TestiDialogo testi_dialogo(Dialog d, const std::string& GlobalLingua) {
-    const Lingua l = lingua_tabella(GlobalLingua);
+    const std::string l = lingua_tabella(GlobalLingua);
     const Tre t = testi(d);
-    return l == Lingua::It ? t.it : l == Lingua::Es ? t.es : t.en;
+    return l == "it" ? t.it : l == "es" ? t.es : t.en;
 }
 
 TestiLink testi_link(const std::string& GlobalLingua) {
-    const Lingua l = lingua_tabella(GlobalLingua);
+    const std::string l = lingua_tabella(GlobalLingua);
     return {testo(l, {"TERMINI E CONDIZIONI", "TERMINOS Y CONDICIONES", "TERMS AND CONDITIONS"}),
             testo(l, {"NORME SULLA PRIVACY", "POLITICA DE PRIVACIDAD", "PRIVACY POLICY"})};
 }

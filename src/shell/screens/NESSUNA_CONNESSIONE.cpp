@@ -26,7 +26,7 @@ constexpr double kFuoriTapDx = 30;
 }  // namespace
 
 TxtNessunaConnessione TXT_NESSUNA_CONNESSIONE(Engine& e) {
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {
         testo(l, {"Nessuna connessione...", "No hay conexión...", "No internet connection..."}),
         testo(l, {"Quesa Funzione richiede l'accesso ad internet. Attivala e riprova.",

@@ -48,7 +48,7 @@ TxtRoomEnd TXT_ROOM_END(Engine& e) {
     t.TxtGoogle = "Google+";
     t.TxtFacebook = "Facebook";
     t.TxtTwitter = "Twitter";
-    const Lingua l = lingua_tabella(global(e).GlobalLingua);
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
     t.TxtTitoSeguici = testo(l, {"Puoi seguirci su...", "Puedes seguirnos en...", "Follow us on..."});
     t.TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"});
     t.TxtRitorna = testo(l, {"NON CHIUDERE", "NO CIERRES", "DON'T CLOSE"});

@@ -56,13 +56,13 @@ bool regione_magliette(const std::string& r) {
 std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
     const ShellGlobals& g = global(e);
     const double A = g.Altezza;
-    const Lingua l = lingua_tabella(g.GlobalLingua);
+    const std::string l = lingua_tabella(g.GlobalLingua);
     // The fifth entry is the articles in Italian, the statistics elsewhere (taller in English).
     const VoceMenu quinta =
-        l == Lingua::It
+        l == "it"
             ? VoceMenu{"ARTICOLI", nullptr, S(Screen::MAIN_ARTICOLI), A}
             : VoceMenu{testo(l, {"", "ESTAD", "STATISTICS"}), nullptr, S(Screen::MAIN_STATISTICHE),
-                       l == Lingua::En ? kAltezzaStatisticheEn : A};
+                       l == "en" ? kAltezzaStatisticheEn : A};
     std::vector<VoceMenu> v{
         {testo(l, {"HOME", "INICIO", "HOME"}), nullptr, S(Screen::MAIN_HOME), A},
         {testo(l, kConsigli), nullptr, S(Screen::TIPS), A},
@@ -72,7 +72,7 @@ std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
         {testo(l, {"RISORSE", "RECURSOS", "RESOURCES"}), nullptr, S(Screen::MAIN_RISORSE), A},
         {"VIDEO", nullptr, S(Screen::YOUTUBE), A}};
     // Only the English menu offers the shirts.
-    if (l == Lingua::En && (regione_magliette(e.services().device->region()) || g.GlobalDebug == 1))
+    if (l == "en" && (regione_magliette(e.services().device->region()) || g.GlobalDebug == 1))
         v.push_back({"SHIRTS", nullptr, S(Screen::LOADING_SHIRTS), A});
     return v;
 }
