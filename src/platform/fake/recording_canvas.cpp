@@ -92,11 +92,16 @@ const RecordingCanvas::Pic* RecordingCanvas::lookup(std::string_view name) {
         return nullptr;
     scanned_[std::string(name)] = true;
     std::vector<std::filesystem::path> frames;
-    if (auto f = findFile(pictures_ / std::string(name)); !f.empty()) {
+    const IniFile catalogue(pictures_ / "pictures.ini");
+    // A catalogue name may draw another name's art ("file" key).
+    std::string stem = catalogue.readString(std::string(name), "file", "");
+    if (stem.empty() || stem.find("..") != std::string::npos || stem.front() == '/')
+        stem = std::string(name);
+    if (auto f = findFile(pictures_ / stem); !f.empty()) {
         frames.push_back(f);
     } else {
         for (int i = 0;; ++i) {
-            auto fi = findFile(pictures_ / std::string(name) / std::to_string(i));
+            auto fi = findFile(pictures_ / stem / std::to_string(i));
             if (fi.empty()) break;
             frames.push_back(fi);
         }
@@ -105,7 +110,6 @@ const RecordingCanvas::Pic* RecordingCanvas::lookup(std::string_view name) {
     Pic p;
     p.frames = static_cast<int>(frames.size());
     readPictureSize(frames[0], p.w, p.h);
-    const IniFile catalogue(pictures_ / "pictures.ini");
     const std::string size = catalogue.readString(std::string(name), "size", "");
     if (const auto comma = size.find(','); comma != std::string::npos) {
         p.w = std::atof(size.c_str());

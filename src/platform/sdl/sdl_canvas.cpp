@@ -314,6 +314,14 @@ struct SdlCanvas::Impl {
         return e;
     }
 
+    // The art a catalogue name is drawn from: its "file" key, else the name itself.
+    std::string artFile(std::string_view name) {
+        if (!catalogue) catalogue = std::make_unique<IniFile>(pictures / "pictures.ini");
+        const std::string f = trim(catalogue->readString(std::string(name), "file", ""));
+        if (f.empty() || f.find("..") != std::string::npos || f.front() == '/') return std::string(name);
+        return f;
+    }
+
     static bool isSvg(const std::filesystem::path& p) { return p.extension() == ".svg"; }
 
     std::filesystem::path findFile(const std::filesystem::path& stem) const {
@@ -333,10 +341,11 @@ struct SdlCanvas::Impl {
         const bool safe = !name.empty() && name.find("..") == std::string_view::npos &&
                           name.front() != '/' && !isFilePicture(name);
         if (safe) {
-            if (auto f = findFile(pictures / std::string(name)); !f.empty()) {
+            const std::string stem = artFile(name);
+            if (auto f = findFile(pictures / stem); !f.empty()) {
                 p.frames.push_back(f);
             } else {
-                const auto dir = pictures / std::string(name);
+                const auto dir = pictures / stem;
                 for (int i = 0;; ++i) {
                     auto fi = findFile(dir / std::to_string(i));
                     if (fi.empty()) break;

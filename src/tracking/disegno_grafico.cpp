@@ -1,0 +1,65 @@
+#include "tracking/disegno_grafico.hpp"
+
+#include "shell/utilities.hpp"
+#include "shell/widgets/chrome_art.hpp"
+
+namespace fortivo {
+
+TextStyle stile_centrato(const char* font, Color colore, double scala, double alpha) {
+    TextStyle s;
+    s.font = font;
+    s.color = colore;
+    s.alpha = alpha;
+    s.halign = HAlign::Center;
+    s.valign = VAlign::Middle;
+    s.xscale = s.yscale = scala;
+    return s;
+}
+
+TextStyle stile_sinistra(const char* font, Color colore, double scala) {
+    TextStyle s = stile_centrato(font, colore, scala);
+    s.halign = HAlign::Left;
+    return s;
+}
+
+void disegna_placca(Canvas& c, const LayoutBase& l) {
+    const Riquadro& p = l.placca;
+    c.rect(p.x, p.y, p.right(), p.bottom(), kWhite);
+    c.rect(p.x, p.y, p.right(), p.bottom(), GrigioIcone, 0.7, true);
+    const double ombre[] = {0.15, 0.1, 0.05};
+    for (int i = 0; i < 3; ++i)
+        c.rect(p.x, p.bottom() + i, p.right(), p.bottom() + i + 1, kBlack, ombre[i]);
+    c.rect(p.x, l.separatoreTitoloY, p.right(), l.separatoreTitoloY + 1, GrigioIcone, 0.7);
+    c.rect(l.separatoreRangeX, p.y, l.separatoreRangeX + 1, p.y + 100, GrigioIcone, 0.7);
+}
+
+void disegna_ombra_pulsante(Canvas& c, const Riquadro& r, bool premuto) {
+    // The white shade on the white plate would only fade the texts under it.
+    if (premuto) c.rect(r.x, r.y, r.right(), r.bottom(), GrigioPremuto, 0.3);
+}
+
+void disegna_linea(Canvas& c, const LayoutBase& l, double spessore, double scalaPunto) {
+    const std::size_t n = l.px.size();
+    for (std::size_t k = 0; k + 1 < n; ++k)
+        c.line(l.px[k], l.py[k], l.px[k + 1], l.py[k + 1], BluGrafico, 1, spessore);
+    // Round joins where two thick segments meet at an angle; the dots lie over them.
+    if (spessore > 3)
+        for (std::size_t k = 0; k < n; ++k) draw_disc(c, l.px[k], l.py[k], spessore / 2, BluGrafico);
+    for (std::size_t k = 0; k < n; ++k) draw_centred(c, "PUNTO", l.px[k], l.py[k], scalaPunto, kWhite);
+}
+
+void disegna_valori(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafico>& punti,
+                    const std::string& unita, double sopra) {
+    const TextStyle s = stile_centrato(FontTitolo, GrigioValori, 0.6);
+    for (std::size_t k = 0; k < punti.size() && k < l.px.size(); ++k)
+        c.text(l.px[k], l.py[k] - sopra, numero_testo(punti[k].valore) + " " + unita, s);
+}
+
+void disegna_date(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafico>& punti,
+                  double y) {
+    const TextStyle s = stile_centrato(FontCorpo, VerdeDate, 0.6);
+    for (std::size_t k = 0; k < punti.size() && k < l.px.size(); ++k)
+        c.text(l.px[k], y, punti[k].etichetta, s);
+}
+
+}  // namespace fortivo
