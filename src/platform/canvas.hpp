@@ -60,6 +60,8 @@ public:
 
     virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
     virtual Size measureText(std::string_view text, const TextStyle& style) = 0;
+    // A named font's size in canvas units at scale 1: how high its texts are.
+    virtual double fontSize(std::string_view font) const = 0;
 
     // The on-screen diagnostic overlay, drawn last when shown.
     virtual void setDiagnostics(bool shown) = 0;

@@ -284,6 +284,8 @@ void RecordingCanvas::text(double x, double y, std::string_view text, const Text
     calls_.push_back(std::move(c));
 }
 
+double RecordingCanvas::fontSize(std::string_view font) const { return fortivo::fontSize(font); }
+
 Size RecordingCanvas::measureText(std::string_view text, const TextStyle& style) {
     if (text.empty()) return {};
     const double size = fontSize(style.font);

@@ -69,6 +69,7 @@ public:
     // Each UTF-8 code point is half the font size wide; a line is 1.4 font sizes high.
     void text(double x, double y, std::string_view text, const TextStyle& style) override;
     Size measureText(std::string_view text, const TextStyle& style) override;
+    double fontSize(std::string_view font) const override;
 
     void setDiagnostics(bool shown) override { diag_ = shown; }
     bool diagnostics() const override { return diag_; }

@@ -1028,6 +1028,12 @@ Size SdlCanvas::measureText(std::string_view text, const TextStyle& style) {
             L->blockH / m.scale * std::abs(style.yscale)};
 }
 
+double SdlCanvas::fontSize(std::string_view font) const {
+    for (const FontDef& f : kFonts)
+        if (font == f.name) return f.size;
+    return kFonts[0].size;  // what an unknown font is drawn in
+}
+
 void SdlCanvas::setDiagnostics(bool shown) { impl_->diag = shown; }
 bool SdlCanvas::diagnostics() const { return impl_->diag; }
 

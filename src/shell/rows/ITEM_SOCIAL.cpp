@@ -18,9 +18,23 @@ constexpr double kSopraAzione = BarraSuH + 40, kSottoAzione = 74;
 constexpr double kRaggioCerchio = 30;
 constexpr double kChevronDalBordo = 40, kAlfaChevron = 0.5;
 constexpr double kTestoDopoCerchio = 10, kAlfaTesto = 0.6;
+constexpr double kSpazioChevron = 10;  // kept free before the chevron
 constexpr double kAlfaVelo = 0.9, kVeloTestoY = 512;
 constexpr const char* kChevron = "CHEVRON_DESTRA";
+
+TextStyle stile_didascalia() {
+    return {.font = FontLista, .color = kBlack, .alpha = kAlfaTesto, .valign = VAlign::Middle};
+}
 }  // namespace
+
+double ITEM_SOCIAL::larghezzaDidascalia(Canvas& c) const {
+    const double chevron = c.pictureSize(kChevron).w / 2 + kSpazioChevron;
+    return LarghezzaItem - kChevronDalBordo - chevron - AltezzaItem - kTestoDopoCerchio;
+}
+
+RigaAdattata ITEM_SOCIAL::didascalia(Canvas& c) const {
+    return fit_line(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
+}
 
 void ITEM_SOCIAL::create() { LarghezzaItem = global(*this).AreaSinistra - 50; }
 
@@ -76,9 +90,11 @@ void ITEM_SOCIAL::draw(Canvas& c) {
     if (!SpriteItem.empty()) draw_centred(c, SpriteItem, x + h / 2, mezzo, 1, ColoreIcona);
     draw_centred(c, kChevron, x + w - kChevronDalBordo, mezzo, 1, ColoreEvidenzaRiga, kAlfaChevron);
 
-    const TextStyle st{
-        .font = FontLista, .color = kBlack, .alpha = kAlfaTesto, .valign = VAlign::Middle};
-    if (TestoItem != "none") c.text(x + h + kTestoDopoCerchio, mezzo, TestoItem, st);
+    if (TestoItem != "none") {
+        const RigaAdattata d = didascalia(c);
+        const TextStyle st = scaled(stile_didascalia(), d.scala);
+        c.text(x + h + kTestoDopoCerchio, mezzo, d.testo, st);
+    }
 
     c.line(x, y + h, x + w, y + h, ColoreLineaRiga);
     if (evidenza_ > 0) c.rect(x, y, x + w, y + h, ColoreEvidenzaRiga, std::min(evidenza_, 1.0));

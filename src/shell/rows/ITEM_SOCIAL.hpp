@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -30,6 +31,11 @@ public:
     void alarm(int i) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
+
+    // The caption as drawn: one line between the disc and the chevron, shrunk or cut to fit.
+    RigaAdattata didascalia(Canvas& c) const;
+    // The room the caption has, from its start to a little before the chevron.
+    double larghezzaDidascalia(Canvas& c) const;
 
     double highlight() const { return evidenza_; }
     bool veiled() const { return velo_; }

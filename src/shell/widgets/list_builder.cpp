@@ -14,6 +14,7 @@ namespace fortivo {
 
 namespace {
 constexpr double kDisplay = 1024;
+constexpr double kInterlineaTitolo = 30;
 }  // namespace
 
 ListBuilder& ListBuilder::chrome(std::initializer_list<Chrome> pieces) {
@@ -32,9 +33,15 @@ ListBuilder& ListBuilder::chrome(std::initializer_list<Chrome> pieces) {
 }
 
 ITEM_TITOLO_SOCIAL* ListBuilder::title(const std::string& text, double height) {
-    auto* t = place<ITEM_TITOLO_SOCIAL>(height);
+    auto* t = e_.create<ITEM_TITOLO_SOCIAL>(x_, y_);
     t->TestoTitolo = text;
     t->AltezzaPlacca = height;
+    if (rows_.width > 0) {
+        // A title wraps at the width of its list; its band grows by a line for each extra line.
+        t->LarghezzaTitolo = rows_.width;
+        t->AltezzaPlacca += (t->righe(e_.canvas()) - 1) * kInterlineaTitolo;
+    }
+    y_ += t->AltezzaPlacca;
     return t;
 }
 

@@ -81,7 +81,8 @@ public:
         y_ += height;
         return w;
     }
-    // A section title, ITEM_TITOLO_SOCIAL.
+    // A section title, ITEM_TITOLO_SOCIAL; in a list given a row width it wraps at that width,
+    // its band one line spacing taller for every line it wraps onto.
     ITEM_TITOLO_SOCIAL* title(const std::string& text, double height = 60);
     // A link row, ITEM_SOCIAL of kind "LINK", "ROOM", "SHARE", "SCRIPT" or "none".
     ITEM_SOCIAL* social(const std::string& text, const std::string& icon, Color circle,
