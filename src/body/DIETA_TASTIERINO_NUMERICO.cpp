@@ -3,9 +3,9 @@
 #include "body/DIETA_CALCOLO_FABBISOGNO_CALORICO_texts.hpp"
 #include "body/dati_metab.hpp"
 #include "body/unita.hpp"
-#include "shell/app_identity.hpp"
-#include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
+#include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 
@@ -17,9 +17,10 @@ constexpr Color kRossoRifiuto{255, 0, 0};
 constexpr Color kGrigioUnita{46, 46, 46};
 constexpr const char* kIconaChiudi = "ICO_CLOSE";
 
-TextStyle stile(const char* font, Color colore) {
-    return {.font = font, .color = colore, .halign = HAlign::Center, .valign = VAlign::Middle};
-}
+constexpr TextStyle kTestoBianco{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
+                                 .valign = VAlign::Middle};
+constexpr TextStyle kEtichettaTasto{.font = FontCorpo, .color = kBlack, .halign = HAlign::Center,
+                                    .valign = VAlign::Middle};
 
 // A value typed on a keypad into the record; a weight also into today's histories.
 bool scrivi_valore(Engine& e, const std::string& CosaModifico, bool imperiale, double x) {
@@ -55,35 +56,47 @@ void DIETA_TASTIERINO_NUMERICO::create() {
     const ShellGlobals& g = global(*this);
     SpazioDisponibile = piena_ ? g.Larghezza : g.AreaSinistra;
     layout_ = calcola_layout(SpazioDisponibile, g.Altezza, g.BarraSottoH);
-    TxtCambiaUnita = TXT_TASTIERINO(engine()).TxtCambiaUnita;
+    for (const TastoCifra& k : layout_.cifre) {
+        const char ch = k.carattere;
+        tasto(k.r, kWhite, std::string(1, ch), [ch](DIETA_TASTIERINO_NUMERICO& t) {
+            t.nuovo_tasto();
+            t.aggiungi(ch);
+        });
+    }
+    tasto(layout_.OK, kVerdeOk, "OK", [](DIETA_TASTIERINO_NUMERICO& t) {
+        t.nuovo_tasto();
+        if (t.conferma()) t.lascia_dopo_ok();
+    });
+    tasto(layout_.RESET, kRossoReset, "RESET", [](DIETA_TASTIERINO_NUMERICO& t) {
+        t.nuovo_tasto();
+        t.azzera();
+    });
+    tasto(layout_.chiudi, ColoreRosaChiudi, "",
+          [](DIETA_TASTIERINO_NUMERICO& t) { t.engine().rebuildScreen(); })
+        ->icon = kIconaChiudi;
+    Button* unita = tasto(layout_.cambiaUnita, kGrigioUnita, TXT_TASTIERINO(engine()).TxtCambiaUnita,
+                          [](DIETA_TASTIERINO_NUMERICO& t) { t.engine().gotoScreen(Screen::CAMBIA_UNITA); });
+    unita->style = EtichettaBianca;
+    crea_campi();
 }
 
 LayoutTastierino DIETA_TASTIERINO_NUMERICO::calcola_layout(double W, double A, double B) const {
     return layout_tastierino(W, !piena_, A, B);
 }
 
-void DIETA_TASTIERINO_NUMERICO::release(const Touch& t) {
-    if (t.secondary) return;
-    const double sx = t.sx, sy = t.sy;
-    const LayoutTastierino& l = layout_;
-    if (tocca_campi(sx, sy)) return;
-    for (const TastoCifra& k : l.cifre)
-        if (k.r.contiene(sx, sy)) {
-            nuovo_tasto();
-            aggiungi(k.carattere);
-            return;
-        }
-    if (l.RESET.contiene(sx, sy)) {
-        nuovo_tasto();
-        azzera();
-    } else if (l.OK.contiene(sx, sy)) {
-        nuovo_tasto();
-        if (conferma()) lascia_dopo_ok();
-    } else if (l.chiudi.contiene(sx, sy)) {
-        engine().rebuildScreen();
-    } else if (l.cambiaUnita.contiene(sx, sy)) {
-        engine().gotoScreen(Screen::CAMBIA_UNITA);
-    }
+Button* DIETA_TASTIERINO_NUMERICO::tasto(const Rect& r, Color fondo, const std::string& label,
+                                         std::function<void(DIETA_TASTIERINO_NUMERICO&)> azione) {
+    auto* b = engine().create<Button>(0, 0);
+    b->depth = depth;
+    b->area = r;
+    b->colour = fondo;
+    b->caption = label;
+    b->style = kEtichettaTasto;
+    b->gated = false;
+    b->onTap = [h = handle(), azione = std::move(azione)](Engine& e) {
+        if (auto* t = e.find<DIETA_TASTIERINO_NUMERICO>(h)) azione(*t);
+    };
+    return b;
 }
 
 bool DIETA_TASTIERINO_NUMERICO::conferma() {
@@ -103,34 +116,15 @@ void DIETA_TASTIERINO_NUMERICO::lascia_dopo_ok() {
     else e.rebuildScreen();
 }
 
-void DIETA_TASTIERINO_NUMERICO::disegna_tasto(Canvas& c, const Rettangolo& r,
-                                              const std::string& label, Color fondo) const {
-    c.rect(r.x, r.y, r.x + r.w, r.y + r.h, fondo);
-    c.text(r.x + r.w / 2, r.y + r.h / 2, label, stile(FontCorpo, kBlack));
-}
-
-void DIETA_TASTIERINO_NUMERICO::disegna_numero(Canvas& c) const {
-    const LayoutTastierino& l = layout_;
-    c.text(l.centroX, l.numeroY, Numero, stile(FontCorpo, rifiutato_ ? kRossoRifiuto : kWhite));
-}
-
+// The keys draw themselves over the veil.
 void DIETA_TASTIERINO_NUMERICO::drawOverlay(Canvas& c) {
-    const ShellGlobals& g = global(*this);
     const LayoutTastierino& l = layout_;
-    c.rect(0, 0, SpazioDisponibile, g.Altezza, kBlack, kVelo);
-    for (const TastoCifra& k : l.cifre) disegna_tasto(c, k.r, std::string(1, k.carattere), kWhite);
-    disegna_tasto(c, l.OK, "OK", kVerdeOk);
-    disegna_tasto(c, l.RESET, "RESET", kRossoReset);
-    dopo_tasti(c);
-    c.text(l.centroX, l.testoY, Testo, stile(FontCorpo, kWhite));
-    disegna_numero(c);
-
-    const Rettangolo& z = l.chiudi;
-    c.rect(z.x, z.y, z.x + z.w, z.y + z.h, ColoreRosaChiudi);
-    draw_icon(c, kIconaChiudi, z.x + z.w / 2, z.y + z.h / 2, 1, kWhite);
-    const Rettangolo& u = l.cambiaUnita;
-    c.rect(u.x, u.y, u.x + u.w, u.y + u.h, kGrigioUnita);
-    c.text(u.x + u.w / 2, u.y + u.h / 2, TxtCambiaUnita, stile(FontTitolo, kWhite));
+    c.rect(0, 0, SpazioDisponibile, global(*this).Altezza, kBlack, kVelo);
+    c.text(l.centroX, l.testoY, Testo, kTestoBianco);
+    if (!mostra_numero()) return;
+    TextStyle numero = kTestoBianco;
+    if (rifiutato_) numero.color = kRossoRifiuto;
+    c.text(l.centroX, l.numeroY, Numero, numero);
 }
 
 void CREA_TASTIERINO_BIG(Engine& e, OspiteTastierino& ospite) {

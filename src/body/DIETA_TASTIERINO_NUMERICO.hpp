@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "body/tastierino_layout.hpp"
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/button.hpp"
 
 namespace fortivo {
 
@@ -19,10 +21,10 @@ struct TxtTastierino {
 };
 TxtTastierino TXT_TASTIERINO(Engine& e);
 
-// The narrow metric keypad, and the base of its family: a caption, the number typed, a
-// digit grid with a point, OK, RESET, a close box and "Edit Units", over a dark veil. It
-// freezes nothing and reads none of the tap gates: every release is tested against its
-// own keys. OK writes CosaModifico into the body-data record and leaves the screen.
+// The narrow metric keypad, and the base of its family: a caption and the number typed over
+// a dark veil, with a digit grid and a point, OK, RESET, a close box and "Edit Units" as
+// buttons that answer every release: the keypad freezes nothing and reads none of the tap
+// gates. OK writes CosaModifico into the body-data record and leaves the screen.
 class DIETA_TASTIERINO_NUMERICO : public Object {
 public:
     DIETA_TASTIERINO_NUMERICO() : DIETA_TASTIERINO_NUMERICO(false, false) {}
@@ -33,7 +35,6 @@ public:
     double SpazioDisponibile = 0;
 
     void create() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     const LayoutTastierino& layout() const { return layout_; }
@@ -46,25 +47,26 @@ protected:
         : piena_(pienaLarghezza), imperiale_(imperiale) {}
 
     virtual LayoutTastierino calcola_layout(double W, double A, double B) const;
-    virtual bool tocca_campi(double /*sx*/, double /*sy*/) { return false; }
+    virtual void crea_campi() {}
     virtual void aggiungi(char ch) { Numero += ch; }
     virtual void azzera() { Numero.clear(); }
     // Writes the typed value; false when the text is refused and the keypad stays.
     virtual bool conferma();
-    virtual void disegna_numero(Canvas& c) const;
-    virtual void dopo_tasti(Canvas& /*c*/) const {}
     virtual void nuovo_tasto() { rifiutato_ = false; }
+    virtual bool mostra_numero() const { return true; }
+
+    // One of the keypad's buttons, running `azione` on this keypad while it lives.
+    Button* tasto(const Rect& r, Color fondo, const std::string& label,
+                  std::function<void(DIETA_TASTIERINO_NUMERICO&)> azione);
 
     bool rifiutato_ = false;
 
 private:
     void lascia_dopo_ok();
-    void disegna_tasto(Canvas& c, const Rettangolo& r, const std::string& label, Color fondo) const;
 
     bool piena_;
     bool imperiale_;
     LayoutTastierino layout_;
-    std::string TxtCambiaUnita;
 };
 
 // The narrow keypad on which a weight is typed in pounds.

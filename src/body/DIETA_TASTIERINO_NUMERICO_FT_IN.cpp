@@ -9,21 +9,42 @@ namespace fortivo {
 namespace {
 constexpr Color kBluCampo{74, 139, 245};
 constexpr Color kRossoRifiuto{255, 0, 0};
-
-TextStyle stile_campo(Color colore) {
-    return {.font = FontCorpo, .color = colore, .halign = HAlign::Center, .valign = VAlign::Middle};
-}
+constexpr TextStyle kTestoCampo{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
+                                .valign = VAlign::Middle};
 }  // namespace
 
 LayoutTastierino DIETA_TASTIERINO_NUMERICO_FT_IN::calcola_layout(double W, double A, double B) const {
     return layout_tastierino_ft_in(W, A, B);
 }
 
-bool DIETA_TASTIERINO_NUMERICO_FT_IN::tocca_campi(double sx, double sy) {
-    if (layout().campoFT.contiene(sx, sy)) QualeCampo = "FT";
-    else if (layout().campoIN.contiene(sx, sy)) QualeCampo = "IN";
-    else return false;
-    return true;
+void DIETA_TASTIERINO_NUMERICO_FT_IN::crea_campi() {
+    auto scegli = [](const char* quale) {
+        return [quale](DIETA_TASTIERINO_NUMERICO& t) {
+            static_cast<DIETA_TASTIERINO_NUMERICO_FT_IN&>(t).QualeCampo = quale;
+        };
+    };
+    campoFT_ = tasto(layout().campoFT, kBluCampo, "", scegli("FT"))->handle();
+    campoIN_ = tasto(layout().campoIN, kBluCampo, "", scegli("IN"))->handle();
+    step();
+}
+
+// The fields show what the keys and the field buttons left, after this frame's release.
+void DIETA_TASTIERINO_NUMERICO_FT_IN::step() {
+    struct Campo {
+        Handle h;
+        const std::string& testo;
+        double opacita;
+        bool rifiutato;
+    };
+    for (const Campo& c : {Campo{campoFT_, NumeroFT, opacitaFT(), rifiutatoFT_},
+                           Campo{campoIN_, NumeroIN, opacitaIN(), rifiutatoIN_}}) {
+        auto* b = engine().find<Button>(c.h);
+        if (!b) continue;
+        b->caption = c.testo;
+        b->alpha = c.opacita;
+        b->style = kTestoCampo;
+        if (c.rifiutato) b->style.color = kRossoRifiuto;
+    }
 }
 
 void DIETA_TASTIERINO_NUMERICO_FT_IN::nuovo_tasto() {
@@ -44,18 +65,6 @@ bool DIETA_TASTIERINO_NUMERICO_FT_IN::conferma() {
     if (!cambia_dati_metab(engine(), c))
         engine().log().write({"TASTIERINO", "SALVATAGGIO NON RIUSCITO", "AltezzaInCm"});
     return true;
-}
-
-void DIETA_TASTIERINO_NUMERICO_FT_IN::dopo_tasti(Canvas& c) const {
-    const LayoutTastierino& l = layout();
-    for (const auto& [r, a] : {std::pair{l.campoFT, opacitaFT()}, std::pair{l.campoIN, opacitaIN()}})
-        c.rect(r.x, r.y, r.x + r.w, r.y + r.h, kBluCampo, a);
-}
-
-void DIETA_TASTIERINO_NUMERICO_FT_IN::disegna_numero(Canvas& c) const {
-    const LayoutTastierino& l = layout();
-    c.text(l.testoFTX, l.campoTestoY, NumeroFT, stile_campo(rifiutatoFT_ ? kRossoRifiuto : kWhite));
-    c.text(l.testoINX, l.campoTestoY, NumeroIN, stile_campo(rifiutatoIN_ ? kRossoRifiuto : kWhite));
 }
 
 }  // namespace fortivo

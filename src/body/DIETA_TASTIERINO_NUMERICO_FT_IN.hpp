@@ -15,6 +15,8 @@ public:
     std::string NumeroIN;
     std::string QualeCampo = "FT";
 
+    void step() override;
+
     double opacitaFT() const { return QualeCampo == "FT" ? kScelto : kAltro; }
     double opacitaIN() const { return QualeCampo == "IN" ? kScelto : kAltro; }
     bool rifiutatoFT() const { return rifiutatoFT_; }
@@ -22,18 +24,18 @@ public:
 
 protected:
     LayoutTastierino calcola_layout(double W, double A, double B) const override;
-    bool tocca_campi(double sx, double sy) override;
+    void crea_campi() override;
     void aggiungi(char ch) override { campo() += ch; }
     void azzera() override { campo().clear(); }
     bool conferma() override;
-    void disegna_numero(Canvas& c) const override;
-    void dopo_tasti(Canvas& c) const override;
     void nuovo_tasto() override;
+    bool mostra_numero() const override { return false; }
 
 private:
     static constexpr double kScelto = 0.9, kAltro = 0.4;
     std::string& campo() { return QualeCampo == "IN" ? NumeroIN : NumeroFT; }
     bool rifiutatoFT_ = false, rifiutatoIN_ = false;
+    Handle campoFT_ = 0, campoIN_ = 0;
 };
 
 }  // namespace fortivo

@@ -1,20 +1,16 @@
 #include "tastierino_layout.hpp"
 
-#include "shell/widgets/chrome_art.hpp"
-
 namespace fortivo {
 
 namespace {
-constexpr double kSpazio = 10;                 // between keys and rows
+constexpr double kSpazio = 10;  // between keys and rows
 constexpr double kChiudiLato = 50;
 constexpr double kUnitaW = 250, kUnitaH = 50, kUnitaY = 150;
 constexpr double kCampoW = 100, kCampoH = 50;
 constexpr char kRighe[4][3] = {{'7', '8', '9'}, {'4', '5', '6'}, {'1', '2', '3'}, {'0', 0, '.'}};
-}  // namespace
 
-bool Rettangolo::contiene(double px, double py) const {
-    return strictly_inside(px, x, x + w) && strictly_inside(py, y, y + h);
-}
+Rect rettangolo(double x, double y, double w, double h) { return {x, y, x + w, y + h}; }
+}  // namespace
 
 LayoutTastierino layout_tastierino(double W, bool tastiQuadrati, double A, double B) {
     LayoutTastierino l;
@@ -28,29 +24,27 @@ LayoutTastierino layout_tastierino(double W, bool tastiQuadrati, double A, doubl
             const char ch = kRighe[r][c];
             if (!ch) continue;
             const double w = ch == '0' ? 2 * l.Tasto_W + kSpazio : l.Tasto_W;
-            l.cifre[n++] = {ch, {l.Margine_X + c * (l.Tasto_W + kSpazio),
-                                 l.Prima_Y + r * (l.Tasto_H + kSpazio), w, l.Tasto_H}};
+            l.cifre[n++] = {ch, rettangolo(l.Margine_X + c * (l.Tasto_W + kSpazio),
+                                           l.Prima_Y + r * (l.Tasto_H + kSpazio), w, l.Tasto_H)};
         }
     l.y0 = l.Prima_Y - kSpazio - l.Tasto_H;
     const double largo = 1.5 * l.Tasto_W + 5;
-    l.OK = {l.Margine_X, l.y0, largo, l.Tasto_H};
-    l.RESET = {l.Margine_X + largo + kSpazio, l.y0, largo, l.Tasto_H};
+    l.OK = rettangolo(l.Margine_X, l.y0, largo, l.Tasto_H);
+    l.RESET = rettangolo(l.Margine_X + largo + kSpazio, l.y0, largo, l.Tasto_H);
     l.centroX = W / 2;
     l.numeroY = l.y0 - 50;
     l.testoY = l.y0 - 100;
-    l.chiudi = {W - l.Margine_X - kChiudiLato, l.y0 - 120, kChiudiLato, kChiudiLato};
-    l.cambiaUnita = {W - kUnitaW, kUnitaY, kUnitaW, kUnitaH};
+    l.chiudi = rettangolo(W - l.Margine_X - kChiudiLato, l.y0 - 120, kChiudiLato, kChiudiLato);
+    l.cambiaUnita = rettangolo(W - kUnitaW, kUnitaY, kUnitaW, kUnitaH);
     return l;
 }
 
 LayoutTastierino layout_tastierino_ft_in(double W, double A, double B) {
     LayoutTastierino l = layout_tastierino(W, true, A, B);
-    l.chiudi.y = l.y0 - 150;
-    l.campoFT = {W / 2 - 105, l.y0 - 70, kCampoW, kCampoH};
-    l.campoIN = {W / 2 + 5, l.y0 - 70, kCampoW, kCampoH};
-    l.campoTestoY = l.y0 - 47;
-    l.testoFTX = W / 2 - 55;
-    l.testoINX = W / 2 + 55;
+    l.chiudi.y1 = l.y0 - 150;
+    l.chiudi.y2 = l.chiudi.y1 + kChiudiLato;
+    l.campoFT = rettangolo(W / 2 - 105, l.y0 - 70, kCampoW, kCampoH);
+    l.campoIN = rettangolo(W / 2 + 5, l.y0 - 70, kCampoW, kCampoH);
     return l;
 }
 

@@ -1,32 +1,26 @@
 #pragma once
 #include <array>
 
-namespace fortivo {
+#include "shell/widgets/button.hpp"
 
-// A rectangle in screen coordinates; a point on an edge is outside.
-struct Rettangolo {
-    double x = 0, y = 0, w = 0, h = 0;
-    bool contiene(double px, double py) const;
-};
+namespace fortivo {
 
 struct TastoCifra {
     char carattere;  // '0'..'9' or '.'
-    Rettangolo r;
+    Rect r;
 };
 
-// Where everything of a keypad lies, computed once at its creation.
+// Where everything of a keypad lies in screen coordinates, computed once at its creation.
 struct LayoutTastierino {
     double Tasto_W = 0, Tasto_H = 0;
     double Margine_X = 0;  // left edge of the centred digit block
     double Prima_Y = 0;    // top of the first digit row
     double y0 = 0;         // top of the OK row
     std::array<TastoCifra, 11> cifre{};
-    Rettangolo OK, RESET, chiudi, cambiaUnita;
+    Rect OK, RESET, chiudi, cambiaUnita;
     double centroX = 0;
     double numeroY = 0, testoY = 0;  // centres of the typed number and of the caption
-    // The feet-and-inches keypad only: its two fields and the centres of their texts.
-    Rettangolo campoFT, campoIN;
-    double campoTestoY = 0, testoFTX = 0, testoINX = 0;
+    Rect campoFT, campoIN;           // the feet-and-inches keypad's fields
 };
 
 // W the keypad's width, A the screen height, B the bottom band; square keys or A / 10 high.

@@ -99,7 +99,7 @@ TEST(KeypadScreenshots, NarrowFullWidthFeetAndInchesAndARefusedText) {
                 app.step(25);
                 if (s.screen == refused) {
                     auto* k = app.first<DIETA_TASTIERINO_NUMERICO>();
-                    app.tap(k->layout().OK.x + 5, k->layout().OK.y + 5);
+                    app.tap(k->layout().OK.x1 + 5, k->layout().OK.y1 + 5);
                     EXPECT_TRUE(k->rifiutato());
                 }
                 EXPECT_TRUE(sdl->savePng(stem + s.name + ".png"));

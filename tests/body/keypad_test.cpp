@@ -65,7 +65,7 @@ struct KeypadScreen {
     }
     DIETA_TASTIERINO_NUMERICO* keypad() { return app.first<DIETA_TASTIERINO_NUMERICO>(); }
     DIETA_TASTIERINO_NUMERICO_FT_IN* ftIn() { return app.first<DIETA_TASTIERINO_NUMERICO_FT_IN>(); }
-    void tapIn(const Rettangolo& r) { app.tap(r.x + r.w / 2, r.y + r.h / 2); }
+    void tapIn(const Rect& r) { app.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); }
     void type(const std::string& text) {
         for (char ch : text)
             for (const TastoCifra& k : keypad()->layout().cifre)
@@ -87,30 +87,30 @@ TEST(KeypadLayout, NarrowFullWidthAndFeetAndInches) {
     for (int r = 0; r < 4; ++r)
         for (const TastoCifra& k : n.cifre)
             if (k.carattere == firstOfRow[r]) {
-                EXPECT_EQ(k.r.y, rows[r]);
-                EXPECT_EQ(k.r.x, 61.25);
+                EXPECT_EQ(k.r.y1, rows[r]);
+                EXPECT_EQ(k.r.x1, 61.25);
             }
     for (const TastoCifra& k : n.cifre) {
         if (k.carattere == '0') {
-            EXPECT_EQ(k.r.w, 2 * 102.5 + 10);
+            EXPECT_EQ(k.r.x2 - k.r.x1, 2 * 102.5 + 10);
         } else if (k.carattere == '.') {
-            EXPECT_EQ(k.r.x, 61.25 + 2 * 112.5);
+            EXPECT_EQ(k.r.x1, 61.25 + 2 * 112.5);
         } else if (k.carattere == '9') {
-            EXPECT_EQ(k.r.x + k.r.w, 388.75);
+            EXPECT_EQ(k.r.x2, 388.75);
         }
     }
     EXPECT_EQ(n.y0, 461.5);
-    EXPECT_EQ(n.OK.x, 61.25);
-    EXPECT_EQ(n.OK.x + n.OK.w, 220);
-    EXPECT_EQ(n.RESET.x, 230);
-    EXPECT_EQ(n.RESET.x + n.RESET.w, 388.75);
+    EXPECT_EQ(n.OK.x1, 61.25);
+    EXPECT_EQ(n.OK.x2, 220);
+    EXPECT_EQ(n.RESET.x1, 230);
+    EXPECT_EQ(n.RESET.x2, 388.75);
     EXPECT_EQ(n.numeroY, 411.5);
     EXPECT_EQ(n.testoY, 361.5);
-    EXPECT_EQ(n.chiudi.x, 338.75);
-    EXPECT_EQ(n.chiudi.y, 341.5);
-    EXPECT_EQ(n.cambiaUnita.x, 200);
-    EXPECT_EQ(n.cambiaUnita.x + n.cambiaUnita.w, 450);
-    EXPECT_EQ(n.cambiaUnita.y, 150);
+    EXPECT_EQ(n.chiudi.x1, 338.75);
+    EXPECT_EQ(n.chiudi.y1, 341.5);
+    EXPECT_EQ(n.cambiaUnita.x1, 200);
+    EXPECT_EQ(n.cambiaUnita.x2, 450);
+    EXPECT_EQ(n.cambiaUnita.y1, 150);
 
     const LayoutTastierino b = layout_tastierino(576, false, 1024, 0);
     EXPECT_EQ(b.Tasto_W, 134);
@@ -119,17 +119,18 @@ TEST(KeypadLayout, NarrowFullWidthAndFeetAndInches) {
     EXPECT_DOUBLE_EQ(b.y0, 462);
 
     const LayoutTastierino f = layout_tastierino_ft_in(450, 1024, 0);
-    EXPECT_EQ(f.campoFT.y, 391.5);
-    EXPECT_EQ(f.campoFT.y + f.campoFT.h, 441.5);
-    EXPECT_EQ(f.campoFT.x, 120);
-    EXPECT_EQ(f.campoFT.x + f.campoFT.w, 220);
-    EXPECT_EQ(f.campoIN.x, 230);
-    EXPECT_EQ(f.campoIN.x + f.campoIN.w, 330);
-    EXPECT_EQ(f.campoTestoY, 414.5);
+    EXPECT_EQ(f.campoFT.y1, 391.5);
+    EXPECT_EQ(f.campoFT.y2, 441.5);
+    EXPECT_EQ(f.campoFT.x1, 120);
+    EXPECT_EQ(f.campoFT.x2, 220);
+    EXPECT_EQ(f.campoIN.x1, 230);
+    EXPECT_EQ(f.campoIN.x2, 330);
+    EXPECT_EQ(f.campoIN.y1, 391.5);
     EXPECT_EQ(f.testoY, 361.5);
-    EXPECT_EQ(f.chiudi.x, 338.75);
-    EXPECT_EQ(f.chiudi.y, 311.5);
-    EXPECT_EQ(f.OK.y, n.OK.y);
+    EXPECT_EQ(f.chiudi.x1, 338.75);
+    EXPECT_EQ(f.chiudi.y1, 311.5);
+    EXPECT_EQ(f.chiudi.y2, 361.5);
+    EXPECT_EQ(f.OK.y1, n.OK.y1);
 }
 
 TEST(Keypad, OkWritesTheRecordAndTodaysHistories) {
@@ -221,10 +222,11 @@ TEST(Keypad, ATextThatIsNoNumberChangesNothingAndShowsRed) {
         EXPECT_EQ(pad->Numero, text);
         EXPECT_TRUE(pad->rifiutato());
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(k.app.readFile(files[i]), before[i]) << files[i];
-        if (!text.empty()) {
-            auto drawn = k.app.canvas().find("text", text);
-            ASSERT_FALSE(drawn.empty());
-            EXPECT_EQ(drawn.back().color, (Color{255, 0, 0}));
+        if (!text.empty()) {  // the typed number, not the point key's label
+            bool red = false;
+            for (const auto& call : k.app.canvas().find("text", text))
+                red = red || (call.color == Color{255, 0, 0} && call.y < pad->layout().y0);
+            EXPECT_TRUE(red);
         }
         k.type("7");
         EXPECT_FALSE(pad->rifiutato());
@@ -259,11 +261,11 @@ TEST(Keypad, KeysFieldsResetAndEdges) {
     EXPECT_EQ(pad->NumeroFT, "50");
 
     // Exactly on an edge is outside; just inside acts.
-    const Rettangolo seven = pad->layout().cifre[0].r;
-    k.app.tap(seven.x, seven.y + seven.h / 2);
-    k.app.tap(seven.x + seven.w / 2, seven.y + seven.h);
+    const Rect seven = pad->layout().cifre[0].r;
+    k.app.tap(seven.x1, (seven.y1 + seven.y2) / 2);
+    k.app.tap((seven.x1 + seven.x2) / 2, seven.y2);
     EXPECT_EQ(pad->NumeroFT, "50");
-    k.app.tap(seven.x + 0.01, seven.y + 0.01);
+    k.app.tap(seven.x1 + 0.01, seven.y1 + 0.01);
     EXPECT_EQ(pad->NumeroFT, "507");
     k.app.tap(20, 300);  // the veil
     EXPECT_EQ(pad->NumeroFT, "507");
@@ -317,16 +319,18 @@ TEST(Keypad, OkOnTheWeightUpdateOpensTheWeightChart) {
 TEST(Keypad, TheWeightChartActionOpensTheFullWidthKeypadOfTheUnits) {
     struct Case {
         const char* units;
+        const char* language;
         bool imperial;
         const char* caption;
     };
-    for (const Case& c : {Case{"none", false, "Weight (Kg):"}, Case{"KgCmTemp", false, "Weight (Kg):"},
-                          Case{"LbFtInTemp", true, "Weight (Lb):"}}) {
+    for (const Case& c : {Case{"none", "it", false, "Peso in Kg:"},
+                          Case{"KgCmTemp", "es", false, "Peso (Kg):"},
+                          Case{"LbFtInTemp", "en", true, "Weight (Lb):"}}) {
         TestOptions o;
         o.startApp = false;
         TestApp app(o);
         ShellGlobals& g = global(app.engine());
-        g.GlobalLingua = "en";
+        g.GlobalLingua = c.language;
         g.QualeUnita = c.units;
         OspiteTastierino host;
         CREA_TASTIERINO_BIG(app.engine(), host);

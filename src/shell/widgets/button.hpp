@@ -34,6 +34,8 @@ public:
     Rect area;                    // on the display, where it is drawn
     std::optional<Rect> tapArea;  // where it takes taps when that is not the whole area
     Color colour = kWhite;
+    double alpha = 1;  // the face's opacity
+    std::string icon;  // a picture centred on the face, in white, under the caption
     std::string caption;
     TextStyle style = EtichettaBianca;
     // Only a primary release while both tap gates are open (no drag, no dialog) acts; a button
