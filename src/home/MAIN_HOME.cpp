@@ -7,10 +7,7 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
@@ -21,10 +18,8 @@ constexpr double kInizioColonna = 249;
 void MAIN_HOME::create() {
     Engine& e = engine();
     ShellGlobals& g = global(*this);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     // A dialog left open by the back key must not leave home blocked.
     g.Disattivato = 0;
     // Power saving back on: releases the display the get-ready screen kept awake.
@@ -32,14 +27,8 @@ void MAIN_HOME::create() {
 
     QuiY = MOD_MAIN_HOME(e, kInizioColonna);
     AltezzaRoom = QuiY + g.BarraSottoH;
-    if (AltezzaRoom > g.Altezza) {
-        const int n = e.currentScreen();
-        if (e.screenSize(n).h != AltezzaRoom) {
-            e.setScreenSize(n, e.screenSize(n).w, AltezzaRoom);
-            e.rebuildScreen();
-        }
-        e.create<SCROLL_MAIN>(0, 0);
-    }
+    // The rest of the visit still runs in a first pass that grows the screen.
+    b.finish(AltezzaRoom, Fit::Tall);
     ANALYTICS_SCREEN_VIEW(e);
     g.ColoreHeader = ColoreApp;
     add_screen_extras(e, g.registry, Screen::MAIN_HOME);

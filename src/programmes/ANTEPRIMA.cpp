@@ -1,12 +1,9 @@
 #include "programmes/ANTEPRIMA.hpp"
 
-#include <algorithm>
-
 #include "platform/engine.hpp"
 #include "programmes/calendar_plan.hpp"
-#include "shell/widgets/CHIUDI.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -23,7 +20,6 @@ constexpr double kTastoX = 10, kPrimoTasto = 60, kPassoTasti = 60, kLatoTasto = 
 constexpr double kTestoX = 40, kTitoloY = 365, kSottoTitolo = 15;
 constexpr double kMargineTesto = 80, kInterlinea = 35;
 constexpr double kAltezzaFissa = 495;  // 365 above the title, 15 between, 115 below the text
-constexpr double kDisplay = 1024;
 constexpr double kAlfaPremuto = 0.7;
 constexpr Color kPiastraTasto{229, 229, 229};
 constexpr Color kVerdeTitolo{0, 128, 0};
@@ -72,14 +68,6 @@ void ANTEPRIMA::create() {
     titoloH_ = misura(ex_.Nome, g.GlobalOverlayW - kMargineTesto, kInterlinea);
     const double testoH = misura(testo_, g.GlobalOverlayW - kMargineTesto, kInterlinea);
     const double altezza = kAltezzaFissa + titoloH_ + testoH + g.BarraSottoH;
-    const double schermo = std::max(kDisplay, altezza);
-    const int n = e.currentScreen();
-    if (e.screenSize(n).h != schermo) {
-        e.setScreenSize(n, e.screenSize(n).w, schermo);
-        e.rebuildScreen();
-        return;
-    }
-
     if (g.registry && g.registry->animazione) {
         AnimazioneRichiesta q;
         q.Animazione = ex_.Animazione;
@@ -94,10 +82,9 @@ void ANTEPRIMA::create() {
         g.registry->animazione(e, g.Larghezza / 2, kAnimazioneY, q);
     }
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
-    e.create<CHIUDI>(0, 0);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BACK>(0, 0);
-    if (schermo > kDisplay) e.create<SCROLL_MAIN>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::Close, Chrome::View, Chrome::Back});
+    if (!b.finish(altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }
 

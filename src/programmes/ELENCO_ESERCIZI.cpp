@@ -6,20 +6,17 @@
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/navigation.hpp"
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/screen_ids.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/HEADER.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr double kSopra = 25, kTitolo = 60, kCarta = 150, kPasso = 170, kSotto = 70, kOltre = 10;
 constexpr double kColonnaX = 25;
 constexpr double kRiposoSotto = 50, kTestoSotto = 70;
@@ -27,10 +24,8 @@ constexpr Color kGrigio{229, 229, 229};
 }  // namespace
 
 TxtElencoEserciziTesti TXT_ELENCO_ESERCIZI(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Video Esercizi"};
-    if (lang == "es") return {"Videos de Ejercicios"};
-    return {"Exercise Videos"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Video Esercizi", "Videos de Ejercicios", "Exercise Videos"})};
 }
 
 void ELENCO_ESERCIZI::create() {
@@ -46,19 +41,17 @@ void ELENCO_ESERCIZI::create() {
     pg.GlobalTotaleEsercizi = cat.GlobalTotaleEsercizi;
     vuoto_ = cat.GlobalTotaleEsercizi <= 0;
 
-    // The height first: the list is built once, at the height it needs.
+    // The height first, for the view.
     double qy = BarraSuH + g.HeaderH + kSopra;
     if (!vuoto_)
         for (const CatalogueElement& el : cat.elementi) qy += el.isTitle() ? kTitolo : kPasso;
-    if (cresci_schermo(e, qy + g.BarraSottoH + kSotto)) return;
-    vista_da_yview(e, e.current().height);
+    const double altezza = qy + g.BarraSottoH + kSotto;
+    vista_da_yview(e, altezza);
 
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     e.create<STANZA_PRECEDENTE>(0, 0);
-    e.create<BACK>(0, 0);
+    b.chrome({Chrome::Back});
 
     qy = BarraSuH + g.HeaderH + kSopra;
     fine_ = qy;
@@ -85,10 +78,10 @@ void ELENCO_ESERCIZI::create() {
             qy += kPasso;
         }
     }
-    if (e.current().height > kDisplay) e.create<SCROLL_MAIN>(0, 0);
     auto* header = e.create<HEADER>(0, 0);
     header->TitoloHeader = titolo;
     header->LarghezzaHeader = g.AreaSinistra;
+    if (!b.finish(altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }
 

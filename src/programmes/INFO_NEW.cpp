@@ -6,16 +6,15 @@
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/navigation.hpp"
-#include "shell/widgets/CHIUDI.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr double kTestoX = 25, kMargineTesto = 50, kInterlinea = 35;
 constexpr double kFrequenzaY = 110, kMessaggioY = 150, kInformazioniY = 545, kDescrizioneY = 585;
 constexpr double kAltezzaFissa = 706;
@@ -62,25 +61,22 @@ void testo(Canvas& c, double x, double y, const std::string& t, const char* font
 }  // namespace
 
 TxtProgrammaInfo TXT_PROGRAMMA_INFO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"INFORMAZIONI", "CHIUDI"};
-    if (lang == "es") return {"INFORMACIÓN", "CIERRA"};
-    return {"INFORMATIONS", "CLOSE"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"INFORMAZIONI", "INFORMACIÓN", "INFORMATIONS"}),
+            testo(l, {"CHIUDI", "CIERRA", "CLOSE"})};
 }
 
 TxtProgrammaFrequenza TXT_PROGRAMMA_FREQUENZA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"FREQUENZA",
-                {"Lunedì", "Martedì", "Mercoledì", "Giovedì", "Venerdì", "Sabato", "Domenica"},
-                "CHIUDI"};
-    if (lang == "es")
-        return {"FREQUENCIA",
-                {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "Domingo"},
-                "CIERRA"};
-    return {"FREQUENCY",
-            {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"},
-            "CLOSE"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    constexpr Testo kGiorni[7] = {{"Lunedì", "Lunes", "Monday"},       {"Martedì", "Martes", "Tuesday"},
+                                  {"Mercoledì", "Miércoles", "Wednesday"}, {"Giovedì", "Jueves", "Thursday"},
+                                  {"Venerdì", "Viernes", "Friday"},     {"Sabato", "Sábado", "Saturday"},
+                                  {"Domenica", "Domingo", "Sunday"}};
+    TxtProgrammaFrequenza t;
+    t.TxtFrequenza = testo(l, {"FREQUENZA", "FREQUENCIA", "FREQUENCY"});
+    for (std::size_t k = 0; k < 7; ++k) t.TxtGiorni[k] = testo(l, kGiorni[k]);
+    t.TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"});
+    return t;
 }
 
 void INFO_NEW::create() {
@@ -91,12 +87,11 @@ void INFO_NEW::create() {
     programma_ = Content::of(e).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
     const double h = altezza_testo(e, programma_.InfoProgramma, g.GlobalOverlayW - kMargineTesto,
                                    kInterlinea);
-    if (cresci_schermo(e, kAltezzaFissa + h + g.BarraSottoH)) return;
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BACK>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Back});
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
-    e.create<CHIUDI>(0, 0);
-    if (e.current().height > kDisplay) e.create<SCROLL_MAIN>(0, 0);
+    b.chrome({Chrome::Close});
+    if (!b.finish(kAltezzaFissa + h + g.BarraSottoH, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }
 

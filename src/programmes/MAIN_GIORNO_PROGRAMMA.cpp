@@ -7,22 +7,19 @@
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
 #include "shell/screen_ids.hpp"
 #include "shell/transitions/transitions.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/HEADER.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr double kBanda = 150;
 constexpr double kTipMargine = 150, kPlaccaMargine = 160, kInterlinea = 35;
 constexpr double kColonnaX = 25;
@@ -33,18 +30,17 @@ constexpr Color kVerdeStart{146, 217, 97};
 }  // namespace
 
 TxtMainGiornoProgramma TXT_MAIN_GIORNO_PROGRAMMA(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Workout Giorno",
-                "Guarda le anteprime per la spiegazione degli esercizi e poi premi START per allenarti.",
-                "Sei pronto ad allenarti?\r\nPremi Start!"};
-    if (lang == "es")
-        return {"Workout Día",
-                "Mira las introducciones para tener una explicación y luego pulsa START para entrenarte.",
-                "¿Estás listo para entrenarte?\r\nPulsa START!"};
-    return {"Workout Day",
-            "Watch the previews for the explanations of the exercises and then press START to train",
-            "Are you ready to train?\r\nPress Start!"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    TxtMainGiornoProgramma t;
+    t.TxtWorkout = testo(l, {"Workout Giorno", "Workout Día", "Workout Day"});
+    t.TxtTipRoutineBreve = testo(
+        l, {"Guarda le anteprime per la spiegazione degli esercizi e poi premi START per allenarti.",
+            "Mira las introducciones para tener una explicación y luego pulsa START para entrenarte.",
+            "Watch the previews for the explanations of the exercises and then press START to train"});
+    t.TxtPlayPlacca = testo(l, {"Sei pronto ad allenarti?\r\nPremi Start!",
+                                "¿Estás listo para entrenarte?\r\nPulsa START!",
+                                "Are you ready to train?\r\nPress Start!"});
+    return t;
 }
 
 void MAIN_GIORNO_PROGRAMMA::create() {
@@ -68,8 +64,7 @@ void MAIN_GIORNO_PROGRAMMA::create() {
     const double t = altezza_testo(e, txt_.TxtTipRoutineBreve, g.AreaSinistra - kTipMargine, kInterlinea);
     const double p = altezza_testo(e, txt_.TxtPlayPlacca, g.AreaSinistra - kPlaccaMargine, kInterlinea);
     plan_ = plan_giorno(forma_, N, g.NumeroAllenamenti, t, p, g.BarraSottoH);
-    if (cresci_schermo(e, plan_.altezza)) return;
-    vista_da_yview(e, e.current().height);
+    vista_da_yview(e, plan_.altezza);
 
     if (plan_.avviso) {
         auto* a = e.create<ITEM_AVVISO>(kColonnaX, plan_.avvisoY);
@@ -77,12 +72,10 @@ void MAIN_GIORNO_PROGRAMMA::create() {
         a->AltezzaFraseIntroduttiva = t;
         a->ColoreSfondoFrase = kVerdeAvviso;
     }
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     e.create<STANZA_PRECEDENTE>(0, 0);
-    e.create<BACK>(0, 0);
+    b.chrome({Chrome::Back});
 
     const bool grande = forma_ == FormaGiorno::GiornoGrande;
     for (std::size_t i = 0; i < plan_.cards.size(); ++i) {
@@ -107,8 +100,6 @@ void MAIN_GIORNO_PROGRAMMA::create() {
         s->ColoreBlend = g.ColoreHeader;
         s->AltraBarraH = plan_.AltraBarraH;
     }
-    if (e.current().height > kDisplay) e.create<SCROLL_MAIN>(0, 0);
-
     auto* header = e.create<HEADER>(0, 0);
     header->TitoloHeader = info.GlobalTitoloProgramma;
     header->LarghezzaHeader = g.AreaSinistra;
@@ -117,6 +108,7 @@ void MAIN_GIORNO_PROGRAMMA::create() {
         else if (!plan_.riposo && grande && r->barraStartBig) r->barraStartBig(e, number_of(Screen::PREPARATI));
         else if (!plan_.riposo && !grande && r->barraStart) r->barraStart(e, number_of(Screen::PREPARATI));
     }
+    if (!b.finish(plan_.altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
     sfondo_ = !grande && !plan_.riposo;
 }

@@ -9,21 +9,18 @@
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
 #include "shell/screen_ids.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/HEADER.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr double kStriscia = 150, kBanda = 400;
 constexpr double kTipMargine = 150, kPlaccaMargine = 160, kInterlinea = 35;
 constexpr double kColonnaX = 25;
@@ -31,33 +28,27 @@ constexpr Color kVerdeAvviso{37, 155, 36};
 }  // namespace
 
 TxtMainGiornoSingolo TXT_MAIN_GIORNO_SINGOLO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Frequenza Settimanale",
-                {"L", "M", "M", "G", "V", "S", "D"},
-                "Workout Giornaliero",
-                "Guarda le anteprime per la spiegazione degli esercizi e poi premi START per allenarti.",
-                "Sei pronto ad allenarti?\r\nPremi Start!",
-                "Hai completato un ciclo! Sei pronto a passare al livello successivo?",
-                "NON ANCORA",
-                "SONO PRONTO"};
-    if (lang == "es")
-        return {"Frecuencia semanal",
-                {"L", "M", "M", "J", "V", "S", "D"},
-                "Entrenamiento Diario",
-                "Mira las introducciones para tener una explicación y luego pulsa START para entrenarte.",
-                "¿Estás listo para entrenarte?\r\nPulsa Start!",
-                "Has finalizado el ciclo. ¿Estás listo para pasar al siguiente nivel?",
-                "TODAVÍA NO",
-                "ESTOY LISTO"};
-    return {"Training Frequency",
-            {"M", "T", "W", "T", "F", "S", "S"},
-            "Daily Workout",
-            "Watch the previews for the explanations of the exercises and then press START to train",
-            "Are you ready?\r\nPress Start!",
-            "You have completed the course. Are you ready to move on to the next level?",
-            "NOT YET",
-            "I'M READY"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    constexpr Testo kGiorni[7] = {{"L", "L", "M"}, {"M", "M", "T"}, {"M", "M", "W"}, {"G", "J", "T"},
+                                  {"V", "V", "F"}, {"S", "S", "S"}, {"D", "D", "S"}};
+    TxtMainGiornoSingolo t;
+    t.TxtFrequenza = testo(l, {"Frequenza Settimanale", "Frecuencia semanal", "Training Frequency"});
+    for (int k = 0; k < 7; ++k) t.TxtGiorni[k] = testo(l, kGiorni[k]);
+    t.TxtWorkoutGiornaliero = testo(l, {"Workout Giornaliero", "Entrenamiento Diario", "Daily Workout"});
+    t.TxtTipRoutineBreve = testo(
+        l, {"Guarda le anteprime per la spiegazione degli esercizi e poi premi START per allenarti.",
+            "Mira las introducciones para tener una explicación y luego pulsa START para entrenarte.",
+            "Watch the previews for the explanations of the exercises and then press START to train"});
+    t.TxtPlayPlacca = testo(l, {"Sei pronto ad allenarti?\r\nPremi Start!",
+                                "¿Estás listo para entrenarte?\r\nPulsa Start!",
+                                "Are you ready?\r\nPress Start!"});
+    t.TxtMsgAvanza =
+        testo(l, {"Hai completato un ciclo! Sei pronto a passare al livello successivo?",
+                  "Has finalizado el ciclo. ¿Estás listo para pasar al siguiente nivel?",
+                  "You have completed the course. Are you ready to move on to the next level?"});
+    t.TxtResettaGiorni = testo(l, {"NON ANCORA", "TODAVÍA NO", "NOT YET"});
+    t.TxtAvanza = testo(l, {"SONO PRONTO", "ESTOY LISTO", "I'M READY"});
+    return t;
 }
 
 void MAIN_GIORNO_SINGOLO::create() {
@@ -82,15 +73,12 @@ void MAIN_GIORNO_SINGOLO::create() {
     const double p = altezza_testo(e, txt_.TxtPlayPlacca, g.AreaSinistra - kPlaccaMargine, kInterlinea);
     plan_ = plan_giorno(FormaGiorno::Singolo, static_cast<int>(day.entries.size()), g.NumeroAllenamenti,
                         t, p, g.BarraSottoH);
-    if (cresci_schermo(e, plan_.altezza)) return;
-    vista_da_yview(e, e.current().height);
+    vista_da_yview(e, plan_.altezza);
 
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     e.create<STANZA_PRECEDENTE>(0, 0);
-    e.create<BACK>(0, 0);
+    b.chrome({Chrome::Back});
     if (plan_.avviso) {
         auto* a = e.create<ITEM_AVVISO>(kColonnaX, plan_.avvisoY);
         a->FraseIntroduttiva = txt_.TxtTipRoutineBreve;
@@ -115,13 +103,13 @@ void MAIN_GIORNO_SINGOLO::create() {
         s->AltraBarraH = plan_.AltraBarraH;
         if (g.registry) s->ScriptDaEseguire = g.registry->startAllenamento;
     }
-    if (e.current().height > kDisplay) e.create<SCROLL_MAIN>(0, 0);
-
     auto* header = e.create<HEADER>(0, 0);
     header->TitoloHeader = info_.GlobalTitoloProgramma;
     header->LarghezzaHeader = g.AreaSinistra;
     if (plan_.placca && g.registry && g.registry->barraStart)
         g.registry->barraStart(e, number_of(Screen::PREPARATI));
+    // The final build alone opens the dialog and reports the view.
+    if (!b.finish(plan_.altezza, Fit::Tall)) return;
 
     const IniFile ini(main_settings_file(e));
     if (advance_dialog_due(info_.ProssimoLivello, info_.QuandoAvanzare,

@@ -6,14 +6,11 @@
 #include "programmes/ITEM_TITOLO_PROGRAMMA.hpp"
 #include "shell/screen_ids.hpp"
 #include "programmes/striscia_frequenza.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/DRAW_IMMAGINE_HEAD.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -24,7 +21,6 @@
 namespace fortivo {
 
 namespace {
-constexpr double kDisplay = 1024;
 constexpr Color kSfondoIntro{46, 46, 46};
 constexpr Color kSfondoLista{229, 229, 229};
 constexpr double kIntroMargine = 60, kIntroInterlinea = 30;
@@ -71,22 +67,10 @@ void MAIN_PROGRAMMA::create() {
 
     plan_ = plan_calendar(info_, u_, CalendarGeometry{g.AreaSinistra, g.HeaderH, g.BarraSottoH},
                           misura_testo(e.canvas()), txt_.TxtNextLevelPlacca);
-    // The height is known before anything is made: a screen that must grow is rebuilt at
-    // once, so the dialog and the screen view come from the final build only.
-    const int n = e.currentScreen();
-    const double altezza = calendar_screen_height(plan_.contentHeight);
-    if (e.screenSize(n).h != altezza) {
-        e.setScreenSize(n, e.screenSize(n).w, altezza);
-        e.rebuildScreen();
-        return;
-    }
-
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_SU>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::SideMenu, Chrome::TopBar, Chrome::BottomBand});
     e.create<STANZA_PRECEDENTE>(0, 0);
-    e.create<BACK>(0, 0);
+    b.chrome({Chrome::Back});
     auto* header = e.create<HEADER>(0, 0);
     header->TitoloHeader = info_.GlobalTitoloProgramma;
     header->LarghezzaHeader = g.AreaSinistra;
@@ -123,8 +107,9 @@ void MAIN_PROGRAMMA::create() {
         p->ScriptDaEseguire = GOTO_PROSSIMO_LIVELLO;
     }
 
+    // The final build alone opens the dialog and reports the view.
+    if (!b.finish(plan_.contentHeight, Fit::Tall)) return;
     if (plan_.dialog != CycleEndDialog::None) openCycleEndDialog();
-    if (altezza > kDisplay) e.create<SCROLL_MAIN>(0, 0);
     ANALYTICS_SCREEN_VIEW(e);
 }
 

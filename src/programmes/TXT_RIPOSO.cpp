@@ -2,14 +2,15 @@
 
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 
 namespace fortivo {
 
 TxtRiposo TXT_RIPOSO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Oggi riposati, torna domani.", "Ok, a domani!"};
-    if (lang == "es") return {"Descansa hoy, vuelve mañana", "Ok, nos vemos mañana!"};
-    return {"Rest today, see you tomorrow.", "Ok, see you tomorrow!"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Oggi riposati, torna domani.", "Descansa hoy, vuelve mañana",
+                      "Rest today, see you tomorrow."}),
+            testo(l, {"Ok, a domani!", "Ok, nos vemos mañana!", "Ok, see you tomorrow!"})};
 }
 
 }  // namespace fortivo

@@ -6,7 +6,6 @@ namespace fortivo {
 
 namespace {
 constexpr double BarraSuH = 79;
-constexpr double kDisplay = 1024;
 constexpr double kIntroMargine = 60, kIntroInterlinea = 30;
 constexpr double kFraseMargine = 90, kFraseInterlinea = 30;
 constexpr double kPlaccaMargine = 160, kPlaccaInterlinea = 35, kPlaccaSotto = 100;
@@ -73,8 +72,6 @@ CalendarPlan plan_calendar(const ProgrammeInfo& p, int u, const CalendarGeometry
     plan.contentHeight = y + g.BarraSottoH;
     return plan;
 }
-
-double calendar_screen_height(double contentHeight) { return std::max(kDisplay, contentHeight); }
 
 double strip_circle_x(double AreaSinistra, int k) {
     const double S = (AreaSinistra - 2 * kStripBordo) / 7;

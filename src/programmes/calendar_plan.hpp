@@ -54,9 +54,6 @@ inline constexpr double MargineItem = 120;
 CalendarPlan plan_calendar(const ProgrammeInfo& p, int GiornoSbloccato, const CalendarGeometry& g,
                            const MisuraTesto& misura, const std::string& testoPlacca);
 
-// The height the calendar's screen takes: its content, never less than one display.
-double calendar_screen_height(double contentHeight);
-
 // Centre x of weekday k's circle on the strip (0 Monday .. 6 Sunday).
 double strip_circle_x(double AreaSinistra, int k);
 

@@ -26,15 +26,6 @@ void vista_da_yview(Engine& e, double altezza) {
     e.view().y = std::clamp(global(e).GlobalYview, 0.0, massimo);
 }
 
-bool cresci_schermo(Engine& e, double contenuto) {
-    const int n = e.currentScreen();
-    const double h = std::max(kDisplay, contenuto);
-    if (e.screenSize(n).h == h) return false;
-    e.setScreenSize(n, e.screenSize(n).w, h);
-    e.rebuildScreen();
-    return true;
-}
-
 void crea_carta(Engine& e, const CartaEsercizio& c) {
     ExerciseCard* card = nullptr;
     if (c.elenco) card = e.create<ITEM_ANTEPRIMA_ELENCO>(kColonnaX, c.y);

@@ -12,10 +12,6 @@ namespace fortivo {
 // GlobalYview itself stays as it was read.
 void vista_da_yview(Engine& e, double altezza);
 
-// Gives the current screen the height of its content (never less than one display) and
-// rebuilds it when that differs; true when a rebuild is under way.
-bool cresci_schermo(Engine& e, double contenuto);
-
 // A card of an exercise entry and its picture at (25, y).
 struct CartaEsercizio {
     int numero = 0;

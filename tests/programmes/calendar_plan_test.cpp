@@ -63,8 +63,6 @@ TEST(CalendarPlan, RunningYFromTheStripThroughRowsAndPlacard) {
     EXPECT_EQ(plan.placcaY, 1020);
     EXPECT_EQ(plan.runningY, 1020 + 30 + 100);
     EXPECT_EQ(plan.contentHeight, 1150 + 90);
-    EXPECT_EQ(calendar_screen_height(plan.contentHeight), 1240);
-    EXPECT_EQ(calendar_screen_height(700), 1024);
 }
 
 TEST(CalendarPlan, HeadPictureMovesTheStripAndTheList) {

@@ -132,6 +132,22 @@ TEST(ListBuilder, TallFitGrowsOnlyContentTallerThanTheDisplay) {
     }
 }
 
+TEST(ListBuilder, TallFitGivesBackAHeightGrownForEarlierContent) {
+    ListApp l(8, Fit::Tall);
+    EXPECT_EQ(l.app.engine().screenSize(l.lista).h, 1480);
+    // The same screen built again with less content: one display again, and no scroller.
+    l.app.engine().setScreenSize(l.lista, 576, 1480);
+    const int corta = l.app.addTestScreen("CORTA", [t = l.tocchi](Engine& e) {
+        e.create<LISTA_PROVA>(0, 0, 3, Fit::Tall, t);
+    });
+    l.app.engine().setScreenSize(corta, 576, 1480);
+    l.app.engine().gotoScreen(corta);
+    l.app.step();
+    EXPECT_EQ(l.app.engine().screenSize(corta).h, 1024);
+    EXPECT_EQ(l.app.engine().count<SCROLL_MAIN>(), 0);
+    EXPECT_TRUE(l.app.first<LISTA_PROVA>()->completo);
+}
+
 TEST(Button, ActsOnAReleaseStrictlyInsideItsRectangle) {
     struct Case {
         double x, y;

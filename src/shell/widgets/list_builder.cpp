@@ -71,9 +71,17 @@ Button* ListBuilder::button(const Rect& area, Color colour, const std::string& c
 }
 
 bool ListBuilder::finish(double height, Fit fit) {
-    if (fit == Fit::Tall && height <= kDisplay) return true;
     const int n = e_.currentScreen();
     const Size s = e_.screenSize(n);
+    if (fit == Fit::Tall && height <= kDisplay) {
+        // Grown for taller content earlier in the run, the screen goes back to one display:
+        // otherwise its end, and what is pinned there, would lie out of reach.
+        if (s.h <= kDisplay) return true;
+        height = kDisplay;
+        e_.setScreenSize(n, s.w, height);
+        e_.rebuildScreen();
+        return false;
+    }
     if (s.h != height) {
         e_.setScreenSize(n, s.w, height);
         e_.rebuildScreen();

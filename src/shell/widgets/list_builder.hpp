@@ -27,7 +27,8 @@ enum class Chrome {
 // How a screen's height follows its content.
 enum class Fit {
     Content,  // the screen is exactly as tall as its content, and scrolls
-    Tall,     // only content taller than the display grows the screen and makes it scroll
+    Tall,     // only content taller than the display grows the screen and makes it scroll;
+              // shorter content gives back a height grown earlier
 };
 
 // The body of a list screen's create(), top to bottom:
