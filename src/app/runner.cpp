@@ -10,6 +10,7 @@
 #include "app/script.hpp"
 #include "consent/account_protocol.hpp"
 #include "platform/curl_http.hpp"
+#include "platform/social_client.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/device_push.hpp"
 #include "platform/fake/fake_services.hpp"
@@ -111,7 +112,8 @@ void build_services(const Options& o, Built& b) {
         s.messageBox = std::move(box);
     }
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
-    s.social = std::make_unique<FakeSocialNetwork>();
+    s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
+                                                     std::make_unique<CurlHttp>(), *s.log);
     s.notifications = std::make_unique<MemoryNotifications>();
     s.push = std::make_unique<DevicePush>(o.dataDir);
     s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));

@@ -188,13 +188,14 @@ void CurlHttp::start(const HttpRequest& request) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     if (request.method != HttpRequest::Method::GetToFile)
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    for (const std::string& h : request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
     if (t->post) {
-        t->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+        t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
         t->headers = curl_slist_append(t->headers, "Expect:");
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
+    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     configure(*t);
     if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
         discard_download(*t);

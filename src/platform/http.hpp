@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string body;    // form-encoded, for Post
     std::string toFile;  // target path, for GetToFile
     int timeoutMs = 20000;
+    std::vector<std::string> headers;  // extra "Name: value" lines
 };
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;

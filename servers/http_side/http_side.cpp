@@ -1,0 +1,270 @@
+#include "http_side.hpp"
+
+#include <utility>  // before the network headers, which use std::exchange without it
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace fortivo {
+
+namespace {
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+
+constexpr std::size_t kBodyLimit = std::size_t{1} << 20;
+constexpr std::size_t kHeadLimit = 16 * 1024;
+constexpr int kWorkers = 4;
+}  // namespace
+
+struct HttpSide::Impl {
+    HttpSideOptions options;
+    Handler handler;
+    std::atomic<int> delayMs{0};
+
+    std::mutex connMutex;
+    std::map<std::string, int> perAddress;
+    int connections = 0;
+
+    std::unique_ptr<net::io_context> io;
+    std::unique_ptr<tcp::acceptor> acceptor;
+    std::unique_ptr<net::steady_timer> acceptRetry;
+    std::vector<std::thread> workers;
+    int port = -1;
+
+    void accept();
+    bool admitConnection(const std::string& address);
+    void connectionEnded(const std::string& address);
+};
+
+namespace {
+
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(HttpSide::Impl& server, tcp::socket socket, std::string address)
+        : server_(server), stream_(std::move(socket)), address_(std::move(address)),
+          delay_(stream_.get_executor()) {}
+    ~Session() { server_.connectionEnded(address_); }
+
+    void start() { readHead(); }
+
+    void refuse() {
+        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
+               "Content-Length: 20\r\nConnection: close\r\n\r\nTOO MANY CONNECTIONS";
+        writeRawThenClose();
+    }
+
+private:
+    std::chrono::milliseconds deadline() const {
+        return std::chrono::milliseconds(server_.options.requestDeadlineMs);
+    }
+
+    void readHead() {
+        parser_.emplace();
+        parser_->header_limit(kHeadLimit);
+        parser_->body_limit(kBodyLimit);
+        stream_.expires_after(deadline());
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    self->onHead(ec);
+                                });
+    }
+
+    void onHead(beast::error_code ec) {
+        if (ec) return failed(ec);
+        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            raw_ = "HTTP/1.1 100 Continue\r\n\r\n";
+            net::async_write(stream_, net::buffer(raw_),
+                             [self = shared_from_this()](beast::error_code e, std::size_t) {
+                                 if (e) return self->close();
+                                 self->readBody();
+                             });
+            return;
+        }
+        readBody();
+    }
+
+    void readBody() {
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             if (ec) return self->failed(ec);
+                             self->onRequest();
+                         });
+    }
+
+    void failed(beast::error_code ec) {
+        if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
+            ec == net::error::operation_aborted || ec == net::error::connection_reset ||
+            ec == net::error::eof)
+            return close();
+        const bool tooLarge = ec == http::error::body_limit || ec == http::error::header_limit ||
+                              ec == http::error::buffer_overflow;
+        HttpSideReply r;
+        r.status = tooLarge ? 413 : 400;
+        r.text = tooLarge ? "TOO LARGE" : "BAD REQUEST";
+        write(r, false);
+    }
+
+    void onRequest() {
+        const int ms = server_.delayMs.load();
+        if (ms <= 0) return respond();
+        stream_.expires_never();
+        delay_.expires_after(std::chrono::milliseconds(ms));
+        delay_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec) return self->close();
+            self->respond();
+        });
+    }
+
+    void respond() {
+        const auto& req = parser_->get();
+        HttpSideRequest in;
+        in.method = std::string(req.method_string());
+        in.target = std::string(req.target());
+        for (const auto& f : req) {
+            std::string name(f.name_string());
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            in.headers[name] = std::string(f.value());
+        }
+        in.body = req.body();
+        in.remote = address_;
+        const HttpSideReply r = server_.handler(in);
+        if (r.drop) {
+            raw_ = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\n";
+            return writeRawThenClose();
+        }
+        write(r, req.keep_alive());
+    }
+
+    void write(const HttpSideReply& r, bool keepAlive) {
+        auto res = std::make_shared<http::response<http::string_body>>(
+            static_cast<http::status>(r.status), 11);
+        res->set(http::field::content_type, r.contentType);
+        res->keep_alive(keepAlive);
+        res->body() = r.text;
+        res->prepare_payload();
+        stream_.expires_after(deadline());
+        http::async_write(stream_, *res,
+                          [self = shared_from_this(), res, keepAlive](beast::error_code ec, std::size_t) {
+                              if (ec || !keepAlive) return self->close();
+                              self->readHead();
+                          });
+    }
+
+    void writeRawThenClose() {
+        stream_.expires_after(deadline());
+        net::async_write(stream_, net::buffer(raw_),
+                         [self = shared_from_this()](beast::error_code, std::size_t) { self->close(); });
+    }
+
+    void close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        stream_.close();
+    }
+
+    HttpSide::Impl& server_;
+    beast::tcp_stream stream_;
+    std::string address_;
+    net::steady_timer delay_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::string raw_;
+};
+
+}  // namespace
+
+bool HttpSide::Impl::admitConnection(const std::string& address) {
+    std::lock_guard lock(connMutex);
+    ++connections;
+    const int here = ++perAddress[address];
+    return here <= options.maxConnectionsPerAddress && connections <= options.maxConnections;
+}
+
+void HttpSide::Impl::connectionEnded(const std::string& address) {
+    std::lock_guard lock(connMutex);
+    --connections;
+    if (--perAddress[address] <= 0) perAddress.erase(address);
+}
+
+void HttpSide::Impl::accept() {
+    acceptor->async_accept(net::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || !acceptor->is_open()) return;
+        if (ec) {
+            acceptRetry->expires_after(std::chrono::milliseconds(50));
+            acceptRetry->async_wait([this](beast::error_code e) {
+                if (!e) accept();
+            });
+            return;
+        }
+        beast::error_code addrError;
+        const auto remote = socket.remote_endpoint(addrError);
+        const std::string address = addrError ? std::string("?") : remote.address().to_string();
+        const bool admitted = admitConnection(address);
+        auto session = std::make_shared<Session>(*this, std::move(socket), address);
+        if (admitted) session->start();
+        else session->refuse();
+        accept();
+    });
+}
+
+HttpSide::HttpSide(HttpSideOptions options, Handler handler) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->handler = std::move(handler);
+}
+
+HttpSide::~HttpSide() { stop(); }
+
+int HttpSide::start(int port) {
+    Impl& s = *impl_;
+    if (s.port >= 0) return s.port;
+    s.io = std::make_unique<net::io_context>(kWorkers);
+    s.acceptor = std::make_unique<tcp::acceptor>(net::make_strand(*s.io));
+    s.acceptRetry = std::make_unique<net::steady_timer>(s.acceptor->get_executor());
+    beast::error_code ec;
+    const auto address = net::ip::make_address(s.options.host, ec);
+    if (!ec) s.acceptor->open(address.is_v6() ? tcp::v6() : tcp::v4(), ec);
+    if (!ec) s.acceptor->set_option(net::socket_base::reuse_address(true), ec);
+    if (!ec) s.acceptor->bind(tcp::endpoint(address, static_cast<unsigned short>(port)), ec);
+    if (!ec) s.acceptor->listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
+        stop();
+        return -1;
+    }
+    s.port = s.acceptor->local_endpoint().port();
+    s.accept();
+    for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
+    return s.port;
+}
+
+void HttpSide::stop() {
+    if (!impl_) return;
+    Impl& s = *impl_;
+    if (s.io) s.io->stop();
+    for (auto& t : s.workers) t.join();
+    s.workers.clear();
+    s.acceptRetry.reset();
+    s.acceptor.reset();
+    s.io.reset();
+    s.port = -1;
+}
+
+int HttpSide::port() const { return impl_->port; }
+void HttpSide::setDelayMs(int ms) { impl_->delayMs = ms; }
+
+}  // namespace fortivo

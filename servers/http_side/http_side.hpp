@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace fortivo {
+
+// The network side of a local server: asynchronous, served by a few threads, so that a slow
+// client holds up nobody else. Each request's head and body must arrive whole within the
+// deadline; the connections of one client address and of all clients are capped.
+struct HttpSideOptions {
+    std::string host = "127.0.0.1";
+    int requestDeadlineMs = 10000;
+    int maxConnectionsPerAddress = 16;
+    int maxConnections = 768;
+};
+
+struct HttpSideRequest {
+    std::string method;  // "GET", "POST", ...
+    std::string target;  // path and query
+    std::map<std::string, std::string> headers;  // names in lower case
+    std::string body;
+    std::string remote;  // the client's address
+};
+
+struct HttpSideReply {
+    int status = 200;
+    std::string text;
+    std::string contentType = "text/plain";
+    bool drop = false;  // promise a body and close: the client sees a broken transfer
+};
+
+class HttpSide {
+public:
+    using Handler = std::function<HttpSideReply(const HttpSideRequest&)>;
+
+    HttpSide(HttpSideOptions options, Handler handler);
+    ~HttpSide();
+    HttpSide(const HttpSide&) = delete;
+    HttpSide& operator=(const HttpSide&) = delete;
+
+    // Listens on port (0: a free one); returns the port, or -1.
+    int start(int port);
+    // Stops listening; requests still waiting end without an answer.
+    void stop();
+    int port() const;
+    // A test wait before each request is handled, on a timer, not on a worker.
+    void setDelayMs(int ms);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fortivo

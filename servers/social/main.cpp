@@ -1,0 +1,82 @@
+// The local social server for development and tests.
+#include <signal.h>
+
+#include <iostream>
+#include <string>
+
+#include "social_server.hpp"
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "fortivo_social_server: " << why << "\n"
+              << "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE]\n"
+              << "         [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n";
+    return 2;
+}
+
+bool to_int(const std::string& text, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fortivo::SocialServerOptions o;
+    int port = fortivo::SocialServer::kDefaultPort;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--drop") {
+            o.dropConnection = true;
+        } else if (a == "--grant-all-fields") {
+            o.grantAllFields = true;
+        } else if (!value(v)) {
+            return usage("missing value or unknown option " + a);
+        } else if (a == "--port") {
+            if (!to_int(v, port) || port < 0 || port > 65535) return usage("bad port " + v);
+        } else if (a == "--db") {
+            o.database = v;
+        } else if (a == "--seed") {
+            o.seed = v;
+        } else if (a == "--fixed-status") {
+            if (!to_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
+                return usage("bad status " + v);
+        } else if (a == "--delay-ms") {
+            if (!to_int(v, o.delayMs) || o.delayMs < 0) return usage("bad delay " + v);
+        } else {
+            return usage("unknown option " + a);
+        }
+    }
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    fortivo::SocialServer server(o);
+    const int bound = server.start(port);
+    if (bound < 0) {
+        std::cerr << "fortivo_social_server: " << server.error() << "\n";
+        return 1;
+    }
+    std::cout << "fortivo_social_server listening on http://" << o.http.host << ":" << bound << "/"
+              << std::endl;
+    int sig = 0;
+    sigwait(&stopSignals, &sig);
+    server.stop();
+    std::cout << "fortivo_social_server stopped" << std::endl;
+    return 0;
+}

@@ -1,0 +1,341 @@
+#include "social_server.hpp"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "platform/http.hpp"
+#include "platform/services.hpp"
+
+namespace fortivo {
+
+namespace {
+
+using json = nlohmann::json;
+
+const char* const kProfileFields[] = {"email",    "first_name", "last_name", "gender",
+                                      "hometown", "birthday",   "location"};
+const std::set<std::string> kOutcomes = {"authorised", "idle", "failed", "denied", "pending"};
+
+std::string trim(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::string hex(const unsigned char* p, std::size_t n) {
+    static const char* d = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < n; ++i) {
+        out += d[p[i] >> 4];
+        out += d[p[i] & 15];
+    }
+    return out;
+}
+
+HttpSideReply json_reply(int status, const json& j) {
+    HttpSideReply r;
+    r.status = status;
+    r.text = j.dump();
+    r.contentType = "application/json";
+    return r;
+}
+
+struct Login {
+    std::string account;
+    std::set<std::string> permissions;
+};
+
+}  // namespace
+
+struct SocialServer::Impl {
+    SocialServerOptions options;
+    std::unique_ptr<HttpSide> http;
+    std::atomic<int> fixedStatus{0};
+    std::atomic<bool> drop{false};
+    std::atomic<bool> grantAll{false};
+    std::string error;
+
+    mutable std::mutex mutex;  // the database, the tokens and the record
+    sqlite3* db = nullptr;
+    std::map<std::string, Login> tokens;
+    std::vector<Recorded> record;
+
+    bool openDatabase();
+    bool importSeed(const std::string& path);
+    bool run(const std::string& sql, const std::vector<std::string>& values);
+    std::optional<std::map<std::string, std::string>> account(const std::string& id);
+    std::vector<std::pair<std::string, std::string>> friends(const std::string& id);
+
+    HttpSideReply handle(const HttpSideRequest& r);
+    HttpSideReply login(const std::string& body);
+    HttpSideReply me(const Login& who, const std::string& query);
+    HttpSideReply myFriends(const Login& who);
+};
+
+bool SocialServer::Impl::run(const std::string& sql, const std::vector<std::string>& values) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return false;
+    bool ok = true;
+    for (std::size_t i = 0; i < values.size() && ok; ++i)
+        ok = sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].data(),
+                               static_cast<int>(values[i].size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    if (ok) ok = sqlite3_step(st) == SQLITE_DONE;
+    sqlite3_finalize(st);
+    return ok;
+}
+
+bool SocialServer::Impl::openDatabase() {
+    if (sqlite3_open_v2(options.database.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    const char* schema =
+        "CREATE TABLE IF NOT EXISTS accounts (id TEXT PRIMARY KEY, email TEXT, first_name TEXT, "
+        "last_name TEXT, gender TEXT, hometown TEXT, birthday TEXT, location TEXT, "
+        "password_hash TEXT NOT NULL, login_outcome TEXT NOT NULL DEFAULT 'authorised');"
+        "CREATE TABLE IF NOT EXISTS friendships (a TEXT NOT NULL, b TEXT NOT NULL, "
+        "PRIMARY KEY (a, b));";
+    return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// {"accounts": [{"id", "password", profile fields, "login"}], "friendships": [["id", "id"]]}
+bool SocialServer::Impl::importSeed(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const json j = json::parse(text.str(), nullptr, false);
+    if (!in || !j.is_object()) {
+        error = "cannot read the seed " + path;
+        return false;
+    }
+    for (const json& a : j.value("accounts", json::array())) {
+        const std::string id = a.value("id", "");
+        const std::string password = a.value("password", "");
+        const std::string outcome = a.value("login", "authorised");
+        if (!social_user_id(id) || password.empty() || !kOutcomes.count(outcome)) {
+            error = "a seed account needs a digit id, a password and a known login outcome";
+            return false;
+        }
+        char hash[crypto_pwhash_STRBYTES];
+        if (crypto_pwhash_str(hash, password.c_str(), password.size(),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+            error = "out of memory hashing a password";
+            return false;
+        }
+        std::vector<std::string> v = {id};
+        std::string sql = "INSERT OR REPLACE INTO accounts (id";
+        std::string marks = "?";
+        for (const char* f : kProfileFields) {
+            if (!a.contains(f) || !a[f].is_string()) continue;
+            sql += std::string(", ") + f;
+            marks += ", ?";
+            v.push_back(a[f].get<std::string>());
+        }
+        sql += ", password_hash, login_outcome) VALUES (" + marks + ", ?, ?)";
+        v.push_back(hash);
+        v.push_back(outcome);
+        if (!run(sql, v)) {
+            error = "cannot store a seed account";
+            return false;
+        }
+    }
+    for (const json& f : j.value("friendships", json::array())) {
+        if (!f.is_array() || f.size() != 2 || !f[0].is_string() || !f[1].is_string()) continue;
+        const std::string a = f[0], b = f[1];
+        run("INSERT OR IGNORE INTO friendships (a, b) VALUES (?, ?)", {a, b});
+        run("INSERT OR IGNORE INTO friendships (a, b) VALUES (?, ?)", {b, a});
+    }
+    return true;
+}
+
+std::optional<std::map<std::string, std::string>> SocialServer::Impl::account(const std::string& id) {
+    sqlite3_stmt* st = nullptr;
+    const char* sql =
+        "SELECT id, email, first_name, last_name, gender, hometown, birthday, location, "
+        "password_hash, login_outcome FROM accounts WHERE id = ?";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return std::nullopt;
+    sqlite3_bind_text(st, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+    std::optional<std::map<std::string, std::string>> out;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        out.emplace();
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            if (const unsigned char* t = sqlite3_column_text(st, c))
+                (*out)[sqlite3_column_name(st, c)] = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> SocialServer::Impl::friends(const std::string& id) {
+    std::vector<std::pair<std::string, std::string>> out;
+    sqlite3_stmt* st = nullptr;
+    const char* sql =
+        "SELECT accounts.id, COALESCE(first_name, '') || ' ' || COALESCE(last_name, '') FROM "
+        "friendships JOIN accounts ON accounts.id = friendships.b WHERE friendships.a = ? "
+        "ORDER BY accounts.id";
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) return out;
+    sqlite3_bind_text(st, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                         trim(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    sqlite3_finalize(st);
+    return out;
+}
+
+HttpSideReply SocialServer::Impl::login(const std::string& body) {
+    std::map<std::string, std::string> f;
+    for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
+    const std::string id = f["account"], password = f["password"];
+    auto a = social_user_id(id) ? account(id) : std::nullopt;
+    // Wrong account or password: the same answer, with no hint which.
+    if (!a || password.empty() ||
+        crypto_pwhash_str_verify((*a)["password_hash"].c_str(), password.c_str(),
+                                 password.size()) != 0)
+        return json_reply(401, {{"status", "FAILED"}});
+    const std::string outcome = (*a)["login_outcome"];
+    if (outcome == "idle") return json_reply(200, {{"status", "IDLE"}});
+    if (outcome == "failed") return json_reply(200, {{"status", "FAILED"}});
+    if (outcome == "denied") return json_reply(200, {{"status", "DENIED"}});
+    if (outcome == "pending") return json_reply(200, {{"status", "PENDING"}});
+    unsigned char raw[32];
+    randombytes_buf(raw, sizeof raw);
+    const std::string token = hex(raw, sizeof raw);
+    Login l{id, {}};
+    std::stringstream perms(f["permissions"]);
+    for (std::string p; std::getline(perms, p, ',');) l.permissions.insert(trim(p));
+    tokens[token] = l;
+    return json_reply(200, {{"status", "AUTHORISED"}, {"token", token}, {"id", id}});
+}
+
+HttpSideReply SocialServer::Impl::me(const Login& who, const std::string& query) {
+    auto a = account(who.account);
+    if (!a) return json_reply(401, {{"error", "login required"}});
+    std::string fields = "id";
+    for (const auto& [k, v] : form_decode(query))
+        if (k == "fields") fields = v;
+    const bool publicProfile = who.permissions.count("public_profile") > 0;
+    json out = json::object();
+    std::stringstream list(fields);
+    for (std::string name; std::getline(list, name, ',');) {
+        name = trim(name);
+        bool allowed = false;
+        if (name == "id" || name == "first_name" || name == "last_name" || name == "gender")
+            allowed = publicProfile;
+        else if (name == "email")
+            allowed = who.permissions.count("email") > 0;
+        else if (name == "hometown" || name == "birthday" || name == "location")
+            allowed = grantAll.load();
+        auto it = a->find(name);
+        if (!allowed || it == a->end()) continue;
+        if (name == "hometown" || name == "location") out[name] = {{"name", it->second}};
+        else out[name] = it->second;
+    }
+    return json_reply(200, out);
+}
+
+HttpSideReply SocialServer::Impl::myFriends(const Login& who) {
+    json data = json::array();
+    if (who.permissions.count("user_friends"))
+        for (const auto& [id, name] : friends(who.account)) data.push_back({{"id", id}, {"name", name}});
+    return json_reply(200, {{"data", data}});
+}
+
+HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
+    const auto q = r.target.find('?');
+    const std::string path = r.target.substr(0, q);
+    const std::string query = q == std::string::npos ? "" : r.target.substr(q + 1);
+    std::lock_guard lock(mutex);
+    std::optional<Login> who;
+    if (auto h = r.headers.find("x-fortivo-token"); h != r.headers.end())
+        if (auto t = tokens.find(h->second); t != tokens.end()) who = t->second;
+    std::string account = who ? who->account : "";
+    if (path == "/login") {
+        for (const auto& [k, v] : form_decode(r.body))
+            if (k == "account") account = v;
+    }
+    record.push_back({r.method, path, path == "/login" ? "" : query, account});
+
+    if (drop) return HttpSideReply{0, "", "text/plain", true};
+    if (const int s = fixedStatus.load(); s != 0) return json_reply(s, {{"error", "fixed status"}});
+    if (r.method == "POST" && path == "/login") return login(r.body);
+    if (!who) return json_reply(401, {{"error", "login required"}});
+    if (r.method == "GET" && path == "/me") return me(*who, query);
+    if (r.method == "GET" && path == "/me/friends") return myFriends(*who);
+    return json_reply(404, {{"error", "not found"}});
+}
+
+SocialServer::SocialServer(SocialServerOptions options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->fixedStatus = impl_->options.fixedStatus;
+    impl_->drop = impl_->options.dropConnection;
+    impl_->grantAll = impl_->options.grantAllFields;
+    impl_->http = std::make_unique<HttpSide>(
+        impl_->options.http, [this](const HttpSideRequest& r) { return impl_->handle(r); });
+    impl_->http->setDelayMs(impl_->options.delayMs);
+}
+
+SocialServer::~SocialServer() { stop(); }
+
+int SocialServer::start(int port) {
+    Impl& s = *impl_;
+    if (s.http->port() >= 0) return s.http->port();
+    if (sodium_init() < 0) {
+        s.error = "the hashing library did not start";
+        return -1;
+    }
+    {
+        std::lock_guard lock(s.mutex);
+        if (!s.db && !s.openDatabase()) {
+            s.error = "cannot open " + s.options.database;
+            return -1;
+        }
+        if (!s.options.seed.empty() && !s.importSeed(s.options.seed)) return -1;
+    }
+    const int bound = s.http->start(port);
+    if (bound < 0) s.error = "cannot listen on port " + std::to_string(port);
+    return bound;
+}
+
+void SocialServer::stop() {
+    if (!impl_) return;
+    impl_->http->stop();
+    std::lock_guard lock(impl_->mutex);
+    if (impl_->db) sqlite3_close(impl_->db);
+    impl_->db = nullptr;
+    impl_->tokens.clear();
+}
+
+int SocialServer::port() const { return impl_->http->port(); }
+const std::string& SocialServer::error() const { return impl_->error; }
+void SocialServer::setFixedStatus(int status) { impl_->fixedStatus = status; }
+void SocialServer::setDelayMs(int ms) { impl_->http->setDelayMs(ms); }
+void SocialServer::setDropConnection(bool on) { impl_->drop = on; }
+void SocialServer::setGrantAllFields(bool on) { impl_->grantAll = on; }
+
+bool SocialServer::setLoginOutcome(const std::string& account, const std::string& outcome) {
+    if (!kOutcomes.count(outcome)) return false;
+    std::lock_guard lock(impl_->mutex);
+    return impl_->db && impl_->account(account) &&
+           impl_->run("UPDATE accounts SET login_outcome = ? WHERE id = ?", {outcome, account});
+}
+
+std::vector<SocialServer::Recorded> SocialServer::requests() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->record;
+}
+
+}  // namespace fortivo

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "http_side/http_side.hpp"
+
+namespace fortivo {
+
+struct SocialServerOptions {
+    HttpSideOptions http;
+    std::string database = "fortivo_social.db";  // ":memory:" keeps nothing
+    std::string seed;                            // a JSON file of accounts and friendships
+    // Grants the hometown, birthday and location fields, which no login permission covers.
+    bool grantAllFields = false;
+    // Test options: answer every request with this status (0: off), wait before handling,
+    // or drop the connection without an answer.
+    int fixedStatus = 0;
+    int delayMs = 0;
+    bool dropConnection = false;
+};
+
+// The social network of this build. Accounts with digit ids, their profile fields and a
+// password kept as a hash; friendships. A login with account and password gives a random
+// token; every other request carries it in the X-Fortivo-Token header, and the acting account
+// is taken from the token alone. `me` answers only the fields asked and covered by the login's
+// permissions: public_profile covers id, names and gender, email the e-mail.
+class SocialServer {
+public:
+    static constexpr int kDefaultPort = 8789;
+    static constexpr const char* kTokenHeader = "X-Fortivo-Token";
+
+    explicit SocialServer(SocialServerOptions options);
+    ~SocialServer();
+    SocialServer(const SocialServer&) = delete;
+    SocialServer& operator=(const SocialServer&) = delete;
+
+    // Opens the database, imports the seed and listens on port (0: a free one); the port, or -1.
+    int start(int port = 0);
+    void stop();
+    int port() const;
+    // Why start failed.
+    const std::string& error() const;
+
+    void setFixedStatus(int status);
+    void setDelayMs(int ms);
+    void setDropConnection(bool on);
+    void setGrantAllFields(bool on);
+    // What a login of that account leads to: authorised, idle, failed, denied or pending.
+    bool setLoginOutcome(const std::string& account, const std::string& outcome);
+
+    // Every request handled, without tokens or passwords.
+    struct Recorded {
+        std::string method, path, query, account;
+    };
+    std::vector<Recorded> requests() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fortivo

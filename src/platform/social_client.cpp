@@ -1,0 +1,145 @@
+#include "social_client.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "settings.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr const char* kDefaultBase = "http://127.0.0.1:8789/";
+constexpr const char* kTokenHeader = "X-Fortivo-Token: ";
+
+bool token_form(const std::string& t) {
+    if (t.empty() || t.size() > 128) return false;
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+AsyncReply failed(RequestId id) {
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Social;
+    r.id = id;
+    r.status = 1;
+    return r;
+}
+}  // namespace
+
+ServerSocialNetwork::Config ServerSocialNetwork::fromSettings() {
+    Config c;
+    c.base = setting("SocialServerBaseAddress", kDefaultBase);
+    if (!c.base.empty() && c.base.back() != '/') c.base += '/';
+    c.account = setting("SocialAccount", "");
+    c.password = setting("SocialPassword", "");
+    return c;
+}
+
+ServerSocialNetwork::ServerSocialNetwork(Config config, std::unique_ptr<Http> http, Log& log)
+    : config_(std::move(config)), http_(std::move(http)), log_(log) {}
+
+// Without an account the login fails at once; a login in flight reads "OPENING".
+void ServerSocialNetwork::login(const std::vector<std::string>& permissions) {
+    if (config_.account.empty() || config_.password.empty()) {
+        status_ = kFailed;
+        return;
+    }
+    if (loginId_ != 0) return;  // the one in flight answers for this one too
+    std::string perms;
+    for (const auto& p : permissions) perms += (perms.empty() ? "" : ",") + p;
+    HttpRequest r;
+    r.id = loginId_ = nextId_++;
+    r.method = HttpRequest::Method::Post;
+    r.url = config_.base + "login";
+    r.body = form_encode({{"account", config_.account}, {"password", config_.password},
+                          {"permissions", perms}});
+    r.timeoutMs = config_.timeoutMs;
+    status_ = "OPENING";
+    http_->start(r);
+}
+
+void ServerSocialNetwork::logout() {
+    token_.clear();
+    userId_.clear();
+    status_ = "NONE";
+}
+
+void ServerSocialNetwork::graphRequest(RequestId id, const std::string& path,
+                                       const std::string& method, const FormFields& params) {
+    if (token_.empty() || method != "GET" || !social_path_allowed(path)) {
+        ready_.push_back(failed(id));
+        return;
+    }
+    HttpRequest r;
+    r.id = nextId_++;
+    r.url = config_.base + path + (params.empty() ? "" : "?" + form_encode(params));
+    r.headers = {kTokenHeader + token_};
+    r.timeoutMs = config_.timeoutMs;
+    graph_[r.id] = id;
+    http_->start(r);
+}
+
+void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
+    std::vector<AsyncReply> in;
+    http_->poll(in);
+    for (AsyncReply& h : in) {
+        if (h.id == loginId_) {
+            loginId_ = 0;
+            const auto j = nlohmann::json::parse(h.body, nullptr, false);
+            const std::string s = j.is_object() ? j.value("status", "") : "";
+            const std::string token = j.is_object() ? j.value("token", "") : "";
+            const std::string id = j.is_object() ? j.value("id", "") : "";
+            if (h.status == 0 && s == kAuthorised && token_form(token) && social_user_id(id)) {
+                token_ = token;
+                userId_ = id;
+                status_ = kAuthorised;
+            } else if (h.status == 0 && (s == kIdle || s == kDenied || s == kFailed)) {
+                status_ = s;
+            } else if (h.status == 0 && s == "PENDING") {
+                status_ = "PENDING";
+            } else {
+                status_ = kFailed;
+            }
+            continue;
+        }
+        auto it = graph_.find(h.id);
+        if (it == graph_.end()) continue;
+        AsyncReply r;
+        r.kind = AsyncReply::Kind::Social;
+        r.id = it->second;
+        r.httpCode = h.httpCode;
+        r.status = h.status == 0 && h.httpCode == 200 ? 0 : (h.status != 0 ? h.status : 1);
+        if (r.status == 0) {
+            r.body = std::move(h.body);
+            r.data = social_reply_fields(r.body);
+        }
+        graph_.erase(it);
+        out.push_back(std::move(r));
+    }
+    for (auto& r : ready_) out.push_back(std::move(r));
+    ready_.clear();
+}
+
+void ServerSocialNetwork::sendAppRequest(const std::vector<std::string>& to, const std::string&,
+                                         const std::string&) {
+    log_.write({"SOCIAL", "APP REQUESTS DIALOG", std::to_string(to.size())});
+}
+
+void ServerSocialNetwork::deleteRequest(const std::string& requestId) {
+    if (social_request_id(requestId)) log_.write({"SOCIAL", "DELETE REQUEST", requestId});
+}
+
+void ServerSocialNetwork::feedDialog(const FormFields& post) {
+    log_.write({"SOCIAL", "FEED DIALOG", std::to_string(post.size())});
+}
+
+void ServerSocialNetwork::inviteDialog(const std::string&, const std::string&, const std::string&,
+                                       const std::string&) {
+    log_.write({"SOCIAL", "INVITE DIALOG"});
+}
+
+std::string ServerSocialNetwork::profilePictureUrl(const std::string& userId) const {
+    return social_user_id(userId) ? config_.base + userId + "/picture" : std::string();
+}
+
+}  // namespace fortivo

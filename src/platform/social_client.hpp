@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "http.hpp"
+#include "services.hpp"
+
+namespace fortivo {
+
+// The social network of this build, reached over HTTP: logs in with the configured account
+// and password, keeps the login token in memory only and sends it with every Graph request.
+// The desktop has no network dialogs: they are carried out at once and logged.
+class ServerSocialNetwork : public SocialNetwork {
+public:
+    struct Config {
+        std::string base;      // SocialServerBaseAddress, ending in "/"
+        std::string account;   // SocialAccount
+        std::string password;  // SocialPassword; never logged
+        int timeoutMs = 20000;
+    };
+    // The settings SocialServerBaseAddress, SocialAccount and SocialPassword.
+    static Config fromSettings();
+
+    ServerSocialNetwork(Config config, std::unique_ptr<Http> http, Log& log);
+
+    void login(const std::vector<std::string>& permissions) override;
+    void logout() override;
+    std::string status() const override { return status_; }
+    std::string userId() const override { return userId_; }
+    void graphRequest(RequestId id, const std::string& path, const std::string& method,
+                      const FormFields& params) override;
+    void poll(std::vector<AsyncReply>& out) override;
+    void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
+                        const std::string& data) override;
+    void deleteRequest(const std::string& requestId) override;
+    void feedDialog(const FormFields& post) override;
+    void inviteDialog(const std::string& title, const std::string& message,
+                      const std::string& picture, const std::string& resultKey) override;
+    std::string profilePictureUrl(const std::string& userId) const override;
+    std::map<std::string, std::string>& replies() override { return replies_; }
+
+    Http& http() { return *http_; }
+
+private:
+    Config config_;
+    std::unique_ptr<Http> http_;
+    Log& log_;
+    std::string status_ = "NONE";
+    std::string userId_;
+    std::string token_;
+    RequestId nextId_ = 1;
+    RequestId loginId_ = 0;
+    std::map<RequestId, RequestId> graph_;  // our HTTP request -> the caller's request
+    std::vector<AsyncReply> ready_;
+    std::map<std::string, std::string> replies_;
+};
+
+}  // namespace fortivo
