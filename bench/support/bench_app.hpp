@@ -93,6 +93,7 @@ public:
     }
     Engine& engine() { return app_->engine(); }
     SdlCanvas& canvas() { return *canvas_; }
+    const std::filesystem::path& dataDir() const { return data_; }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) engine().frame();
     }

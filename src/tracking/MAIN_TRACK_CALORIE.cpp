@@ -5,14 +5,9 @@
 #include "body/dati_metab.hpp"
 #include "shell/analytics.hpp"
 #include "shell/globals.hpp"
-#include "shell/navigation.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/utilities.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
-#include "shell/widgets/HEADER.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
-#include "shell/widgets/SOLO_MENU_SETTING.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "tracking/MAIN_TRACK_PESO.hpp"
 #include "tracking/MENU_RANGE.hpp"
@@ -25,17 +20,6 @@ namespace {
 enum Allarme { kRange, kPunti, kLayout, kPopup };
 constexpr double kScalaCalorie = 2;
 constexpr double kBarra = 16;
-
-void crea_cornice(Engine& e, const std::string& titolo, bool impostazioni) {
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_SU>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BACK>(0, 0);
-    if (impostazioni) e.create<SOLO_MENU_SETTING>(0, 0);
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = titolo;
-    h->LarghezzaHeader = global(e).Larghezza;
-}
 }  // namespace
 
 void MAIN_TRACK_CALORIE::create() {
@@ -50,7 +34,7 @@ void MAIN_TRACK_CALORIE::create() {
         g.PulsantiAttivi = 1;
         g.Disattivato = 0;
         global<TrackingGlobals>(e).MenuRangeAperto = 0;
-        crea_cornice(e, txt_.TxtTitoloRoom, true);
+        crea_cornice_grafico(*this, txt_.TxtTitoloRoom, true);
         ANALYTICS_SCREEN_VIEW(e);
     }
     setAlarm(kRange, 1);
@@ -79,17 +63,11 @@ void MAIN_TRACK_CALORIE::impagina() {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
     layout_ = layout_calorie(g.Larghezza, PassaPlaccaBiancaY, scala_);
+    scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
     const double H = altezza_schermo(layout_, g.BarraSottoH);
-    if (H <= g.Altezza) return;
-    const int n = e.currentScreen();
-    const Size s = e.screenSize(n);
-    if (s.h != H) {
-        e.setScreenSize(n, s.w, H);
-        e.rebuildScreen();
-    } else {
-        e.create<SCROLL_MAIN>(0, 0);
-    }
+    // Taller than the display: the screen takes H and is rebuilt, or scrolls once it has it.
+    ListBuilder(*this).finish(H, Fit::Tall);
 }
 
 bool MAIN_TRACK_CALORIE::quieto() const {
@@ -130,7 +108,7 @@ void MAIN_TRACK_CALORIE::draw(Canvas& c) {
         disegna_linea(c, l, kBarra, 1);
         disegna_valori(c, l, punti_, "Cal", 45);
     }
-    disegna_date(c, l, punti_, l.etichetteY);
+    disegna_date(c, l, punti_, l.etichetteY, scalaDate_);
 }
 
 void MAIN_TRACK_CALORIE_old::create() {
@@ -138,7 +116,7 @@ void MAIN_TRACK_CALORIE_old::create() {
     ShellGlobals& g = global(e);
     const TxtMainStatistiche txt = TXT_MAIN_STATISTICHE(e);
     g.ColoreHeader = ColoreTrack;
-    crea_cornice(e, txt.TxtTitoloRoom, false);
+    crea_cornice_grafico(*this, txt.TxtTitoloRoom, false);
     ANALYTICS_SCREEN_VIEW(e);
     const DateTime oggi = e.services().clock->now();
     for (int k = 1; k <= 7; ++k) giorni_.push_back(chiave_indietro(oggi, 7 - k));

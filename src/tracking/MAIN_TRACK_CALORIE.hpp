@@ -38,6 +38,7 @@ private:
     std::vector<PuntoGrafico> punti_;
     ScalaGrafico scala_;
     LayoutCalorie layout_;
+    double scalaDate_ = 0.6;
     bool premuto_ = false;
 };
 

@@ -4,13 +4,8 @@
 #include "body/unita.hpp"
 #include "shell/analytics.hpp"
 #include "shell/globals.hpp"
-#include "shell/navigation.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_SCRIPT.hpp"
 #include "shell/utilities.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
-#include "shell/widgets/HEADER.hpp"
-#include "shell/widgets/SOLO_MENU_SETTING.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "tracking/MAIN_TRACK_CALORIE.hpp"
 #include "tracking/MENU_RANGE.hpp"
@@ -32,14 +27,7 @@ void MAIN_TRACK_PESO::create() {
     g.PulsantiAttivi = 1;
     g.Disattivato = 0;
     global<TrackingGlobals>(e).MenuRangeAperto = 0;
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_SU>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BACK>(0, 0);
-    e.create<SOLO_MENU_SETTING>(0, 0);
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt_.TxtTitoloRoom;
-    h->LarghezzaHeader = g.Larghezza;
+    crea_cornice_grafico(*this, txt_.TxtTitoloRoom, true);
     ANALYTICS_SCREEN_VIEW(e);
     setAlarm(kRange, 1);
 }
@@ -96,6 +84,7 @@ void MAIN_TRACK_PESO::impagina() {
     w.unita = c.measureText(UnitaMisuraAttiva, grassetto).w;
     w.modifica = c.measureText(txt_.TxtModificaPeso, stile_sinistra(FontCorpo, BluGrafico)).w;
     layout_ = layout_peso(g.Larghezza, g.HeaderH, scala_, w);
+    scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
     const double sotto = layout_.placca.bottom() + 20;
     e.create<MAIN_TRACK_CALORIE>(20, sotto)->PassaPlaccaBiancaY = sotto;
@@ -147,7 +136,7 @@ void MAIN_TRACK_PESO::draw(Canvas& c) {
 
     disegna_linea(c, l, 3, 0.7);
     disegna_valori(c, l, punti_, UnitaMisuraAttiva, 45);
-    disegna_date(c, l, punti_, l.etichetteY);
+    disegna_date(c, l, punti_, l.etichetteY, scalaDate_);
 }
 
 }  // namespace fortivo

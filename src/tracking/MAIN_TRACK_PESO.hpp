@@ -41,6 +41,7 @@ private:
     std::vector<PuntoGrafico> punti_;
     ScalaGrafico scala_;
     LayoutPeso layout_;
+    double scalaDate_ = 0.6;
     bool premuto_[3] = {false, false, false};
     bool tastierinoInArrivo_ = false;
     double rippleX_ = 0, rippleY_ = 0;

@@ -1,9 +1,24 @@
 #include "tracking/disegno_grafico.hpp"
 
+#include <algorithm>
+
+#include "shell/globals.hpp"
 #include "shell/utilities.hpp"
+#include "shell/widgets/HEADER.hpp"
+#include "shell/widgets/SOLO_MENU_SETTING.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
+
+void crea_cornice_grafico(Object& schermo, const std::string& titolo, bool impostazioni) {
+    Engine& e = schermo.engine();
+    ListBuilder(schermo).chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
+    if (impostazioni) e.create<SOLO_MENU_SETTING>(0, 0);
+    auto* h = e.create<HEADER>(0, 0);
+    h->TitoloHeader = titolo;
+    h->LarghezzaHeader = global(e).Larghezza;
+}
 
 TextStyle stile_centrato(const char* font, Color colore, double scala, double alpha) {
     TextStyle s;
@@ -55,9 +70,18 @@ void disegna_valori(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafi
         c.text(l.px[k], l.py[k] - sopra, numero_testo(punti[k].valore) + " " + unita, s);
 }
 
+double scala_date(Canvas& c, const std::vector<PuntoGrafico>& punti, double distanza) {
+    constexpr double kScala = 0.6, kMargine = 8;
+    const TextStyle s = stile_centrato(FontCorpo, VerdeDate, kScala);
+    double largo = 0;
+    for (const PuntoGrafico& p : punti) largo = std::max(largo, c.measureText(p.etichetta, s).w);
+    if (largo <= 0 || largo <= distanza - kMargine) return kScala;
+    return std::max(0.3, kScala * (distanza - kMargine) / largo);
+}
+
 void disegna_date(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafico>& punti,
-                  double y) {
-    const TextStyle s = stile_centrato(FontCorpo, VerdeDate, 0.6);
+                  double y, double scala) {
+    const TextStyle s = stile_centrato(FontCorpo, VerdeDate, scala);
     for (std::size_t k = 0; k < punti.size() && k < l.px.size(); ++k)
         c.text(l.px[k], y, punti[k].etichetta, s);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/object.hpp"
 #include "tracking/grafici.hpp"
 
 namespace fortivo {
@@ -14,6 +15,10 @@ inline constexpr Color GrigioValori{128, 128, 128};
 inline constexpr Color VerdeDate{0, 128, 0};
 inline constexpr Color GrigioIcone{192, 192, 192};
 inline constexpr Color GrigioPremuto{192, 192, 192};
+
+// The charts' chrome: view, top bar, bottom band, back key, the settings corner when asked,
+// and a full-width header titled `titolo`.
+void crea_cornice_grafico(Object& schermo, const std::string& titolo, bool impostazioni);
 
 // A text drawn centred on (x, y) at `scala` of its font's size.
 TextStyle stile_centrato(const char* font, Color colore, double scala = 1, double alpha = 1);
@@ -29,6 +34,8 @@ void disegna_linea(Canvas& c, const LayoutBase& l, double spessore, double scala
 void disegna_valori(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafico>& punti,
                     const std::string& unita, double sopra);
 void disegna_date(Canvas& c, const LayoutBase& l, const std::vector<PuntoGrafico>& punti,
-                  double y);
+                  double y, double scala);
+// The date labels' size: 0.6, or less where the widest label would overrun its column.
+double scala_date(Canvas& c, const std::vector<PuntoGrafico>& punti, double distanza);
 
 }  // namespace fortivo

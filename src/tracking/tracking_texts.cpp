@@ -1,24 +1,28 @@
 #include "tracking/tracking_texts.hpp"
 
-#include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 
 namespace fortivo {
 
 TxtMainStatistiche TXT_MAIN_STATISTICHE(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Statistiche", "minuti di allenamento", "Calorie", "Peso", "Modifica Peso"};
-    if (lang == "es")
-        return {"estadísticas", "minutos de entrenamiento", "Calorías", "Peso", "Cambiar Peso"};
-    return {"Statistics", "minutes of training", "Calories", "Weight", "Edit Weight"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    TxtMainStatistiche t;
+    t.TxtTitoloRoom = testo(l, {"Statistiche", "estadísticas", "Statistics"});
+    t.TxtMinuti = testo(l, {"minuti di allenamento", "minutos de entrenamiento", "minutes of training"});
+    t.TxtCalorie = testo(l, {"Calorie", "Calorías", "Calories"});
+    t.TxtPeso = testo(l, {"Peso", "Peso", "Weight"});
+    t.TxtModificaPeso = testo(l, {"Modifica Peso", "Cambiar Peso", "Edit Weight"});
+    return t;
 }
 
 TxtMenuRangePeso TXT_MENU_RANGE_PESO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Settimana", "1 Mese", "6 Mesi"};
-    if (lang == "es") return {"Semana", "1 Mes", "6 Mesi"};
-    return {"Week", "1 Month", "6 Mesi"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    TxtMenuRangePeso t;
+    t.TxtSettimana = testo(l, {"Settimana", "Semana", "Week"});
+    t.TxtMese = testo(l, {"1 Mese", "1 Mes", "1 Month"});
+    t.Txt6Mesi = testo(l, {"6 Mesi", "6 Mesi", "6 Mesi"});
+    return t;
 }
 
 }  // namespace fortivo

@@ -421,5 +421,18 @@ TEST(WeightChartScreen, AnUnreadableHistoryShowsTheRecordAndWritesNothing) {
     EXPECT_EQ(listing().count("IfModCrashTraPesoInKg_01.dat"), 0u);  // moved aside, not rewritten
 }
 
+TEST(EarlyCalorieChart, ShowsItsKeysAndTodaysEntry) {
+    Grafici t;
+    t.calorie({{k(0), 180.0}, {k(2), 90.0}});
+    t.open(Screen::MAIN_TRACK_CALORIE_old, 5);
+    const auto& shown = t.app.messageBox().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], k(0) + "/" + k(1) + "/" + k(2) + "/" + k(3) + "/" + k(4) + "/" + k(5) +
+                            "/" + k(6));
+    EXPECT_EQ(shown[1], "DataCompleta7: " + k(0) + " FIND: CalorieDataCompleta7: 180");
+    EXPECT_TRUE(t.app.canvas().drewText("90 Cal"));
+    EXPECT_TRUE(t.app.canvas().drewText("0 Cal"));
+}
+
 }  // namespace
 }  // namespace fortivo
