@@ -70,8 +70,8 @@ case "$what" in
   test)
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
-    release fortivo_bench fortivo
     if [ -n "${CI:-}" ]; then
+      release fortivo_bench fortivo
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs")
