@@ -102,6 +102,7 @@ TEST(InsertSenders, ACompleteRecordLeavesOnFrameTwoAndOnlyA2xxMarksIt) {
             test::write_keys(*app, kSezioneInfoBase, {{"email", "a+b@x.example"}});
             Engine& e = app->engine();
             Object* sender = m.make(e);
+            const Handle senderHandle = sender->handle();
             app->step(1);
             EXPECT_TRUE(app->http().requests().empty());
             app->step(1);
@@ -133,7 +134,7 @@ TEST(InsertSenders, ACompleteRecordLeavesOnFrameTwoAndOnlyA2xxMarksIt) {
             else app->http().fail(id);
             app->step(1);
             EXPECT_EQ(read_record(e, m.kind).flag, o.delivered ? "1" : "0");
-            EXPECT_EQ(e.find(sender->handle()) != nullptr, !o.delivered);
+            EXPECT_EQ(e.find(senderHandle) != nullptr, !o.delivered);
             if (!o.delivered) {
                 EXPECT_TRUE(static_cast<ServerSender*>(sender)->idle());
                 // An idle sender blocks its kind for the rest of the run.
@@ -270,6 +271,7 @@ TEST(UpdateSenders, RevocationsCarryTheirOwnCreationMomentAndEndAFrameAfterSucce
         Engine& e = app->engine();
         app->step(60);  // the sweep that sends it comes two seconds after the revocation
         Object* sender = c.make(e);
+        const Handle senderHandle = sender->handle();
         EXPECT_TRUE(app->http().requests().empty());
         app->step(1);
         ASSERT_EQ(app->http().pending().size(), 1u);
@@ -286,9 +288,9 @@ TEST(UpdateSenders, RevocationsCarryTheirOwnCreationMomentAndEndAFrameAfterSucce
         app->http().answer(app->http().pending()[0].id, 200, "");
         app->step(1);
         EXPECT_EQ(read_record(e, c.record).flag, "1");
-        EXPECT_NE(e.find(sender->handle()), nullptr);
+        EXPECT_NE(e.find(senderHandle), nullptr);
         app->step(1);
-        EXPECT_EQ(e.find(sender->handle()), nullptr);
+        EXPECT_EQ(e.find(senderHandle), nullptr);
     }
 }
 
@@ -404,8 +406,9 @@ TEST(IdentityCorrections, PostOnTheNextFrameAndMarkTheirOwnPairOnSuccess) {
             }
             Engine& e = app->engine();
             Object* sender = c.make(e);
+            const Handle senderHandle = sender->handle();
             if (variant >= 2) {
-                EXPECT_EQ(e.find(sender->handle()), nullptr);
+                EXPECT_EQ(e.find(senderHandle), nullptr);
                 app->step(2);
                 EXPECT_TRUE(app->http().requests().empty());
                 EXPECT_EQ(test::read_key(*app, "InfoBase", c.pending), "1");
@@ -423,7 +426,7 @@ TEST(IdentityCorrections, PostOnTheNextFrameAndMarkTheirOwnPairOnSuccess) {
             EXPECT_EQ(test::read_key(*app, "InfoBase", c.pending), variant == 0 ? "0" : "1");
             EXPECT_EQ(test::read_key(*app, "InfoBase", c.done), variant == 0 ? "1" : "0");
             app->step(1);
-            EXPECT_EQ(e.find(sender->handle()) != nullptr, variant == 1);
+            EXPECT_EQ(e.find(senderHandle) != nullptr, variant == 1);
         }
     }
 }

@@ -46,9 +46,10 @@ TEST(ExerciseList, HeadingsCountAndTheScrollComesBackAfterAPreview) {
     ITEM_ANTEPRIMA_ELENCO* card = nullptr;
     for (auto* c : cards)
         if (c->y > 800 && !card) card = c;
+    const int numero = card->NumeroEsercizio;  // the card ends with its screen
     app.tap(300, card->y + 75 - 600);
     stepUntil(app, "ANTEPRIMA_ELENCO");
-    EXPECT_EQ(global(app.engine()).GlobalNumeroEsercizio, card->NumeroEsercizio);
+    EXPECT_EQ(global(app.engine()).GlobalNumeroEsercizio, numero);
     app.step(2);
     app.back();
     app.step();
