@@ -1,6 +1,8 @@
 #include "player/register_player.hpp"
 
 #include "player/BARRA_START.hpp"
+#include "player/ESECUZIONE.hpp"
+#include "player/PREPARATI.hpp"
 #include "player/player.hpp"
 #include "shell/registry.hpp"
 
@@ -33,10 +35,12 @@ void register_player(AppRegistry& r) {
     r.barraStartBig = barra<BARRA_START_BIG>;
     r.barraRiposato = barra<BARRA_RIPOSATO>;
     r.startAllenamento = START_ALLENAMENTO;
+    r.screen(Screen::PREPARATI, controller<PREPARATI>());
+    r.screen(Screen::ESECUZIONE, controller<ESECUZIONE>());
+    r.screen(Screen::ESECUZIONE_DX, controller<ESECUZIONE_DX>());
+    r.screen(Screen::ESECUZIONE_SX, controller<ESECUZIONE_SX>());
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::PREPARATI, Screen::ESECUZIONE, Screen::ESECUZIONE_DX, Screen::ESECUZIONE_SX,
-                     Screen::FINALE, Screen::RIPETI_ALLENAMENTO, Screen::POST_ALLENAMENTO})
-        r.screen(s);
+    for (Screen s : {Screen::FINALE, Screen::RIPETI_ALLENAMENTO, Screen::POST_ALLENAMENTO}) r.screen(s);
 }
 
 }  // namespace fortivo

@@ -341,6 +341,25 @@ TEST_F(SdlCanvasTest, MeasureGrowsWithTextAndWrapping) {
     }
 }
 
+// A preload makes every frame of a strip at the scale asked, draws nothing, and the strip's
+// drawing at that scale then makes no picture of its own.
+TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
+    canvas->beginFrame(kWhite, 576, 1024);
+    const std::size_t before = canvas->rasterisedPictureCount();
+    canvas->preload("spin", 2);
+    EXPECT_EQ(canvas->rasterisedPictureCount(), before + 3);
+    canvas->endFrame();
+    EXPECT_EQ(inkBox(canvas->surface(), {0, 0, 576, 1024}, {255, 255, 255}).w, 0);
+
+    canvas->beginFrame(kWhite, 576, 1024);
+    PictureStyle big;
+    big.xscale = big.yscale = 2;
+    for (int f = 0; f < 3; ++f) canvas->picture("spin", f, 100, 100, big);
+    canvas->endFrame();
+    EXPECT_EQ(canvas->rasterisedPictureCount(), before + 3);
+    canvas->preload("no_such_strip", 1);  // reported once, like a drawing of it
+}
+
 TEST(RecordingCanvas, RecordsCallsOfTheFrameWithOffset) {
     RecordingCanvas c;
     c.addPicture("icon", 2, 32, 16);
@@ -365,3 +384,4 @@ TEST(RecordingCanvas, RecordsCallsOfTheFrameWithOffset) {
 
 }  // namespace
 }  // namespace fortivo
+

@@ -56,7 +56,8 @@ TestApp::TestApp(TestOptions o) {
     services_.paths.assets = FORTIVO_ASSETS_DIR;
     services_.paths.sounds = FORTIVO_SOUNDS_DIR;
 
-    canvas_ = install<RecordingCanvas>(services_.canvas);
+    canvas_ = o.assetPictures ? install<RecordingCanvas>(services_.canvas, services_.paths.assets)
+                              : install<RecordingCanvas>(services_.canvas);
     audio_ = install<RecordingAudio>(services_.audio);
     http_ = install<FakeHttp>(services_.http);
     device_ = install<FakeDevice>(services_.device);

@@ -48,6 +48,8 @@ struct TestOptions {
     bool startApp = true;  // build screen 0 at once
     std::optional<Screen> startAt;  // or build this screen at once, instead of screen 0
     Size display{1080, 1920};
+    // The canvas knows the shipped pictures and strips (their frames and sizes); else none.
+    bool assetPictures = false;
     // A data folder of the test's own (a second start on the same files); else a fresh one.
     std::filesystem::path dataDir;
 };

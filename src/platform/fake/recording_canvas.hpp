@@ -58,6 +58,13 @@ public:
                           double h, Color tint = kWhite, double alpha = 1.0) override;
     std::string loadPictureFile(const std::string& path) override;
     void releasePicture(std::string_view name) override;
+    // Kept across frames, in order: the name and the scale of every preload asked.
+    void preload(std::string_view name, double scale) override;
+    struct Preload {
+        std::string name;
+        double scale;
+    };
+    const std::vector<Preload>& preloads() const { return preloads_; }
 
     void rect(double x1, double y1, double x2, double y2, Color c, double alpha = 1.0,
               bool outline = false) override;
@@ -76,6 +83,7 @@ public:
     void drawDiagnostics(const std::vector<std::string>& lines) override { diagLines_ = lines; }
 
 private:
+    std::vector<Preload> preloads_;
     struct Pic {
         int frames = 1;
         double w = 0, h = 0;

@@ -848,6 +848,19 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
     m.blit(*t, dst, style.tint, style.alpha, style.rotation, &center, flip);
 }
 
+void SdlCanvas::preload(std::string_view name, double scale) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    auto* p = m.resolveOrReport(name);
+    if (!p) return;
+    const double s = std::abs(scale);
+    const int pw = static_cast<int>(std::lround(p->w * s * m.scale));
+    const int ph = static_cast<int>(std::lround(p->h * s * m.scale));
+    if (pw <= 0 || ph <= 0) return;
+    const int n = static_cast<int>(p->frames.empty() ? p->bitmaps.size() : p->frames.size());
+    for (int f = 0; f < n; ++f) m.pictureTexture(name, *p, f, pw, ph);
+}
+
 void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, double y, double w,
                                  double h, Color tint, double alpha) {
     Impl& m = *impl_;

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "player/fase.hpp"
+#include "shell/screen_ids.hpp"
+
+namespace fortivo {
+
+// Screen 42: the rest before an entry (a countdown), straight on (no rest) or a guide page
+// that waits for START.
+class PREPARATI : public FaseAllenamento {
+public:
+    static constexpr double kAnimazioneRiposoY = 1024 - 1024 / 4 - 30;  // 738
+    static constexpr double kAnimazioneGuidaY = 1024 / 4 + 50;          // 306
+    static constexpr double kAumentaPausaY = 1024 / 2 - 60;             // 452
+
+    int Attesa = 0;  // the rest value R
+    Screen StanzaTarget = Screen::ESECUZIONE;
+    std::string SplitCompleto, TitoloEsercizio, TestoDescrizione;
+    int NUMERO = 1;
+
+    void create() override;
+    void step() override;
+    void draw(Canvas& c) override;
+    void drawOverlay(Canvas& c) override;
+
+private:
+    std::string TxtPreparati, TxtIstruzioni;
+};
+
+}  // namespace fortivo

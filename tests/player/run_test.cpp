@@ -1,0 +1,551 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/globals.hpp"
+#include "platform/ini_file.hpp"
+#include "player/BARRA_COMANDI.hpp"
+#include "player/ESECUZIONE.hpp"
+#include "player/PREPARATI.hpp"
+#include "player/SKIP_ESERCIZIO.hpp"
+#include "player/countdowns.hpp"
+#include "player/player.hpp"
+#include "player/run_rules.hpp"
+#include "programmes/programmes.hpp"
+#include "shell/transitions/ANIMA_RIPPLE_START.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+using test::TestApp;
+using test::TestOptions;
+
+// ---- The rules, without a screen
+
+TEST(RunRules, SuccessorAndAdvanceThroughCycles) {
+    struct Case {
+        int n, T, cicli, ciclo;
+        Screen stanza;
+        int nDopo, cicloDopo;
+    };
+    const Case kCases[] = {
+        {1, 3, 0, 1, Screen::PREPARATI, 1, 1},  // more entries follow
+        {3, 3, 0, 1, Screen::FINALE, 3, 1},     // the last entry, no cycles
+        {3, 3, 1, 1, Screen::FINALE, 3, 1},     // one cycle is no cycles
+        {3, 3, 2, 1, Screen::PREPARATI, 0, 2},  // the last entry of cycle 1 of 2
+        {3, 3, 2, 2, Screen::FINALE, 3, 1},     // the last entry of the last cycle
+        {2, 3, 2, 2, Screen::PREPARATI, 2, 2},
+    };
+    for (const Case& c : kCases) {
+        const Successore s = successore(c.n, c.T, c.cicli, c.ciclo);
+        EXPECT_EQ(s.stanza, c.stanza) << c.n << "/" << c.T << " cycle " << c.ciclo;
+        EXPECT_EQ(s.n, c.nDopo);
+        EXPECT_EQ(s.ciclo, c.cicloDopo);
+    }
+    EXPECT_EQ(avanza(0, 3), 1);  // after the last entry of a cycle another follows
+    EXPECT_EQ(avanza(2, 3), 3);
+    EXPECT_EQ(avanza(3, 3), 1);
+    EXPECT_EQ(dopo_preparati(true), Screen::ESECUZIONE_DX);
+}
+
+// ---- A run on a day of the test's own
+
+constexpr int kPlain = 2;   // a looping animation, no split
+constexpr int kSplit = 7;   // split, kind 1
+constexpr int kNoPicture = 99;  // no exercise file: kind 0
+
+struct Entry {
+    int id = kPlain;
+    int R = 1;   // SecondiPausa
+    int S = 1;   // SecondiEsecuzione; 0 counted
+    int N = 0;   // NumeroRipetizioni
+};
+
+struct Visit {
+    Screen screen;
+    int n, ciclo;
+    friend bool operator==(const Visit&, const Visit&) = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Visit& v) {
+    return o << screen_name(v.screen) << " n=" << v.n << " c=" << v.ciclo;
+}
+
+void writeText(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+}
+
+// The app on a content folder holding one day "T" 1 and the shipped files of the exercises
+// it names, started at the get-ready screen as a day screen's START leaves it.
+struct Giro {
+    explicit Giro(const std::vector<Entry>& entries, int cicli = 0, TestOptions o = {})
+        : app([o]() mutable {
+              o.startApp = false;
+              o.assetPictures = true;
+              return o;
+          }()) {
+        std::string day = "[InfoGiorno]\nNumeroEsercizi=" + std::to_string(entries.size()) + "\n";
+        if (cicli) day += "[CiclicoSi]\nNumeroCicli=" + std::to_string(cicli) + "\n";
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            day += "[" + std::to_string(i + 1) + "]\nIdEsercizio=" + std::to_string(e.id) +
+                   "\nSecondiPausa=" + std::to_string(e.R) + "\nSecondiEsecuzione=" + std::to_string(e.S) +
+                   "\nNumeroRipetizioni=" + std::to_string(e.N) + "\n";
+        }
+        writeText(content.path() / programme_day_file("T", 1), day);
+        fs::create_directories(content.path() / "ESERCIZI");
+        for (int id : {kPlain, kSplit})
+            fs::copy_file(fs::path(FORTIVO_CONTENT_DIR) / exercise_file(id), content.path() / exercise_file(id));
+        app.services().paths.content = content.path();
+        Globals& g = app_global(app.engine());
+        g.GlobalProgrammaCorrente = "T";
+        g.GlobalGiornoCorrente = 1;
+        g.GlobalNumeroEsercizio = 1;
+        g.GlobalTotaleEsercizi = static_cast<int>(entries.size());
+        g.GlobalTitoloProgramma = "Test";
+        g.GlobalDebug = 0;
+        g.GlobaMusicaCorrente = "MUSICA_TEST";
+        g.StanzaPrecedente = number_of(Screen::MAIN_GIORNO_PROGRAMMA);
+        app.startAt(Screen::PREPARATI);
+    }
+
+    Globals& g() { return app_global(app.engine()); }
+    Screen screen() { return static_cast<Screen>(app.engine().currentScreen()); }
+
+    // Steps until the finish (or `limit` frames), noting each screen with n and the cycle
+    // as they are once it has been built. `each` may act after every frame.
+    std::vector<Visit> play(int limit = 3000, const std::function<void(Giro&)>& each = {}) {
+        std::vector<Visit> seen{{screen(), g().GlobalNumeroEsercizio, g().GlobalCicloCorrente}};
+        std::uint64_t run = app.engine().screenRun();
+        for (int i = 0; i < limit && screen() != Screen::FINALE; ++i) {
+            if (each) each(*this);
+            app.step();
+            if (app.engine().screenRun() != run) {
+                run = app.engine().screenRun();
+                seen.push_back({screen(), g().GlobalNumeroEsercizio, g().GlobalCicloCorrente});
+            }
+        }
+        return seen;
+    }
+    // The ripples under way; one that a screen left fades over the next.
+    std::vector<Handle> ripples() {
+        std::vector<Handle> h;
+        for (auto* r : app.engine().all<ANIMA_RIPPLE_START>()) h.push_back(r->handle());
+        return h;
+    }
+    bool rippleSince(const std::vector<Handle>& before) { return ripples().size() > before.size() ||
+        (!ripples().empty() && (before.empty() || ripples().back() != before.back())); }
+    // Steps to the frame on which the running phase asks for its change; returns its number.
+    int stepToRipple(int limit = 2000) {
+        const auto before = ripples();
+        for (int i = 1; i <= limit; ++i) {
+            app.step();
+            if (rippleSince(before)) return i;
+        }
+        return -1;
+    }
+    void tapStart() {
+        auto* bar = app.first<BARRA_COMANDI>();
+        app.tap(bar->pausaX() + 20, 970);
+    }
+    void tapExit() {
+        auto* bar = app.first<BARRA_COMANDI>();
+        app.tap(bar->esciX() + 20, 970);
+    }
+    void tapSkip() { app.tap(g().Larghezza - 60, SKIP_ESERCIZIO::kY + 30); }
+
+    TempDir content;
+    TestApp app;
+};
+
+constexpr Screen P = Screen::PREPARATI, E = Screen::ESECUZIONE, DX = Screen::ESECUZIONE_DX,
+                 SX = Screen::ESECUZIONE_SX, F = Screen::FINALE;
+
+TEST(WorkoutRun, ScreensAndStateThroughPlainSplitAndCyclicDays) {
+    struct Case {
+        const char* name;
+        std::vector<Entry> entries;
+        int cicli;
+        std::vector<Visit> expected;
+    };
+    const Case kCases[] = {
+        {"one plain", {{}}, 0, {{P, 1, 1}, {E, 1, 1}, {F, 1, 1}}},
+        {"one split", {{kSplit}}, 0, {{P, 1, 1}, {DX, 1, 1}, {SX, 1, 1}, {F, 1, 1}}},
+        {"one cycle is none", {{}, {}}, 1, {{P, 1, 1}, {E, 1, 1}, {P, 2, 1}, {E, 2, 1}, {F, 1, 1}}},
+        {"three entries, two cycles", {{}, {}, {}}, 2,
+         {{P, 1, 1}, {E, 1, 1}, {P, 2, 1}, {E, 2, 1}, {P, 3, 1}, {E, 0, 2},
+          {P, 1, 2}, {E, 1, 2}, {P, 2, 2}, {E, 2, 2}, {P, 3, 2}, {E, 3, 1}, {F, 1, 1}}},
+        {"no rest goes straight on", {{kPlain, 0}, {kSplit, 0}}, 0,
+         {{E, 1, 1}, {DX, 2, 1}, {SX, 2, 1}, {F, 1, 1}}},  // each 42 hands on unseen
+        {"counted target of 0", {{kPlain, 1, 0, 0}}, 0, {{P, 1, 1}, {E, 1, 1}, {F, 1, 1}}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Giro r(c.entries, c.cicli);
+        bool drewGetReady = false;
+        const auto seen = r.play(3000, [&](Giro& run) {
+            drewGetReady = drewGetReady || run.app.canvas().drewText("GET READY");
+        });
+        EXPECT_EQ(seen, c.expected);
+        EXPECT_EQ(r.g().GlobalCicloCorrente, 1);
+        if (c.entries[0].R == 0) {
+            // The first get-ready screen handed on before anything of it was drawn.
+            Giro again(c.entries, c.cicli);
+            again.app.step();
+            EXPECT_FALSE(again.app.canvas().drewText("GET READY"));
+            EXPECT_EQ(again.screen(), E);
+        }
+    }
+}
+
+TEST(WorkoutRun, AGuidePageWaitsForStartAlone) {
+    for (int id : {kPlain, kSplit}) {
+        Giro r({{id, -1}});
+        r.app.step(600);
+        EXPECT_EQ(r.screen(), P);
+        EXPECT_EQ(r.app.first<SKIP_ESERCIZIO>(), nullptr);
+        EXPECT_EQ(r.app.first<AUMENTA_PAUSA>(), nullptr);
+        EXPECT_EQ(r.app.first<TIMER_PREPARATI>(), nullptr);
+        EXPECT_TRUE(r.app.canvas().drewText("GUIDE:"));
+        r.tapStart();
+        r.app.step(12);
+        EXPECT_EQ(r.screen(), id == kSplit ? DX : E);
+    }
+}
+
+TEST(WorkoutRun, AnEntryWithoutPictureCountsNothingAndEndsBySkip) {
+    Giro r({{kNoPicture, 1, 0, 5}});
+    r.app.step(50);
+    ASSERT_EQ(r.screen(), E);
+    r.app.step(900);
+    EXPECT_EQ(r.screen(), E);
+    EXPECT_EQ(r.g().GlobalRipetizioniEffettuate, 0);
+    r.tapSkip();
+    r.app.step(12);
+    EXPECT_EQ(r.screen(), F);
+}
+
+TEST(WorkoutRun, SkipDuringTheLeavingRippleStartsNoSecondTransition) {
+    Giro r({Entry{}, Entry{}});
+    ASSERT_GT(r.stepToRipple(), 0);
+    r.tapSkip();
+    EXPECT_EQ(r.app.engine().count<ANIMA_RIPPLE_START>(), 1);
+    const auto seen = r.play(20);
+    EXPECT_EQ(seen, (std::vector<Visit>{{P, 1, 1}, {E, 1, 1}}));
+}
+
+TEST(WorkoutRun, SkipOnTheRightSideGoesToTheLeftWithoutCurtain) {
+    Giro r({{kSplit, 1, 20}});
+    r.app.step(50);
+    ASSERT_EQ(r.screen(), DX);
+    r.app.audio().clear();
+    r.tapSkip();
+    auto* dx = r.app.first<ESECUZIONE_DX>();
+    ASSERT_NE(dx, nullptr);
+    EXPECT_EQ(dx->SiparioCambiaLato, 0);
+    EXPECT_EQ(dx->Passato, 1);
+    EXPECT_TRUE(r.app.audio().played("via_en"));
+    r.app.step(12);
+    EXPECT_EQ(r.screen(), SX);
+    EXPECT_EQ(r.g().GlobalNumeroEsercizio, 1);
+}
+
+// ---- Leaving
+
+TEST(LeaveDialog, YesDuringTheLastEntryOfCycleOneReturnsToTheDayAtTheStart) {
+    Giro r({{}, {kPlain, 1, 20}}, 2);
+    for (int i = 0; i < 400 && !(r.screen() == E && r.g().GlobalNumeroEsercizio == 0); ++i) r.app.step();
+    ASSERT_EQ(r.screen(), E);
+    ASSERT_EQ(r.g().GlobalCicloCorrente, 2);
+    r.tapExit();
+    ASSERT_NE(r.app.first<VUOI_ABBANDONARE>(), nullptr);
+    r.app.tap(r.g().Larghezza / 2, VUOI_ABBANDONARE::kSiY + 40);
+    EXPECT_EQ(r.screen(), Screen::MAIN_GIORNO_PROGRAMMA);
+    EXPECT_EQ(r.g().GlobalNumeroEsercizio, 1);
+    EXPECT_EQ(r.g().GlobalCicloCorrente, 1);
+    EXPECT_EQ(r.g().Disattivato, 0);
+}
+
+TEST(LeaveDialog, BackIsNoAndTheBarAnswersNothingElseUnderIt) {
+    Giro r({{kPlain, 1, 20}});
+    r.app.step(50);
+    ASSERT_EQ(r.screen(), E);
+    r.tapExit();
+    auto* timer = r.app.first<TIMER_ESECUZIONE>();
+    const int frozenAt = timer->timer;
+    auto* bar = r.app.first<BARRA_COMANDI>();
+    // EXIT again, PAUSE and the three switches: nothing opens, nothing is written.
+    for (double x : {bar->esciX() + 20, bar->pausaX() + 20, 40.0, 110.0, 180.0}) r.app.tap(x, 975);
+    EXPECT_EQ(r.app.engine().count<VUOI_ABBANDONARE>(), 1);
+    EXPECT_EQ(r.app.first<PAUSA_RESTART>(), nullptr);
+    EXPECT_EQ(r.g().StatoMusica, 1);
+    EXPECT_EQ(r.g().StatoRespiro, 1);
+    EXPECT_EQ(r.g().StatoVoce, 1);
+    EXPECT_FALSE(r.app.fileExists(r.g().IniPrincipale));
+    EXPECT_EQ(timer->timer, frozenAt);
+    r.app.back();  // the countdown steps again in the same frame
+    EXPECT_EQ(r.app.first<VUOI_ABBANDONARE>(), nullptr);
+    EXPECT_EQ(r.screen(), E);
+    EXPECT_EQ(timer->timer, frozenAt - 1);
+    EXPECT_EQ(r.g().Disattivato, 0);
+}
+
+// ---- Frame-exact timing
+
+TEST(Countdown, ATenSecondRestShowsTenTicksEvery31FramesAndEndsAt288) {
+    Giro r({{kPlain, 10, 5}});
+    auto* timer = r.app.first<TIMER_PREPARATI>();
+    ASSERT_NE(timer, nullptr);
+    std::vector<int> ticks;
+    int shown = -1, ended = -1;
+    for (int f = 1; f <= 300 && ended < 0; ++f) {
+        r.app.audio().clear();
+        r.app.step();
+        if (f == 1) shown = r.g().GlobalSecondoCorrente;
+        if (r.app.audio().played("clock")) ticks.push_back(f);
+        if (r.app.engine().exists<ANIMA_RIPPLE_START>()) ended = f;  // the run's first ripple
+    }
+    EXPECT_EQ(shown, 10);
+    EXPECT_EQ(ticks, (std::vector<int>{16, 47, 78, 109, 140, 171, 202, 233, 264}));
+    // 14 frames left read as 0 on frame 287; the controller, stepped first, sees it on 288.
+    EXPECT_EQ(ended, 288);
+}
+
+TEST(Countdown, IncreaseRestAddsTenSecondsAPressAndTheTipShowsFromTheFirst) {
+    Giro r({{kPlain, 10, 5}});
+    r.app.step(2);
+    auto* aumenta = r.app.first<AUMENTA_PAUSA>();
+    EXPECT_FALSE(r.app.canvas().drewText("effectiveness"));
+    r.app.tap(100, PREPARATI::kAumentaPausaY + 30);
+    EXPECT_TRUE(r.app.canvas().drewText("effectiveness"));
+    EXPECT_EQ(aumenta->VisualizzaTip, 1);
+    r.app.tap(100, PREPARATI::kAumentaPausaY + 30);
+    r.app.tap(100, PREPARATI::kAumentaPausaY + 30);
+    // Frames 1 and 2, then three taps of two frames each: 8 frames counted, 900 added.
+    EXPECT_EQ(r.app.first<TIMER_PREPARATI>()->timer, 300 - 8 + 900);
+    EXPECT_EQ(r.stepToRipple(), 288 + 900 - 8);
+}
+
+TEST(Countdown, TimeAddedAfterTheEndIsDiscardedAndZeroSecondsNeverTick) {
+    TestApp app(TestOptions{.startApp = false});
+    ShellGlobals& g = global(app.engine());
+    TIMER_PREPARATI* rest = nullptr;
+    const int s = app.addTestScreen("T", [&rest](Engine& e) {
+        rest = e.create<TIMER_PREPARATI>(0, 0);
+        rest->SecondiPausa = 1;
+        e.create<TIMER_ESECUZIONE>(0, 0);  // its length left at 0
+    });
+    g.GlobalSecondoCorrente = 9;
+    app.engine().start(s);
+    app.step(31);
+    ASSERT_LT(rest->timer, 0);
+    rest->timer += AUMENTA_PAUSA::kFrameAggiunti;
+    app.step();
+    EXPECT_EQ(rest->timer, 0);
+    app.step();
+    EXPECT_EQ(g.GlobalSecondoCorrente, 0);
+
+    // A length of 0 publishes 0 once, one frame after creation, and never counts or ticks.
+    TestApp zero(TestOptions{.startApp = false});
+    ShellGlobals& z = global(zero.engine());
+    const int t = zero.addTestScreen("T", [](Engine& e) { e.create<TIMER_ESECUZIONE>(0, 0); });
+    z.GlobalSecondoCorrente = 9;
+    zero.engine().start(t);
+    zero.step();
+    EXPECT_EQ(z.GlobalSecondoCorrente, 0);
+    z.GlobalSecondoCorrente = 5;
+    zero.step(40);
+    EXPECT_EQ(z.GlobalSecondoCorrente, 5);
+    EXPECT_FALSE(zero.audio().played("clock"));
+}
+
+TEST(Curtain, FourForAFrameThenThreeTwoOneAndGoAt91) {
+    Giro r({{kSplit, 1, 2}});
+    r.app.step(40);
+    ASSERT_EQ(r.screen(), DX);
+    auto* dx = r.app.first<ESECUZIONE_DX>();
+    int e = 0;
+    while (dx->SiparioCambiaLato == 0 && e < 200) {
+        r.app.step();
+        ++e;
+    }
+    ASSERT_EQ(dx->SiparioCambiaLato, 1);
+    EXPECT_EQ(r.app.engine().count<ANIMAZIONE>(), 0);
+    EXPECT_EQ(dx->TimeCambiaLato, 4);
+    std::vector<int> shown;
+    r.app.audio().clear();
+    for (int f = 1; f <= 90; ++f) {
+        r.app.step();
+        shown.push_back(dx->TimeCambiaLato);
+    }
+    EXPECT_EQ(shown.front(), 3);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 3), 30);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 2), 30);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 30);
+    EXPECT_DOUBLE_EQ(dx->AlfaSipario, 1);
+    EXPECT_FALSE(r.app.audio().played("via_en"));
+    const auto before = r.ripples();
+    r.app.step();  // e + 91
+    EXPECT_TRUE(r.app.audio().played("via_en"));
+    EXPECT_TRUE(r.rippleSince(before));
+}
+
+TEST(Counter, ShowsTheTargetDuringTheLeavingRipple) {
+    Giro r({{kPlain, 1, 0, 3}});
+    ASSERT_GT(r.stepToRipple(), 0);  // the rest
+    r.app.step(12);
+    ASSERT_EQ(r.screen(), E);
+    const auto before = r.ripples();
+    r.g().GlobalRipetizioniEffettuate = 5;  // more than the target
+    r.app.step();
+    EXPECT_TRUE(r.rippleSince(before));
+    r.app.step(3);
+    EXPECT_TRUE(r.app.canvas().drewText("3/3"));
+}
+
+TEST(Pause, APauseOfPFramesShiftsTheEndByP) {
+    const int P = 77;
+    Giro plain({{kPlain, 3, 5}});
+    const int end = plain.stepToRipple();
+    Giro paused({{kPlain, 3, 5}});
+    paused.app.step(20);
+    paused.tapStart();  // PAUSE: opened on frame 22, everything stands from then on
+    ASSERT_NE(paused.app.first<PAUSA_RESTART>(), nullptr);
+    EXPECT_TRUE(paused.app.audio().state().allPaused());
+    paused.app.step(P - 2);
+    paused.app.tap(10, 10);  // anywhere: ends the pause only, on frame 22 + P
+    EXPECT_EQ(paused.app.first<PAUSA_RESTART>(), nullptr);
+    EXPECT_FALSE(paused.app.audio().state().allPaused());
+    EXPECT_EQ(paused.screen(), Screen::PREPARATI);
+    EXPECT_EQ(22 + P + paused.stepToRipple(), end + P);
+}
+
+// ---- The switches and the display
+
+TEST(CommandBar, SwitchesAreSavedAtOnceAndReadAgainAfterARestart) {
+    TempDir data;
+    TestOptions o;
+    o.dataDir = data.path();
+    {
+        Giro r({{kPlain, 1, 20}}, 0, o);
+        r.app.step(40);
+        ASSERT_EQ(r.screen(), E);
+        for (double x : {40.0, 110.0, 180.0}) r.app.tap(x, 975);
+        EXPECT_EQ(r.g().StatoMusica, 0);
+        EXPECT_EQ(r.g().StatoRespiro, 0);
+        EXPECT_EQ(r.g().StatoVoce, 0);
+        IniFile ini(data.path() / r.g().IniPrincipale);
+        EXPECT_EQ(ini.readString("InfoBase", "StatoMusica", ""), "0");
+        EXPECT_EQ(ini.readString("InfoBase", "StatoRespiro", ""), "0");
+        EXPECT_EQ(ini.readString("InfoBase", "StatoVoce", ""), "0");
+    }
+    TestApp again(o);
+    again.step(10);
+    const ShellGlobals& g = global(again.engine());
+    EXPECT_EQ(g.StatoMusica, 0);
+    EXPECT_EQ(g.StatoRespiro, 0);
+    EXPECT_EQ(g.StatoVoce, 0);
+}
+
+TEST(CommandBar, VoiceOffStopsTheSoundAndRestartsTheTrack) {
+    Giro r({{kPlain, 1, 20}});
+    r.app.step(40);
+    ASSERT_EQ(r.screen(), E);
+    r.app.audio().play("E2_CONSIGLIO_A_en", 4, false);
+    r.app.audio().clear();
+    r.app.tap(180, 975);
+    EXPECT_FALSE(r.app.audio().isPlaying("E2_CONSIGLIO_A_en"));
+    // The breathing loop of the exercise starts again by itself; the track from its start.
+    const auto& plays = r.app.audio().plays();
+    const auto track = std::find_if(plays.begin(), plays.end(),
+                                    [](const auto& p) { return p.clip == "MUSICA_TEST"; });
+    ASSERT_NE(track, plays.end());
+    EXPECT_TRUE(track->loop);
+    EXPECT_EQ(track->priority, 1);
+    EXPECT_TRUE(r.app.audio().isPlaying("MUSICA_TEST"));
+    // On the get-ready screen the switches are not there.
+    Giro rest({{kPlain, 5, 20}});
+    rest.app.step(3);
+    rest.app.tap(180, 975);
+    EXPECT_EQ(rest.g().StatoVoce, 1);
+}
+
+TEST(Display, AwakeFromTheGetReadyScreenOnAndReleasedAtHome) {
+    Giro r({Entry{}});
+    EXPECT_TRUE(r.app.device().keepAwake());
+    r.play();
+    EXPECT_TRUE(r.app.device().keepAwake());
+    r.app.engine().gotoScreen(Screen::MAIN_HOME);
+    r.app.step(2);
+    EXPECT_FALSE(r.app.device().keepAwake());
+}
+
+TEST(GetReady, PreloadsTheStripAndPlacesTheAnimation) {
+    Giro r({{kSplit, 4}, {kPlain, -1}});
+    const auto& pre = r.app.canvas().preloads();
+    ASSERT_GE(pre.size(), 1u);
+    EXPECT_EQ(pre[0].name, "E7_ESECUZIONE_DX");
+    auto* a = r.app.first<ANIMAZIONE>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->y, PREPARATI::kAnimazioneRiposoY);
+    EXPECT_EQ(a->lato, "dx");
+    EXPECT_DOUBLE_EQ(a->xscale, 1);
+}
+
+// ---- The shipped days
+
+TEST(ShippedDays, EveryDayWithEntriesPlaysFromGetReadyToTheFinish) {
+    const Content content(FORTIVO_CONTENT_DIR);
+    int played = 0;
+    for (const auto& f : fs::directory_iterator(fs::path(FORTIVO_CONTENT_DIR) / "PROGRAMMI")) {
+        const std::string name = f.path().filename().string();
+        const auto at = name.find("_GIORNO_");
+        if (at == std::string::npos) continue;
+        const std::string code = name.substr(std::string("INI_PROGRAMMA_").size(),
+                                             at - std::string("INI_PROGRAMMA_").size());
+        const int day = std::stoi(name.substr(at + 8));
+        const DayInfo info = content.day(code, day);
+        if (info.restDay()) continue;
+        SCOPED_TRACE(name);
+        TestApp app(TestOptions{.startApp = false, .assetPictures = true});
+        app.engine().setDrawing(false);
+        Globals& g = app_global(app.engine());
+        g.GlobalProgrammaCorrente = code;
+        g.GlobalGiornoCorrente = day;
+        g.GlobalTotaleEsercizi = info.NumeroEsercizi;
+        app.startAt(Screen::PREPARATI);
+        int executions = app.engine().onScreen(Screen::ESECUZIONE) ? 1 : 0;  // no first rest
+        std::uint64_t run = app.engine().screenRun();
+        for (int i = 0; i < 200000 && !app.engine().onScreen(Screen::FINALE); ++i) {
+            // A guide page waits for START.
+            if (auto* p = app.first<PREPARATI>(); p && p->Attesa == -1 && p->Passato == 0) {
+                auto* bar = app.first<BARRA_COMANDI>();
+                app.tap(bar->pausaX() + 20, 970);
+            }
+            app.step();
+            if (app.engine().screenRun() != run) {
+                run = app.engine().screenRun();
+                if (app.engine().onScreen(Screen::ESECUZIONE) || app.engine().onScreen(Screen::ESECUZIONE_SX))
+                    ++executions;
+            }
+        }
+        EXPECT_TRUE(app.engine().onScreen(Screen::FINALE))
+            << app.screenName() << " entry " << g.GlobalNumeroEsercizio;
+        EXPECT_EQ(executions, info.NumeroEsercizi * info.cycles());
+        EXPECT_EQ(g.GlobalNumeroEsercizio, 1);
+        EXPECT_EQ(g.GlobalCicloCorrente, 1);
+        ++played;
+    }
+    EXPECT_EQ(played, 25);
+}
+
+}  // namespace
+}  // namespace fortivo
