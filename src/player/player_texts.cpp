@@ -5,7 +5,7 @@
 namespace fortivo {
 
 TestiPreparati TXT_PREPARATI(const std::string& GlobalLingua) {
-    if (lingua_tabella(GlobalLingua) == "it") return {"PREPARATI", "ISTRUZIONI:"};
+    if (lingua_tabella(GlobalLingua) == "it") return {"PREPARATI", "ISTRUZIONI:"};  // not a screen name
     return {"GET READY", "GUIDE:"};
 }
 
