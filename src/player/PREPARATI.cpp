@@ -14,7 +14,7 @@
 #include "programmes/programmes.hpp"
 #include "programmes/programmes_globals.hpp"
 #include "shell/analytics.hpp"
-#include "shell/app_identity.hpp"
+#include "shell/texts.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/transitions/transitions.hpp"
