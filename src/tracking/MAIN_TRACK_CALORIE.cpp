@@ -67,7 +67,8 @@ void MAIN_TRACK_CALORIE::impagina() {
     PuoiDisegnare = 1;
     const double H = altezza_schermo(layout_, g.BarraSottoH);
     // Taller than the display: the screen takes H and is rebuilt, or scrolls once it has it.
-    ListBuilder(*this).finish(H, Fit::Tall);
+    // Within one display nothing changes, a height taken earlier in the run included.
+    if (H > g.Altezza) ListBuilder(*this).finish(H, Fit::Tall);
 }
 
 bool MAIN_TRACK_CALORIE::quieto() const {

@@ -286,9 +286,17 @@ TEST(CalorieChartScreen, StandaloneGrowsAndScrolls) {
         EXPECT_TRUE(t.pannello()->standalone());
         EXPECT_EQ(t.app.engine().count<HEADER>(), 1);
     }
-    // A week without workouts stays within the screen: no scroller, "0 Cal" on the baseline.
+    // A week without workouts stays within the screen: no scroller, "0 Cal" on the baseline;
+    // the height the screen took before stays.
     Grafici t;
+    t.calorie({{k(1), 300.0}});
     t.open(Screen::MAIN_TRACK_CALORIE);
+    t.calorie({{k(1), 0.0}});
+    const std::uint64_t run = t.app.engine().screenRun();
+    t.app.engine().rebuildScreen();
+    t.app.step(30);
+    EXPECT_EQ(t.app.engine().screenRun(), run + 1);
+    EXPECT_EQ(t.app.engine().screenSize(Screen::MAIN_TRACK_CALORIE).h, 1090);
     EXPECT_EQ(t.app.engine().count<SCROLL_MAIN>(), 0);
     EXPECT_EQ(t.pannello()->layout().placca.h, 300);
     EXPECT_TRUE(t.app.canvas().drewText("0 Cal"));
