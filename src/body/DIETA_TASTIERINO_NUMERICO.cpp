@@ -17,9 +17,9 @@ constexpr Color kRossoRifiuto{255, 0, 0};
 constexpr Color kGrigioUnita{46, 46, 46};
 constexpr const char* kIconaChiudi = "ICO_CLOSE";
 
-constexpr TextStyle kTestoBianco{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
+const TextStyle kTestoBianco{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
                                  .valign = VAlign::Middle};
-constexpr TextStyle kEtichettaTasto{.font = FontCorpo, .color = kBlack, .halign = HAlign::Center,
+const TextStyle kEtichettaTasto{.font = FontCorpo, .color = kBlack, .halign = HAlign::Center,
                                     .valign = VAlign::Middle};
 
 // A value typed on a keypad into the record; a weight also into today's histories.

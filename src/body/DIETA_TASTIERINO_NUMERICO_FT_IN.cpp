@@ -9,7 +9,7 @@ namespace fortivo {
 namespace {
 constexpr Color kBluCampo{74, 139, 245};
 constexpr Color kRossoRifiuto{255, 0, 0};
-constexpr TextStyle kTestoCampo{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
+const TextStyle kTestoCampo{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,
                                 .valign = VAlign::Middle};
 }  // namespace
 
