@@ -1,0 +1,73 @@
+#include "scheda_layout.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr double kX = 25;
+constexpr double kPrimoTitolo = 180 + 150;  // under the picture band
+constexpr double kTitoloH = 60;
+constexpr double kRigaH = 70, kAttivitaH = 120, kPiastraH = 250, kObiettivoH = 120;
+constexpr double kSpazio = 10, kSpazioAttivita = 1, kSottoElemento = 20;
+constexpr double kSottoPrimoTitolo = 70, kSottoTitolo = 80;
+constexpr double kSottoFine = 10 + 20;
+}  // namespace
+
+LayoutScheda layout_scheda(double AreaSinistra) {
+    const double W = AreaSinistra - 50;
+    LayoutScheda l;
+    double y = kPrimoTitolo;
+    l.titoli[0] = y;
+    y += kSottoPrimoTitolo;
+    l.uomo = {kX, y, W / 2 - 5, kRigaH};
+    l.donna = {kX + W / 2 - 5 + kSpazio, y, W / 2 - 5, kRigaH};
+    y += kRigaH + kSpazio;
+    for (Rettangolo* r : {&l.unita, &l.peso, &l.altezza, &l.eta}) {
+        *r = {kX, y, W, kRigaH};
+        y += kRigaH + kSpazio;
+    }
+    y += kSottoElemento - kSpazio;
+    l.titoli[1] = y;
+    y += kSottoTitolo;
+    for (Rettangolo& r : l.attivita) {
+        r = {kX, y, W, kAttivitaH};
+        y += kAttivitaH + kSpazioAttivita;
+    }
+    y += kSottoElemento - kSpazioAttivita;
+    l.titoli[2] = y;
+    y += kSottoTitolo;
+    for (Rettangolo* r : {&l.basale, &l.fabbisogno}) {
+        *r = {kX, y, W, kPiastraH};
+        y += kPiastraH + kSpazio;
+    }
+    y += kSottoElemento - kSpazio;
+    l.titoli[3] = y;
+    y += kSottoTitolo;
+    for (Rettangolo& r : l.obiettivi) {
+        r = {kX, y, W, kObiettivoH};
+        y += kObiettivoH + kSpazio;
+    }
+    l.fine = l.obiettivi.back().y + kObiettivoH;
+    return l;
+}
+
+double altezza_scheda(const LayoutScheda& l, double BarraSottoH) {
+    return l.fine + kSottoFine + BarraSottoH;
+}
+
+std::optional<ColpoScheda> colpisci_scheda(const LayoutScheda& l, double x, double y) {
+    const std::pair<const Rettangolo&, ElementoScheda> semplici[] = {
+        {l.uomo, ElementoScheda::Uomo},       {l.donna, ElementoScheda::Donna},
+        {l.unita, ElementoScheda::Unita},     {l.peso, ElementoScheda::Peso},
+        {l.altezza, ElementoScheda::Altezza}, {l.eta, ElementoScheda::Eta}};
+    for (const auto& [r, el] : semplici)
+        if (r.contiene(x, y)) return ColpoScheda{el};
+    for (int i = 0; i < 5; ++i)
+        if (l.attivita[static_cast<std::size_t>(i)].contiene(x, y))
+            return ColpoScheda{ElementoScheda::Attivita, i};
+    for (int i = 0; i < 3; ++i)
+        if (l.obiettivi[static_cast<std::size_t>(i)].contiene(x, y))
+            return ColpoScheda{ElementoScheda::Obiettivo, i};
+    return std::nullopt;
+}
+
+}  // namespace fortivo
