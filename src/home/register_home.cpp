@@ -1,5 +1,6 @@
 #include "home/register_home.hpp"
 
+#include "home/MAIN_BENVENUTO.hpp"
 #include "home/MAIN_HOME.hpp"
 #include "shell/registry.hpp"
 
@@ -7,9 +8,10 @@ namespace fortivo {
 
 void register_home(AppRegistry& r) {
     r.screen(Screen::MAIN_HOME, controller<MAIN_HOME>());
+    r.screen(Screen::MAIN_BENVENUTO, controller<MAIN_BENVENUTO>());
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_ARTICOLI, Screen::MAIN_RISORSE, Screen::TIPS, Screen::YOUTUBE,
-                     Screen::LOADING_SHIRTS, Screen::MAIN_BENVENUTO, Screen::MAIN_INFO})
+                     Screen::LOADING_SHIRTS, Screen::MAIN_INFO})
         r.screen(s);
 }
 
