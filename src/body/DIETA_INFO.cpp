@@ -6,9 +6,9 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/widgets/CHIUDI.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/texts.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
@@ -29,25 +29,12 @@ TextStyle corpo(double wrap) {
     return st;
 }
 
-TextStyle didascalia() {
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    return st;
-}
-
-bool dentro(const Touch& t, double x, double y, double w, double h) {
-    return strictly_inside(t.sx, x, x + w) && strictly_inside(t.sy, y, y + h);
-}
 }  // namespace
 
 TxtDietaInfo TXT_DIETA_INFO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"AVVERTENZE", "CHIUDI"};
-    if (lang == "es") return {"ADVERTENCIAS", "CIERRA"};
-    return {"DISCLAIMER", "CLOSE"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {.TxtInformazioni = testo(l, {"AVVERTENZE", "ADVERTENCIAS", "DISCLAIMER"}),
+            .TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"})};
 }
 
 double DIETA_INFO::S() const {
@@ -70,30 +57,22 @@ void DIETA_INFO::create() {
     TxtChiudi = benvenuto.TxtChiudi;
     LinkTermini = DATA_LINK_ESTERNI(e).LinkTermini;
 
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BACK>(0, 0);
-    e.create<CHIUDI>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Back, Chrome::Close});
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
+    // Both buttons answer every release, the end of a drag included.
+    const double bx = S() + 15, bw = g.GlobalOverlayW - 30;
+    b.button({bx, B() - 200, bx + bw, B() - 200 + kBottoneH}, kBluTermini, TerminiCondizioni,
+             [link = LinkTermini](Engine& en) { URL_OPEN(en, link); })
+        ->gated = false;
+    b.button({bx, B() - 125, bx + bw, B() - 125 + kBottoneH}, ColoreRosaChiudi, TxtChiudi,
+             [](Engine& en) { en.gotoScreen(back_target(en)); })
+        ->gated = false;
 
     Info = IniFile(content_file(e, kFile)).readString(lingua_tabella(g.GlobalLingua), "Info",
                                                       "NessunaDescrizione");
     const double t = e.canvas().measureText(Info, corpo(g.GlobalOverlayW - 50)).h;
-    const double h = kSopraSotto + t;
-    if (h > g.Altezza) {
-        const int n = e.currentScreen();
-        if (e.screenSize(n).h != h) {
-            e.setScreenSize(n, e.screenSize(n).w, h);
-            e.rebuildScreen();
-        }
-        e.create<SCROLL_MAIN>(0, 0);
-    }
-}
-
-void DIETA_INFO::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    const double bx = S() + 15, w = g.GlobalOverlayW - 30;
-    if (dentro(t, bx, B() - 125, w, kBottoneH)) engine().gotoScreen(back_target(engine()));
-    else if (dentro(t, bx, B() - 200, w, kBottoneH)) URL_OPEN(engine(), LinkTermini);
+    b.finish(kSopraSotto + t, Fit::Tall);
 }
 
 void DIETA_INFO::draw(Canvas& c) {
@@ -113,10 +92,6 @@ void DIETA_INFO::drawOverlay(Canvas& c) {
     // Hides the text scrolled under the sheet's top.
     c.rect(s, 40, s + w, 84, kWhite);
     c.rect(s, b - 215, s + w, b - 40, kWhite);
-    c.rect(s + 15, b - 200, s + w - 15, b - 200 + kBottoneH, kBluTermini);
-    c.text(s + w / 2, b - 200 + kBottoneH / 2, TerminiCondizioni, didascalia());
-    c.rect(s + 15, b - 125, s + w - 15, b - 125 + kBottoneH, ColoreRosaChiudi);
-    c.text(s + w / 2, b - 125 + kBottoneH / 2, TxtChiudi, didascalia());
 }
 
 }  // namespace fortivo

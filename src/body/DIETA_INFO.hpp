@@ -18,7 +18,6 @@ public:
     static constexpr Color kBluTermini{20, 151, 241};
 
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 

@@ -15,12 +15,10 @@
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_SINISTRA.hpp"
 #include "shell/utilities.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_LATO.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
@@ -125,10 +123,8 @@ void SCHEDA_DATI_METAB::create() {
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
     txt_ = config_.testi(e);
 
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_LATO>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BARRA_SU>(0, 0);
+    ListBuilder(*this).chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
+    // Taps come back two frames after a drag's release.
     e.create<SCROLL_MAIN_DELAY>(0, 0);
     e.create<BACK>(0, 0);
 

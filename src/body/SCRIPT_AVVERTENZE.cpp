@@ -6,7 +6,8 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/texts.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
@@ -35,36 +36,24 @@ std::string prima_riga(const std::filesystem::path& p) {
 }  // namespace
 
 TxtScriptAvvertenze TXT_SCRIPT_AVVERTENZE(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return {"Condizioni di utilizzo:", "CHIUDI"};
-    if (lang == "es") return {"Condiciones de uso:", "CIERRA"};
-    return {"Terms and conditions:", "CLOSE"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {.TxtTitolo = testo(l, {"Condizioni di utilizzo:", "Condiciones de uso:", "Terms and conditions:"}),
+            .TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"})};
 }
 
 void SCRIPT_AVVERTENZE::create() {
     Engine& e = engine();
     const ShellGlobals& g = global(*this);
     txt_ = TXT_SCRIPT_AVVERTENZE(e);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BACK>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Back});
+    const double B = g.Altezza - g.BarraSottoH;
+    b.button({20, B - 80, g.Larghezza - 20, B - 20}, ColoreRosaChiudi, txt_.TxtChiudi,
+             [](Engine& en) { en.gotoScreen(back_target(en)); })
+        ->gated = false;
     // Named by the table's language, so no stored language reaches a file name.
     Testo = prima_riga(content_file(e, "CONDIZIONI_TESTO_" + lingua_tabella(g.GlobalLingua) + ".txt"));
-    const double h = e.canvas().measureText(Testo, corpo()).h + kSopraSotto;
-    if (h > g.Altezza) {
-        const int n = e.currentScreen();
-        if (e.screenSize(n).h != h) {
-            e.setScreenSize(n, e.screenSize(n).w, h);
-            e.rebuildScreen();
-        }
-        e.create<SCROLL_MAIN>(0, 0);
-    }
-}
-
-void SCRIPT_AVVERTENZE::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    const double B = g.Altezza - g.BarraSottoH;
-    if (strictly_inside(t.sx, 20, g.Larghezza - 20) && strictly_inside(t.sy, B - 80, B - 20))
-        engine().gotoScreen(back_target(engine()));
+    b.finish(e.canvas().measureText(Testo, corpo()).h + kSopraSotto, Fit::Tall);
 }
 
 void SCRIPT_AVVERTENZE::draw(Canvas& c) {
@@ -82,9 +71,6 @@ void SCRIPT_AVVERTENZE::drawOverlay(Canvas& c) {
     c.rect(0, BarraSuH, L, BarraSuH + 40, kBlack, kVelo);
     c.text(L / 2, 99, txt_.TxtTitolo, st);
     c.rect(0, B - 100, L, B, kBlack, kVelo);
-    c.rect(20, B - 80, L - 20, B - 20, ColoreRosaChiudi);
-    st.font = FontTitolo;
-    c.text(L / 2, B - 50, txt_.TxtChiudi, st);
 }
 
 }  // namespace fortivo

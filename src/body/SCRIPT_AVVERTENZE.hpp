@@ -16,7 +16,6 @@ TxtScriptAvvertenze TXT_SCRIPT_AVVERTENZE(Engine& e);
 class SCRIPT_AVVERTENZE : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 

@@ -9,7 +9,8 @@
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/transitions/transitions.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
-#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/texts.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
@@ -33,15 +34,15 @@ Geometria geometria(const ShellGlobals& g) {
 }  // namespace
 
 TxtMainBenvenuto TXT_MAIN_BENVENUTO(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Leggi avvertenze e condizioni:", "Termini del Servizio", "Norme sulla privacy",
-                "ACCETTO E CONTINUO", "CHIUDI"};
-    if (lang == "es")
-        return {"Lee las advertencias y las condiciones:", "Condiciones Servicio",
-                "Política de Privacidad", "ACEPTO Y CONTINUO", "CIERRA"};
-    return {"Read terms and conditions:", "Terms of Service", "Privacy Policy", "AGREE AND CONTINUE",
-            "CLOSE"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {
+        .Condizioni = testo(l, {"Leggi avvertenze e condizioni:", "Lee las advertencias y las condiciones:",
+                                "Read terms and conditions:"}),
+        .TerminiCondizioni = testo(l, {"Termini del Servizio", "Condiciones Servicio", "Terms of Service"}),
+        .PrivacyPolicy = testo(l, {"Norme sulla privacy", "Política de Privacidad", "Privacy Policy"}),
+        .Accetto = testo(l, {"ACCETTO E CONTINUO", "ACEPTO Y CONTINUO", "AGREE AND CONTINUE"}),
+        .TxtChiudi = testo(l, {"CHIUDI", "CIERRA", "CLOSE"}),
+    };
 }
 
 void MAIN_BENVENUTO::create() {
@@ -49,10 +50,10 @@ void MAIN_BENVENUTO::create() {
     const ShellGlobals& g = global(*this);
     depth = 10;  // the plate and the grey area lie under the rows
     txt_ = TXT_MAIN_BENVENUTO(e);
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BACK>(0, 0);
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::Back});
     const DataLinkEsterni links = DATA_LINK_ESTERNI(e);
-    e.create<OVERLAY_NEW>(0, 0);
+    b.chrome({Chrome::Sheet});
 
     const IniFile ini(content_file(e, kFile));
     const std::string lang = lingua_tabella(g.GlobalLingua);
@@ -60,12 +61,8 @@ void MAIN_BENVENUTO::create() {
     TestoIntero = ini.readString(lang, "TestoIntero", "NessunTesto");
 
     const Geometria q = geometria(g);
-    double ry = kPrimaRiga;
-    auto* titolo = e.create<ITEM_TITOLO_SOCIAL>(q.L + 25, ry);
-    titolo->TestoTitolo = txt_.Condizioni;
-    titolo->AltezzaPlacca = kTitoloH;
-    titolo->ColoreFont = kBlack;
-    ry += kTitoloH;
+    b.at(q.L + 25, kPrimaRiga);
+    b.title(txt_.Condizioni, kTitoloH)->ColoreFont = kBlack;
 
     TextStyle misura;
     misura.font = FontLista;
@@ -74,7 +71,7 @@ void MAIN_BENVENUTO::create() {
     for (const auto& [testo, link] : {std::pair{txt_.TerminiCondizioni, links.LinkTermini},
                                       std::pair{txt_.PrivacyPolicy, links.LinkPrivacy}}) {
         const double h = e.canvas().measureText(testo, misura).h;
-        auto* r = e.create<ITEM_SETTING>(q.L + 25, ry);
+        auto* r = b.place<ITEM_SETTING>(h + kMargineRiga);
         r->TestoItem = testo;
         r->AltezzaTesto = h;
         r->MargineSopraSotto = kMargineRiga;
@@ -82,31 +79,21 @@ void MAIN_BENVENUTO::create() {
         r->QualeUrlAprire = link;
         r->RoomGoto = kNone;
         r->IconaColor = kGrigioLinea;
-        ry += h + kMargineRiga;
     }
 
-    const double altezza = ry + kSottoRighe;
-    if (altezza > g.Altezza) {
-        const int n = e.currentScreen();
-        if (e.screenSize(n).h != altezza) {
-            e.setScreenSize(n, e.screenSize(n).w, altezza);
-            e.rebuildScreen();
-        }
-        e.create<SCROLL_MAIN>(0, 0);
-    }
+    const double top = g.Altezza - q.B - 125;
+    Button* accetta = b.button({q.L + 15, top, q.L + q.W - 15, top + 70}, kVerdeAccetta, txt_.Accetto, ACCETTA);
+    accetta->tapArea = Rect{q.L + 10, top, q.c + q.M - 10, top + 70};
+    b.finish(b.y() + kSottoRighe, Fit::Tall);
 }
 
-void MAIN_BENVENUTO::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    const Geometria q = geometria(g);
-    const double top = engine().view().y + g.Altezza - q.B - 125;
-    if (!strictly_inside(t.x, q.L + 10, q.c + q.M - 10) || !strictly_inside(t.y, top, top + 70)) return;
+void MAIN_BENVENUTO::ACCETTA(Engine& e) {
+    ShellGlobals& g = global(e);
     g.Benvenuto = 2;
-    IniFile ini(data_file(engine(), g.IniPrincipale));
+    IniFile ini(data_file(e, g.IniPrincipale));
     ini.writeReal("InfoBase", "Benvenuto", 2);
-    if (!ini.close()) engine().log().write({"BENVENUTO", "SALVATAGGIO NON RIUSCITO"});
-    RIPPLE_TOUCH_START(engine(), number_of(Screen::MAIN_HOME), kAccetta);
+    if (!ini.close()) e.log().write({"BENVENUTO", "SALVATAGGIO NON RIUSCITO"});
+    RIPPLE_TOUCH_START(e, number_of(Screen::MAIN_HOME), kAccetta);
 }
 
 void MAIN_BENVENUTO::draw(Canvas& c) {
@@ -140,14 +127,6 @@ void MAIN_BENVENUTO::drawOverlay(Canvas& c) {
     const double pannello = g.Altezza - q.B - 140;
     c.rect(q.L, pannello, q.L + q.W, pannello + 100, kWhite);
     c.line(q.L, pannello, q.L + q.W, pannello, kGrigioLinea);
-    const double bottone = g.Altezza - q.B - 125;
-    c.rect(q.L + 15, bottone, q.L + q.W - 15, bottone + 70, kVerdeAccetta);
-    TextStyle b;
-    b.font = FontTitolo;
-    b.color = kWhite;
-    b.halign = HAlign::Center;
-    b.valign = VAlign::Middle;
-    c.text(q.c, g.Altezza - q.B - 90, txt_.Accetto, b);
 }
 
 }  // namespace fortivo

@@ -20,7 +20,6 @@ public:
     static constexpr Color kAccetta{146, 217, 97};
 
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 
@@ -28,6 +27,9 @@ public:
     const std::string& testo() const { return TestoIntero; }
 
 private:
+    // The accept: Benvenuto 2 in the global and the main settings file, then home.
+    static void ACCETTA(Engine& e);
+
     TxtMainBenvenuto txt_;
     std::string Titolo, TestoIntero;
 };

@@ -24,11 +24,11 @@ std::string parole(int n) {
 }
 
 // A text screen over a content folder of the test's own.
-struct Testo {
+struct SchermoTesto {
     TempDir contenuto;
     TestApp app;
 
-    explicit Testo(SystemProfile sistema = SystemProfile::Desktop) : app(opzioni(sistema)) {
+    explicit SchermoTesto(SystemProfile sistema = SystemProfile::Desktop) : app(opzioni(sistema)) {
         app.services().paths.content = contenuto.path();
         ShellGlobals& g = global(app.engine());
         INI_GEOMETRIA(app.engine());
@@ -64,14 +64,14 @@ struct Testo {
 };
 
 TEST(DietDisclaimer, ShortTextFitsTheCanvasLongTextGrowsOnceAndScrolls) {
-    Testo corto;
+    SchermoTesto corto;
     corto.disclaimer("A sample plan.");
     corto.apri(Screen::DIETA_INFO);
     EXPECT_EQ(corto.app.first<DIETA_INFO>()->info(), "A sample plan.");
     EXPECT_EQ(corto.altezza(), 1024);
     EXPECT_FALSE(corto.app.engine().exists<SCROLL_MAIN>());
 
-    Testo lungo(SystemProfile::Android);
+    SchermoTesto lungo(SystemProfile::Android);
     const std::string info = parole(400);
     lungo.disclaimer(info);
     lungo.apri(Screen::DIETA_INFO);
@@ -88,7 +88,7 @@ TEST(DietDisclaimer, ShortTextFitsTheCanvasLongTextGrowsOnceAndScrolls) {
 }
 
 TEST(DietDisclaimer, ButtonsActOnEveryReleaseAndTheTermsButtonStays) {
-    Testo s;
+    SchermoTesto s;
     s.disclaimer(parole(400));
     s.apri(Screen::DIETA_INFO);
     const ShellGlobals& g = global(s.app.engine());
@@ -105,7 +105,7 @@ TEST(DietDisclaimer, ButtonsActOnEveryReleaseAndTheTermsButtonStays) {
 }
 
 TEST(DietDisclaimer, MissingFileShowsNoDescription) {
-    Testo s;
+    SchermoTesto s;
     s.apri(Screen::DIETA_INFO);
     EXPECT_EQ(s.app.first<DIETA_INFO>()->info(), "NessunaDescrizione");
     EXPECT_TRUE(s.app.canvas().drewText("DISCLAIMER"));
@@ -113,7 +113,7 @@ TEST(DietDisclaimer, MissingFileShowsNoDescription) {
 }
 
 TEST(TermsText, FirstLineByTableLanguageMissingFileEmpty) {
-    Testo s(SystemProfile::Android);
+    SchermoTesto s(SystemProfile::Android);
     s.scrivi("CONDIZIONI_TESTO_en.txt", "First line.\r\nSecond line.\n");
     global(s.app.engine()).GlobalLingua = "de";
     s.apri(Screen::SCRIPT_AVVERTENZE);
@@ -122,7 +122,7 @@ TEST(TermsText, FirstLineByTableLanguageMissingFileEmpty) {
     EXPECT_TRUE(s.app.canvas().drewText("Terms and conditions:"));
     EXPECT_EQ(s.app.readFile("analytics.log").find("ROOM_SCRIPT_AVVERTENZE"), std::string::npos);
 
-    Testo lungo;
+    SchermoTesto lungo;
     const std::string testo = parole(600);
     lungo.scrivi("CONDIZIONI_TESTO_en.txt", testo);
     lungo.apri(Screen::SCRIPT_AVVERTENZE);
@@ -132,7 +132,7 @@ TEST(TermsText, FirstLineByTableLanguageMissingFileEmpty) {
     lungo.app.step(2);
     EXPECT_EQ(lungo.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
 
-    Testo vuoto;
+    SchermoTesto vuoto;
     vuoto.apri(Screen::SCRIPT_AVVERTENZE);
     EXPECT_EQ(vuoto.app.first<SCRIPT_AVVERTENZE>()->testo(), "");
     EXPECT_TRUE(vuoto.app.canvas().drewText("CLOSE"));
