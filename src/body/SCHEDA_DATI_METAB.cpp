@@ -85,29 +85,29 @@ TextStyle stile(const char* font, Color colore, HAlign h, VAlign v, double scala
     return st;
 }
 
-void fondo(Canvas& c, const Rettangolo& r, Color colore) { c.rect(r.x, r.y, r.x + r.w, r.y + r.h, colore); }
+void fondo(Canvas& c, const RettangoloScheda& r, Color colore) { c.rect(r.x, r.y, r.x + r.w, r.y + r.h, colore); }
 
-void etichetta(Canvas& c, const Rettangolo& r, const std::string& testo) {
+void etichetta(Canvas& c, const RettangoloScheda& r, const std::string& testo) {
     c.text(r.x + r.w / 2, r.y + r.h / 2, testo, stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle));
 }
 
 // White on white: the mark shows only on a chosen row.
-void segno(Canvas& c, const Rettangolo& r, double dy) {
+void segno(Canvas& c, const RettangoloScheda& r, double dy) {
     draw_centred(c, kCheck, r.x + r.w - kIcona, r.y + dy, 1, kWhite);
 }
 
-void riga_valore(Canvas& c, const Rettangolo& r, const std::string& testo, bool inserito) {
+void riga_valore(Canvas& c, const RettangoloScheda& r, const std::string& testo, bool inserito) {
     fondo(c, r, inserito ? kScelto : kWhite);
     etichetta(c, r, testo);
     segno(c, r, r.h / 2);
 }
 
-void cerchio(Canvas& c, const Rettangolo& r, Color colore, const char* icona) {
+void cerchio(Canvas& c, const RettangoloScheda& r, Color colore, const char* icona) {
     draw_disc(c, r.x + kCerchioX, r.y + kCerchioY, kCerchioR, colore);
     draw_centred(c, icona, r.x + kCerchioX, r.y + kCerchioY, 1, kWhite);
 }
 
-void testo_riga(Canvas& c, const Rettangolo& r, double dy, const std::string& s, Color colore,
+void testo_riga(Canvas& c, const RettangoloScheda& r, double dy, const std::string& s, Color colore,
                 double scala, double wrap = -1) {
     TextStyle st = stile(FontCorpo, colore, HAlign::Left, VAlign::Top, scala);
     st.wrapWidth = wrap;
@@ -297,7 +297,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     const double W = g.AreaSinistra - 50;
     for (std::size_t i = 0; i < 5; ++i) {
         const Livello& lv = kLivelli[i];
-        const Rettangolo& r = l.attivita[i];
+        const RettangoloScheda& r = l.attivita[i];
         fondo(c, r, dati_.LivelloEsercizi == lv.parola ? kScelto : kWhite);
         cerchio(c, r, lv.colore, lv.icona);
         testo_riga(c, r, kTestoY, txt_.*lv.main, kTesto, 1, W - 40);
@@ -306,7 +306,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     }
 
     struct Piastra {
-        const Rettangolo& r;
+        const RettangoloScheda& r;
         const std::string& didascalia;
         double valore;
         Color colore;
@@ -328,7 +328,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
 
     for (std::size_t i = 0; i < 3; ++i) {
         const Obiettivo& ob = kObiettivi[i];
-        const Rettangolo& r = l.obiettivi[i];
+        const RettangoloScheda& r = l.obiettivi[i];
         fondo(c, r, kWhite);
         cerchio(c, r, ob.colore, ob.icona);
         testo_riga(c, r, kTestoY, txt_.*ob.main, kTesto, 1);

@@ -21,28 +21,28 @@ LayoutScheda layout_scheda(double AreaSinistra) {
     l.uomo = {kX, y, W / 2 - 5, kRigaH};
     l.donna = {kX + W / 2 - 5 + kSpazio, y, W / 2 - 5, kRigaH};
     y += kRigaH + kSpazio;
-    for (Rettangolo* r : {&l.unita, &l.peso, &l.altezza, &l.eta}) {
+    for (RettangoloScheda* r : {&l.unita, &l.peso, &l.altezza, &l.eta}) {
         *r = {kX, y, W, kRigaH};
         y += kRigaH + kSpazio;
     }
     y += kSottoElemento - kSpazio;
     l.titoli[1] = y;
     y += kSottoTitolo;
-    for (Rettangolo& r : l.attivita) {
+    for (RettangoloScheda& r : l.attivita) {
         r = {kX, y, W, kAttivitaH};
         y += kAttivitaH + kSpazioAttivita;
     }
     y += kSottoElemento - kSpazioAttivita;
     l.titoli[2] = y;
     y += kSottoTitolo;
-    for (Rettangolo* r : {&l.basale, &l.fabbisogno}) {
+    for (RettangoloScheda* r : {&l.basale, &l.fabbisogno}) {
         *r = {kX, y, W, kPiastraH};
         y += kPiastraH + kSpazio;
     }
     y += kSottoElemento - kSpazio;
     l.titoli[3] = y;
     y += kSottoTitolo;
-    for (Rettangolo& r : l.obiettivi) {
+    for (RettangoloScheda& r : l.obiettivi) {
         r = {kX, y, W, kObiettivoH};
         y += kObiettivoH + kSpazio;
     }
@@ -55,7 +55,7 @@ double altezza_scheda(const LayoutScheda& l, double BarraSottoH) {
 }
 
 std::optional<ColpoScheda> colpisci_scheda(const LayoutScheda& l, double x, double y) {
-    const std::pair<const Rettangolo&, ElementoScheda> semplici[] = {
+    const std::pair<const RettangoloScheda&, ElementoScheda> semplici[] = {
         {l.uomo, ElementoScheda::Uomo},       {l.donna, ElementoScheda::Donna},
         {l.unita, ElementoScheda::Unita},     {l.peso, ElementoScheda::Peso},
         {l.altezza, ElementoScheda::Altezza}, {l.eta, ElementoScheda::Eta}};

@@ -2,18 +2,24 @@
 #include <array>
 #include <optional>
 
-#include "body/tastierino_layout.hpp"
+#include "shell/widgets/button.hpp"
 
 namespace fortivo {
+
+// A row or plate of the form in content coordinates, by its corner and size; edges are outside.
+struct RettangoloScheda {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool contiene(double px, double py) const { return Rect{x, y, x + w, y + h}.strictlyContains(px, py); }
+};
 
 // Where the body-data form's rows, plates and section titles lie, in content coordinates.
 // Every element starts at x 25 and is AreaSinistra - 50 wide; the heights do not depend on
 // the device.
 struct LayoutScheda {
-    Rettangolo uomo, donna, unita, peso, altezza, eta;
-    std::array<Rettangolo, 5> attivita;
-    Rettangolo basale, fabbisogno;
-    std::array<Rettangolo, 3> obiettivi;  // low-calorie, normocaloric, high-calorie
+    RettangoloScheda uomo, donna, unita, peso, altezza, eta;
+    std::array<RettangoloScheda, 5> attivita;
+    RettangoloScheda basale, fabbisogno;
+    std::array<RettangoloScheda, 3> obiettivi;  // low-calorie, normocaloric, high-calorie
     std::array<double, 4> titoli{};       // tops of the four section titles, 60 high
     double fine = 0;                      // bottom of the last goal row
 };

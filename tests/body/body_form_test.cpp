@@ -59,7 +59,7 @@ struct Scheda {
     double altezza() { return e().screenSize(e().currentScreen()).h; }
 
     // Scrolls the row into the middle of the view and lifts the finger on its centre.
-    void tocca(const Rettangolo& r) {
+    void tocca(const RettangoloScheda& r) {
         View& v = e().view();
         v.y = std::clamp(r.y + r.h / 2 - 500, 0.0, std::max(0.0, altezza() - v.h));
         app.tap(r.x + r.w / 2, r.y + r.h / 2 - v.y);
@@ -70,8 +70,8 @@ struct Scheda {
             for (const TastoCifra& k : app.first<DIETA_TASTIERINO_NUMERICO>()->layout().cifre)
                 if (k.carattere == ch) premi(k.r);
     }
-    void premi(const Rettangolo& r) {
-        app.tap(r.x + r.w / 2, r.y + r.h / 2);
+    void premi(const Rect& r) {
+        app.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
         app.step();
     }
     void ok() {
@@ -80,7 +80,7 @@ struct Scheda {
     }
     DatiMetab record() { return leggi_dati_metab(e()); }
     // The fill drawn over a content rectangle in the last frame.
-    Color fondo(const Rettangolo& r) {
+    Color fondo(const RettangoloScheda& r) {
         for (const auto& c : app.canvas().find("rect"))
             if (c.x == r.x + c.offsetX && c.y == r.y + c.offsetY && c.x2 - c.x == r.w && c.y2 - c.y == r.h)
                 return c.color;
@@ -117,7 +117,7 @@ TEST(BodyForm, NewEnglishUserFillsTheCalculatorAndPicksAGoal) {
     EXPECT_EQ(s.testi("WEIGHT: 0 lb"), 1);
     EXPECT_EQ(s.testi("HEIGHT: 0 ft 0 in"), 1);
     EXPECT_EQ(s.testi("AGE: 0"), 1);
-    for (const Rettangolo* r : {&s.l().peso, &s.l().altezza, &s.l().eta}) EXPECT_EQ(s.fondo(*r), kWhite);
+    for (const RettangoloScheda* r : {&s.l().peso, &s.l().altezza, &s.l().eta}) EXPECT_EQ(s.fondo(*r), kWhite);
     // Both plates, the red lines of the low and normal goals, the high goal's only line.
     EXPECT_EQ(s.testi("Enter information"), 5);
     int rosse = 0;
@@ -227,7 +227,7 @@ TEST(BodyForm, RebuildsKeepTheScrollAndRoomEndRemembersIt) {
 TEST(BodyForm, LiftsOnEdgesAndUnderTheChromeDoNothing) {
     Scheda s;
     s.apri(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO);
-    const Rettangolo uomo = s.l().uomo;
+    const RettangoloScheda uomo = s.l().uomo;
     s.app.tap(uomo.x, uomo.y + 30);              // left edge
     s.app.tap(uomo.x + 50, uomo.y);              // top edge
     s.app.tap(uomo.x + uomo.w, uomo.y + 30);     // right edge
@@ -238,7 +238,7 @@ TEST(BodyForm, LiftsOnEdgesAndUnderTheChromeDoNothing) {
     s.app.tap(200, 120);
     s.app.step(3);
     EXPECT_EQ(s.record().Genere, "");
-    const Rettangolo r = s.l().attivita[0];
+    const RettangoloScheda r = s.l().attivita[0];
     s.e().view().y = r.y + 60 - 990;
     s.app.tap(200, 990);
     s.app.step(3);
@@ -257,7 +257,7 @@ TEST(BodyForm, AnOpenKeypadQuietensTheFormButNotTheWayBack) {
     EXPECT_EQ(s.app.first<DIETA_TASTIERINO_NUMERICO>()->Testo, "Peso in Kg:");
     EXPECT_EQ(s.form()->PulsantiOff, 1);
     const double vy = s.e().view().y;
-    for (const Rettangolo* r : {&s.l().uomo, &s.l().donna, &s.l().altezza, &s.l().unita}) {
+    for (const RettangoloScheda* r : {&s.l().uomo, &s.l().donna, &s.l().altezza, &s.l().unita}) {
         s.app.tap(r->x + 5, r->y + 5 - vy);
         s.app.step(3);
     }
