@@ -5,6 +5,7 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
+#include "shell/texts.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -125,17 +126,14 @@ void CONNETTI_FACEBOOK::async(const AsyncReply& r) {
 void CONNETTI_FACEBOOK::drawOverlay(Canvas& c) { draw_loading_text(c, engine(), "Loading..."); }
 
 TxtProblemiFacebook TXT_PROBLEMI_FACEBOOK(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it")
-        return {"Problemi con Facebook...",
-                "Per accedere alle funzioni Social è necessario connettersi tramite Facebook...",
-                "VOGLIO RIPROVARE", "PREFERISCO DI NO"};
-    if (lang == "es")
-        return {"Problemas con el Facebook...",
-                "Para acceder a las redes Sociales debes conectarte a través de Facebook...",
-                "QUIERO PROBAR DE NUEVO", "PREFIERO NO PROBARLO DE NUEVO"};
-    return {"Problems with Facebook...", "To use Social functions a Facebook connection is needed...",
-            "TRY AGAIN", "NOT NOW"};
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return {testo(l, {"Problemi con Facebook...", "Problemas con el Facebook...",
+                      "Problems with Facebook..."}),
+            testo(l, {"Per accedere alle funzioni Social è necessario connettersi tramite Facebook...",
+                      "Para acceder a las redes Sociales debes conectarte a través de Facebook...",
+                      "To use Social functions a Facebook connection is needed..."}),
+            testo(l, {"VOGLIO RIPROVARE", "QUIERO PROBAR DE NUEVO", "TRY AGAIN"}),
+            testo(l, {"PREFERISCO DI NO", "PREFIERO NO PROBARLO DE NUEVO", "NOT NOW"})};
 }
 
 void PROBLEMI_FACEBOOK::create() {
@@ -163,10 +161,8 @@ void PROBLEMI_FACEBOOK::first() { engine().gotoScreen(Screen::CONNETTI_FACEBOOK)
 void PROBLEMI_FACEBOOK::second() { engine().gotoScreen(Screen::MAIN_SOCIAL); }
 
 std::string TXT_LOADING(Engine& e) {
-    const std::string lang = lingua_tabella(global(e).GlobalLingua);
-    if (lang == "it") return "Connessione a Facebook...";
-    if (lang == "es") return "Conexión a Facebook...";
-    return "Connecting to Facebook...";
+    const std::string l = lingua_tabella(global(e).GlobalLingua);
+    return testo(l, {"Connessione a Facebook...", "Conexión a Facebook...", "Connecting to Facebook..."});
 }
 
 void LOADING::drawOverlay(Canvas& c) {
