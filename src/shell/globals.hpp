@@ -42,7 +42,7 @@ struct ShellGlobals : AppState {
     std::string QualeUnita = "none";
     int DatiUserLocal = 0;
     int NumeroAllenamenti = 0;
-    int MinutiAllenamento = 0;
+    double MinutiAllenamento = 0;  // minutes trained, a real; shown rounded
     int RaccoltaPunti = 0;
     int PrimaRaccoltaPunti = 1;
     int PuntiUP = 0;

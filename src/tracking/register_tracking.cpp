@@ -1,8 +1,11 @@
 #include "tracking/register_tracking.hpp"
 
 #include "shell/registry.hpp"
+#include "tracking/MAIN_OBIETTIVI.hpp"
+#include "tracking/MAIN_STATISTICHE.hpp"
 #include "tracking/MAIN_TRACK_CALORIE.hpp"
 #include "tracking/MAIN_TRACK_PESO.hpp"
+#include "tracking/OBIETTIVO.hpp"
 #include "tracking/disegno_grafico.hpp"
 
 namespace fortivo {
@@ -11,9 +14,9 @@ void register_tracking(AppRegistry& r) {
     r.screen(Screen::MAIN_TRACK_PESO, controller<MAIN_TRACK_PESO>(), SfondoTrack);
     r.screen(Screen::MAIN_TRACK_CALORIE, controller<MAIN_TRACK_CALORIE>(), SfondoTrack);
     r.screen(Screen::MAIN_TRACK_CALORIE_old, controller<MAIN_TRACK_CALORIE_old>(), SfondoTrack);
-    // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::MAIN_OBIETTIVI, Screen::MAIN_STATISTICHE, Screen::OBIETTIVO})
-        r.screen(s);
+    r.screen(Screen::MAIN_OBIETTIVI, controller<MAIN_OBIETTIVI>(), Color{229, 229, 229});
+    r.screen(Screen::OBIETTIVO, controller<OBIETTIVO>());
+    r.screen(Screen::MAIN_STATISTICHE, controller<MAIN_STATISTICHE>());
 }
 
 }  // namespace fortivo

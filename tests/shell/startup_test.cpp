@@ -132,9 +132,10 @@ TEST(StartupState, InfoBaseDefaultsAndTheDeviceLanguage) {
         EXPECT_EQ(g.Benvenuto, 3);
         EXPECT_EQ(g.PrimaRaccoltaPunti, 1);
         EXPECT_EQ(g.PrimoVemba, 1);
-        for (int v : {g.NumeroAllenamenti, g.DatiUserLocal, g.MinutiAllenamento, g.RaccoltaPunti,
-                      g.PuntiUP, g.ChiediVoto, g.ChiediCondividi, g.PrimaApertura})
+        for (int v : {g.NumeroAllenamenti, g.DatiUserLocal, g.RaccoltaPunti, g.PuntiUP,
+                      g.ChiediVoto, g.ChiediCondividi, g.PrimaApertura})
             EXPECT_EQ(v, 0);
+        EXPECT_EQ(g.MinutiAllenamento, 0);
         EXPECT_EQ(g.QualeUnita, "none");
         EXPECT_EQ(g.GlobalProgrammaCorrente, "P5");
         EXPECT_EQ(g.StanzaPrecedente, 85);

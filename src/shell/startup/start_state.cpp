@@ -22,12 +22,6 @@ int read_int(const IniFile& ini, const char* key, int def) {
     return static_cast<int>(std::lround(ini.readReal(kInfoBase, key, def)));
 }
 
-TextList read_list_file(Engine& e, const std::string& name) {
-    IniFile f(data_file(e, name));
-    const std::string text = f.readString("Lists", "0", "");
-    return text.empty() ? TextList{} : list_read(text);
-}
-
 // A settings or list file that exists but cannot be read goes aside under a name of its
 // own, so the start goes on as for a missing file and never writes over it.
 void set_aside_if_unreadable(Engine& e, const std::string& name) {
@@ -37,6 +31,18 @@ void set_aside_if_unreadable(Engine& e, const std::string& name) {
     e.log().write({"FILE ILLEGGIBILE", name, aside.empty() ? "NON SPOSTATO" : "SPOSTATO IN " + aside});
 }
 }  // namespace
+
+TextList read_list_file(Engine& e, const std::string& name) {
+    IniFile f(data_file(e, name));
+    const std::string text = f.readString("Lists", "0", "");
+    return text.empty() ? TextList{} : list_read(text);
+}
+
+bool write_list_file(Engine& e, const std::string& name, const TextList& list) {
+    IniFile f(data_file(e, name));
+    f.writeString("Lists", "0", list_write(list));
+    return f.close();
+}
 
 std::string day_key(const DateTime& t) {
     return std::to_string(t.day) + "-" + std::to_string(t.month) + "-" + std::to_string(t.year);
@@ -200,7 +206,7 @@ void INI_GLOBALI(Engine& e) {
         g.QualeUnita = ini.readString(kInfoBase, "QualeUnita", "none");
         g.DatiUserLocal = read_int(ini, "DatiUserLocal", 0);
         g.NumeroAllenamenti = read_int(ini, "NumeroAllenamenti", 0);
-        g.MinutiAllenamento = read_int(ini, "MinutiAllenamento", 0);
+        g.MinutiAllenamento = ini.readReal(kInfoBase, "MinutiAllenamento", 0);
         g.RaccoltaPunti = read_int(ini, "RaccoltaPunti", 0);
         g.PrimaRaccoltaPunti = read_int(ini, "PrimaRaccoltaPunti", 1);
         g.PuntiUP = read_int(ini, "PuntiUP", 0);

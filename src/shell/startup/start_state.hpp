@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/services.hpp"
+#include "platform/textdata.hpp"
 
 namespace fortivo {
 
@@ -20,6 +21,11 @@ void INI_GEOMETRIA(Engine& e);
 
 // Creation and repair of the four protected data files.
 void INI_FILE_PROTETTI(Engine& e);
+// A list file: the whole list serialised in section Lists, key "0"; absent or "" is empty.
+TextList read_list_file(Engine& e, const std::string& name);
+// Saves the whole list atomically; false when the save failed (the old file is then intact).
+bool write_list_file(Engine& e, const std::string& name, const TextList& list);
+
 // Today's day key: day "-" month "-" year without leading zeros (4-7-2019).
 std::string day_key(const DateTime& t);
 
