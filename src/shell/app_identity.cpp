@@ -54,6 +54,10 @@ InterfacciaApp INTERFACCIA_APP(Engine& e) {
     return i;
 }
 
+std::string content_server_address() {
+    return setting("ContentServerBaseAddress", "http://127.0.0.1:8788/");
+}
+
 DataLinkEsterni DATA_LINK_ESTERNI(Engine& e) {
     DataLinkEsterni d;
     d.app = MOD_GLOBAL_DATA(e);
@@ -87,8 +91,7 @@ DataLinkEsterni DATA_LINK_ESTERNI(Engine& e) {
                                       {"https://photos.example/sanoria",
                                        "https://photos.example/quorbel.es",
                                        "https://photos.example/quorbel"});
-    const std::string content = setting("ContentServerBaseAddress", "http://127.0.0.1:8788/");
-    d.JsonArticoli = content + "articolo_app_uno_titolo.php";
+    d.JsonArticoli = content_server_address() + "articolo_app_uno_titolo.php";
     const std::string site = setting("LegalPagesBaseAddress", "https://www.quorbel.example/");
     d.LinkTermini = site + "terms.php?lan=" + testo(lang, {"IT", "ES", "EN"});
     d.LinkPrivacy = site + "privacy.php?lan=" + testo(lang, {"IT", "ES", "EN"});

@@ -44,4 +44,7 @@ struct DataLinkEsterni {
 };
 DataLinkEsterni DATA_LINK_ESTERNI(Engine& e);
 
+// The content server's address, ending in "/": the daily codes and the articles feed.
+std::string content_server_address();
+
 }  // namespace fortivo
