@@ -55,10 +55,12 @@ private:
 };
 
 // The whole app drawing off-screen with the SDL canvas, on fake services and a data folder
-// of its own, as a desktop at 576 x 1024; started on its first screen.
+// of its own, as a desktop at 576 x 1024 (or the profile and display given); started on its
+// first screen.
 class ScreenApp {
 public:
-    ScreenApp() {
+    explicit ScreenApp(const std::string& language = "it", SystemProfile system = SystemProfile::Desktop,
+                       Size display = {1080, 1920}) {
         data_ = std::filesystem::temp_directory_path() /
                 ("fortivo-bench-app-" + std::to_string(::getpid()));
         std::filesystem::create_directories(data_);
@@ -67,9 +69,13 @@ public:
         canvas_ = canvas.get();
         s_.canvas = std::move(canvas);
         s_.audio = std::make_unique<RecordingAudio>();
-        s_.http = std::make_unique<FakeHttp>();
+        auto http = std::make_unique<FakeHttp>();
+        http_ = http.get();
+        s_.http = std::move(http);
         auto device = std::make_unique<FakeDevice>();
-        device->language_ = "it";
+        device->language_ = language;
+        device->system_ = system;
+        device->display_ = display;
         s_.device = std::move(device);
         s_.clock = std::make_unique<SteppedClock>(DateTime{2026, 3, 2, 9, 0, 0, 1});
         s_.log = std::make_unique<RecordingLog>();
@@ -81,9 +87,10 @@ public:
         s_.push = std::make_unique<FakePush>();
         s_.random.seed(7);
         app_ = std::make_unique<App>(s_);
-        engine().setCanvasSize(576, 1024);
-        engine().view() = View{0, 0, 576, 1024, true};
-        engine().setOverlaySize(576, 1024);
+        const double w = system == SystemProfile::Desktop ? 576 : 1024.0 * display.w / display.h;
+        engine().setCanvasSize(w, 1024);
+        engine().view() = View{0, 0, w, 1024, true};
+        engine().setOverlaySize(w, 1024);
         app_->start();
     }
     ~ScreenApp() {
@@ -94,6 +101,7 @@ public:
     Engine& engine() { return app_->engine(); }
     SdlCanvas& canvas() { return *canvas_; }
     const std::filesystem::path& dataDir() const { return data_; }
+    FakeHttp& http() { return *http_; }
     void step(int frames) {
         for (int i = 0; i < frames; ++i) engine().frame();
     }
@@ -114,6 +122,7 @@ private:
     std::filesystem::path data_;
     Services s_;
     SdlCanvas* canvas_ = nullptr;
+    FakeHttp* http_ = nullptr;
     std::unique_ptr<App> app_;
 };
 
