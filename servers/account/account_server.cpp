@@ -5,25 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <utility>  // before the network headers, which use std::exchange without it
-
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-
+#include "http_side/http_side.hpp"
 #include "platform/http.hpp"
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace fortivo {
@@ -108,65 +98,34 @@ struct Refusal {
     std::string text;
 };
 
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
-
 // An answer of the pages, or a connection dropped without one.
-struct Reply {
-    int status = 200;
-    std::string text;
-    bool drop = false;
-};
+using Reply = HttpSideReply;
 
-Reply answer(int status, const std::string& text) { return Reply{status, text, false}; }
-
-constexpr std::size_t kBodyLimit = std::size_t{1} << 20;
-constexpr std::size_t kHeadLimit = 16 * 1024;
-constexpr int kWorkers = 4;
-
-class Session;
+Reply answer(int status, const std::string& text) { return Reply{status, text}; }
 
 }  // namespace
 
 struct AccountServer::Impl {
     AccountServerOptions options;
     std::atomic<int> fixedStatus{0};
-    std::atomic<int> delayMs{0};
     std::atomic<bool> drop{false};
 
     mutable std::mutex dbMutex;
     sqlite3* db = nullptr;
 
-    // Connections open per client address, and in all.
-    std::mutex connMutex;
-    std::map<std::string, int> perAddress;
-    int connections = 0;
-
     // The network side: a few threads serve every connection; a connection waiting for a
     // slow client holds none of them.
-    std::unique_ptr<net::io_context> io;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::unique_ptr<net::steady_timer> acceptRetry;
-    std::vector<std::thread> workers;
-    int port = -1;
+    std::unique_ptr<HttpSide> http;
 
     explicit Impl(AccountServerOptions o) : options(std::move(o)) {
         fixedStatus = options.fixedStatus;
-        delayMs = options.delayMs;
         drop = options.dropConnection;
     }
 
     bool openDatabase();
-    void accept();
-    // Counts a new connection in; false when its address or the server is full.
-    bool admitConnection(const std::string& address);
-    void connectionEnded(const std::string& address);
 
     // The answer to one whole request.
-    Reply handle(http::verb method, const std::string& target, const std::string& body,
-                 const std::string& remote);
+    Reply handle(const HttpSideRequest& request);
     // Applies the fixed-status and drop test options; an answer when they decide it.
     std::optional<Reply> testOptions();
     std::optional<Refusal> checkAccess(const std::map<std::string, std::string>& query,
@@ -182,169 +141,7 @@ namespace {
 
 std::string path_of(const std::string& target) { return target.substr(0, target.find('?')); }
 
-// One client connection: each request's head and body must arrive whole within the
-// deadline, however the bytes trickle in; the answer then goes out under the same rule.
-class Session : public std::enable_shared_from_this<Session> {
-public:
-    Session(AccountServer::Impl& server, tcp::socket socket, std::string address)
-        : server_(server), stream_(std::move(socket)), address_(std::move(address)),
-          delay_(stream_.get_executor()) {}
-    ~Session() { server_.connectionEnded(address_); }
-
-    void start() { readHead(); }
-
-    // Said to a connection over the limits, then closed.
-    void refuse() {
-        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
-               "Content-Length: 18\r\nConnection: close\r\n\r\nTROPPE CONNESSIONI";
-        writeRawThenClose();
-    }
-
-private:
-    std::chrono::milliseconds deadline() const {
-        return std::chrono::milliseconds(server_.options.requestDeadlineMs);
-    }
-
-    void readHead() {
-        parser_.emplace();
-        parser_->header_limit(kHeadLimit);
-        parser_->body_limit(kBodyLimit);
-        stream_.expires_after(deadline());
-        http::async_read_header(stream_, buffer_, *parser_,
-                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                                    self->onHead(ec);
-                                });
-    }
-
-    void onHead(beast::error_code ec) {
-        if (ec) return failed(ec);
-        // A client that waits for leave to send its body gets it; the deadline runs on.
-        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
-            raw_ = "HTTP/1.1 100 Continue\r\n\r\n";
-            net::async_write(stream_, net::buffer(raw_),
-                             [self = shared_from_this()](beast::error_code e, std::size_t) {
-                                 if (e) return self->close();
-                                 self->readBody();
-                             });
-            return;
-        }
-        readBody();
-    }
-
-    void readBody() {
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                             if (ec) return self->failed(ec);
-                             self->onRequest();
-                         });
-    }
-
-    void failed(beast::error_code ec) {
-        if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
-            ec == net::error::operation_aborted || ec == net::error::connection_reset ||
-            ec == net::error::eof)
-            return close();
-        // A malformed or oversized request is told so, then the connection ends.
-        const bool tooLarge = ec == http::error::body_limit || ec == http::error::header_limit ||
-                              ec == http::error::buffer_overflow;
-        write(answer(tooLarge ? 413 : 400, tooLarge ? "TROPPO GRANDE" : "RICHIESTA NON VALIDA"), false);
-    }
-
-    void onRequest() {
-        const int ms = server_.delayMs.load();
-        if (ms <= 0) return respond();
-        // The test delay waits on a timer, not on a worker.
-        stream_.expires_never();
-        delay_.expires_after(std::chrono::milliseconds(ms));
-        delay_.async_wait([self = shared_from_this()](beast::error_code ec) {
-            if (ec) return self->close();
-            self->respond();
-        });
-    }
-
-    void respond() {
-        const auto& req = parser_->get();
-        Reply r = server_.handle(req.method(), std::string(req.target()), req.body(), address_);
-        if (r.drop) {
-            // Headers promise a body that never comes: the client sees a broken transfer.
-            raw_ = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\n";
-            return writeRawThenClose();
-        }
-        write(r, req.keep_alive());
-    }
-
-    void write(const Reply& r, bool keepAlive) {
-        auto res = std::make_shared<http::response<http::string_body>>(
-            static_cast<http::status>(r.status), 11);
-        res->set(http::field::content_type, "text/plain");
-        res->keep_alive(keepAlive);
-        res->body() = r.text;
-        res->prepare_payload();
-        stream_.expires_after(deadline());
-        http::async_write(stream_, *res,
-                          [self = shared_from_this(), res, keepAlive](beast::error_code ec, std::size_t) {
-                              if (ec || !keepAlive) return self->close();
-                              self->readHead();
-                          });
-    }
-
-    void writeRawThenClose() {
-        stream_.expires_after(deadline());
-        net::async_write(stream_, net::buffer(raw_),
-                         [self = shared_from_this()](beast::error_code, std::size_t) { self->close(); });
-    }
-
-    void close() {
-        beast::error_code ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-        stream_.close();
-    }
-
-    AccountServer::Impl& server_;
-    beast::tcp_stream stream_;
-    std::string address_;
-    net::steady_timer delay_;
-    beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::string raw_;
-};
-
 }  // namespace
-
-bool AccountServer::Impl::admitConnection(const std::string& address) {
-    std::lock_guard lock(connMutex);
-    ++connections;
-    const int here = ++perAddress[address];
-    return here <= options.maxConnectionsPerAddress && connections <= options.maxConnections;
-}
-
-void AccountServer::Impl::connectionEnded(const std::string& address) {
-    std::lock_guard lock(connMutex);
-    --connections;
-    if (--perAddress[address] <= 0) perAddress.erase(address);
-}
-
-void AccountServer::Impl::accept() {
-    acceptor->async_accept(net::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !acceptor->is_open()) return;
-        if (ec) {
-            // Out of descriptors or a similar passing failure: try again shortly.
-            acceptRetry->expires_after(std::chrono::milliseconds(50));
-            acceptRetry->async_wait([this](beast::error_code e) {
-                if (!e) accept();
-            });
-            return;
-        }
-        beast::error_code addrError;
-        const auto remote = socket.remote_endpoint(addrError);
-        const std::string address = addrError ? std::string("?") : remote.address().to_string();
-        const bool admitted = admitConnection(address);
-        auto session = std::make_shared<Session>(*this, std::move(socket), address);
-        if (admitted) session->start();
-        else session->refuse();
-        accept();
-    });
-}
 
 bool AccountServer::Impl::openDatabase() {
     if (sqlite3_open_v2(options.database.c_str(), &db,
@@ -484,15 +281,17 @@ Reply AccountServer::Impl::update(const std::string& target, const std::string& 
 }
 
 std::optional<Reply> AccountServer::Impl::testOptions() {
-    if (drop) return Reply{0, "", true};
+    if (drop) return Reply{0, "", "text/plain", true};
     if (const int s = fixedStatus.load(); s != 0) return answer(s, "ERRORE");
     return std::nullopt;
 }
 
-Reply AccountServer::Impl::handle(http::verb method, const std::string& target,
-                                  const std::string& body, const std::string& remote) {
+Reply AccountServer::Impl::handle(const HttpSideRequest& request) {
+    const std::string& target = request.target;
+    const std::string& body = request.body;
+    const std::string& remote = request.remote;
     const std::string path = path_of(target);
-    const bool get = method == http::verb::get, post = method == http::verb::post;
+    const bool get = request.method == "GET", post = request.method == "POST";
     if (get && path == "/DATI.php") {
         if (auto r = testOptions()) return *r;
         return answer(200, remote + "|" + options.privacyVersion + "|" + options.termsVersion);
@@ -513,34 +312,32 @@ Reply AccountServer::Impl::handle(http::verb method, const std::string& target,
 }
 
 AccountServer::AccountServer(AccountServerOptions options)
-    : impl_(std::make_unique<Impl>(std::move(options))) {}
+    : impl_(std::make_unique<Impl>(std::move(options))) {
+    Impl& s = *impl_;
+    HttpSideOptions side;
+    side.host = s.options.host;
+    side.requestDeadlineMs = s.options.requestDeadlineMs;
+    side.maxConnectionsPerAddress = s.options.maxConnectionsPerAddress;
+    side.maxConnections = s.options.maxConnections;
+    side.busyText = "TROPPE CONNESSIONI";
+    side.badRequestText = "RICHIESTA NON VALIDA";
+    side.tooLargeText = "TROPPO GRANDE";
+    s.http = std::make_unique<HttpSide>(side, [&s](const HttpSideRequest& r) { return s.handle(r); });
+    s.http->setDelayMs(s.options.delayMs);
+}
 
 AccountServer::~AccountServer() { stop(); }
 
 int AccountServer::start(int port) {
-    if (impl_->port >= 0) return impl_->port;
-    if (!impl_->openDatabase()) {
-        stop();
-        return -1;
-    }
     Impl& s = *impl_;
-    s.io = std::make_unique<net::io_context>(kWorkers);
-    s.acceptor = std::make_unique<tcp::acceptor>(net::make_strand(*s.io));
-    s.acceptRetry = std::make_unique<net::steady_timer>(s.acceptor->get_executor());
-    beast::error_code ec;
-    const auto address = net::ip::make_address(s.options.host, ec);
-    if (!ec) s.acceptor->open(address.is_v6() ? tcp::v6() : tcp::v4(), ec);
-    if (!ec) s.acceptor->set_option(net::socket_base::reuse_address(true), ec);
-    if (!ec) s.acceptor->bind(tcp::endpoint(address, static_cast<unsigned short>(port)), ec);
-    if (!ec) s.acceptor->listen(net::socket_base::max_listen_connections, ec);
-    if (ec) {
+    if (s.http->port() >= 0) return s.http->port();
+    if (!s.openDatabase()) {
         stop();
         return -1;
     }
-    s.port = s.acceptor->local_endpoint().port();
-    s.accept();
-    for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
-    return s.port;
+    const int bound = s.http->start(port);
+    if (bound < 0) stop();
+    return bound;
 }
 
 void AccountServer::stop() {
@@ -548,21 +345,15 @@ void AccountServer::stop() {
     Impl& s = *impl_;
     // Requests still waiting end without an answer and store nothing; a request being
     // stored finishes first.
-    if (s.io) s.io->stop();
-    for (auto& t : s.workers) t.join();
-    s.workers.clear();
-    s.acceptRetry.reset();
-    s.acceptor.reset();
-    s.io.reset();  // ends every connection
+    s.http->stop();
     std::lock_guard lock(s.dbMutex);
     if (s.db) sqlite3_close(s.db);
     s.db = nullptr;
-    s.port = -1;
 }
 
-int AccountServer::port() const { return impl_->port; }
+int AccountServer::port() const { return impl_->http->port(); }
 void AccountServer::setFixedStatus(int status) { impl_->fixedStatus = status; }
-void AccountServer::setDelayMs(int ms) { impl_->delayMs = ms; }
+void AccountServer::setDelayMs(int ms) { impl_->http->setDelayMs(ms); }
 void AccountServer::setDropConnection(bool on) { impl_->drop = on; }
 
 std::vector<AccountServer::Row> AccountServer::rows(const std::string& table) const {

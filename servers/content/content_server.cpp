@@ -1,26 +1,18 @@
 #include "content_server.hpp"
 
-#include <ctime>
-#include <utility>  // before the network headers, which use std::exchange without it
+#include <arpa/inet.h>
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-
-#include "platform/http.hpp"
-
+#include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <vector>
+
+#include "platform/http.hpp"
 
 #ifndef FORTIVO_CONTENT_SERVER_DATA
 #define FORTIVO_CONTENT_SERVER_DATA "servers/content/data"
@@ -30,27 +22,17 @@ namespace fortivo {
 namespace {
 
 namespace fs = std::filesystem;
-namespace net = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = net::ip::tcp;
 
 constexpr const char* kShirtPage = "/TRESSIN-DASHBOARD-CODICE-AMAZON-SHIRT-OGGI.php";
 constexpr const char* kVideoPage = "/DORVE-DASHBOARD-CODICE-VIDEO-OGGI.php";
 constexpr const char* kPresenterPage = "/DORVE-DASHBOARD-CODICE-VIDEO-ZANTEO-OGGI.php";
 constexpr const char* kFeedPage = "/articolo_app_uno_titolo.php";
-constexpr std::size_t kHeadLimit = 16 * 1024;
-constexpr std::size_t kBodyLimit = 16 * 1024;
+constexpr std::size_t kBodyLimit = 16 * 1024;  // it answers GET requests only
 constexpr std::size_t kMaxFile = std::size_t{8} << 20;
-constexpr int kWorkers = 4;
 constexpr int kArticles = 5;
 
-struct Reply {
-    int status = 200;
-    std::string body;
-    std::string type = "text/plain; charset=utf-8";
-    bool drop = false;
-};
+using Reply = HttpSideReply;
+constexpr const char* kText = "text/plain; charset=utf-8";
 
 Reply error_page(int status) {
     const std::string n = std::to_string(status);
@@ -112,7 +94,15 @@ struct RouteSettings {
     std::optional<bool> drop;
 };
 
-class Session;
+// Loopback addresses only: 127.0.0.0/8 and ::1.
+bool loopback_host(const std::string& host) {
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+std::string path_of(const std::string& target) { return target.substr(0, target.find('?')); }
 
 }  // namespace
 
@@ -128,15 +118,7 @@ struct ContentServer::Impl {
     std::map<std::string, std::string> bodies;  // "video-IT": a page's raw body
     std::map<std::string, int> counts;
 
-    std::mutex connMutex;
-    std::map<std::string, int> perAddress;
-    int connections = 0;
-
-    std::unique_ptr<net::io_context> io;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::unique_ptr<net::steady_timer> acceptRetry;
-    std::vector<std::thread> workers;
-    int port = -1;
+    std::unique_ptr<HttpSide> http;
 
     explicit Impl(ContentServerOptions o) : options(std::move(o)) {
         if (options.dataDir.empty()) options.dataDir = default_data_dir();
@@ -147,158 +129,17 @@ struct ContentServer::Impl {
         badPicture = options.badPicture;
     }
 
-    void accept();
-    bool admitConnection(const std::string& address);
-    void connectionEnded(const std::string& address);
-
     // The route of a path, or nothing for a path the server does not know.
     static std::optional<ContentRoute> route_of(const std::string& path);
     // Counts the request and tells how long to wait before answering it.
     int arrived(const std::string& path);
-    Reply handle(const std::string& target);
+    Reply handle(const HttpSideRequest& request);
     Reply codePage(ContentRoute page, const std::string& lingua);
     Reply picture(const fs::path& file);
     Reply feed();
     std::string todaysCode(ContentRoute page, const std::string& lingua) const;
     fs::path data() const { return options.dataDir; }
 };
-
-namespace {
-
-std::string path_of(const std::string& target) { return target.substr(0, target.find('?')); }
-
-// One client connection, as the account server's: each request whole within the deadline.
-class Session : public std::enable_shared_from_this<Session> {
-public:
-    Session(ContentServer::Impl& server, tcp::socket socket, std::string address)
-        : server_(server), stream_(std::move(socket)), address_(std::move(address)),
-          delay_(stream_.get_executor()) {}
-    ~Session() { server_.connectionEnded(address_); }
-
-    void start() { readRequest(); }
-
-    void refuse() {
-        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
-               "Content-Length: 20\r\nConnection: close\r\n\r\nTOO MANY CONNECTIONS";
-        writeRawThenClose();
-    }
-
-private:
-    std::chrono::milliseconds deadline() const {
-        return std::chrono::milliseconds(server_.options.requestDeadlineMs);
-    }
-
-    void readRequest() {
-        parser_.emplace();
-        parser_->header_limit(kHeadLimit);
-        parser_->body_limit(kBodyLimit);
-        stream_.expires_after(deadline());
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec) return self->failed(ec);
-            self->onRequest();
-        });
-    }
-
-    void failed(beast::error_code ec) {
-        if (ec == http::error::end_of_stream || ec == beast::error::timeout ||
-            ec == net::error::operation_aborted || ec == net::error::connection_reset || ec == net::error::eof)
-            return close();
-        write(error_page(400), false);
-    }
-
-    void onRequest() {
-        const int ms = server_.arrived(path_of(std::string(parser_->get().target())));
-        if (ms <= 0) return respond();
-        stream_.expires_never();
-        delay_.expires_after(std::chrono::milliseconds(ms));
-        delay_.async_wait([self = shared_from_this()](beast::error_code ec) {
-            if (ec) return self->close();
-            self->respond();
-        });
-    }
-
-    void respond() {
-        const auto& req = parser_->get();
-        Reply r = req.method() == http::verb::get
-                      ? server_.handle(std::string(req.target()))
-                      : error_page(405);
-        if (r.drop) {
-            // Headers promise a body that never comes: the client sees a broken transfer.
-            raw_ = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\n";
-            return writeRawThenClose();
-        }
-        write(r, req.keep_alive());
-    }
-
-    void write(const Reply& r, bool keepAlive) {
-        auto res = std::make_shared<http::response<http::string_body>>(static_cast<http::status>(r.status), 11);
-        res->set(http::field::content_type, r.type);
-        res->keep_alive(keepAlive);
-        res->body() = r.body;
-        res->prepare_payload();
-        stream_.expires_after(deadline());
-        http::async_write(stream_, *res, [self = shared_from_this(), res, keepAlive](beast::error_code ec, std::size_t) {
-            if (ec || !keepAlive) return self->close();
-            self->readRequest();
-        });
-    }
-
-    void writeRawThenClose() {
-        stream_.expires_after(deadline());
-        net::async_write(stream_, net::buffer(raw_),
-                         [self = shared_from_this()](beast::error_code, std::size_t) { self->close(); });
-    }
-
-    void close() {
-        beast::error_code ignored;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ignored);
-        stream_.close();
-    }
-
-    ContentServer::Impl& server_;
-    beast::tcp_stream stream_;
-    std::string address_;
-    net::steady_timer delay_;
-    beast::flat_buffer buffer_;
-    std::optional<http::request_parser<http::string_body>> parser_;
-    std::string raw_;
-};
-
-}  // namespace
-
-bool ContentServer::Impl::admitConnection(const std::string& address) {
-    std::lock_guard lock(connMutex);
-    ++connections;
-    const int here = ++perAddress[address];
-    return here <= options.maxConnectionsPerAddress && connections <= options.maxConnections;
-}
-
-void ContentServer::Impl::connectionEnded(const std::string& address) {
-    std::lock_guard lock(connMutex);
-    --connections;
-    if (--perAddress[address] <= 0) perAddress.erase(address);
-}
-
-void ContentServer::Impl::accept() {
-    acceptor->async_accept(net::make_strand(*io), [this](beast::error_code ec, tcp::socket socket) {
-        if (ec == net::error::operation_aborted || !acceptor->is_open()) return;
-        if (ec) {
-            acceptRetry->expires_after(std::chrono::milliseconds(50));
-            acceptRetry->async_wait([this](beast::error_code e) {
-                if (!e) accept();
-            });
-            return;
-        }
-        beast::error_code addrError;
-        const auto remote = socket.remote_endpoint(addrError);
-        const std::string address = addrError ? std::string("?") : remote.address().to_string();
-        const bool admitted = admitConnection(address);
-        auto session = std::make_shared<Session>(*this, std::move(socket), address);
-        if (admitted) session->start();
-        else session->refuse();
-        accept();
-    });
-}
 
 std::optional<ContentRoute> ContentServer::Impl::route_of(const std::string& path) {
     if (path == kShirtPage) return ContentRoute::ShirtCode;
@@ -343,12 +184,12 @@ Reply ContentServer::Impl::codePage(ContentRoute page, const std::string& lingua
     {
         std::lock_guard lock(mutex);
         auto it = bodies.find(std::string(page_key(page)) + "-" + lingua);
-        if (it != bodies.end()) return Reply{200, it->second};
+        if (it != bodies.end()) return Reply{200, it->second, kText};
         bad = badBody;
     }
     body = todaysCode(page, lingua);
     if (body.empty()) return error_page(404);
-    return Reply{200, bad.empty() ? body : bad_body(bad, body)};
+    return Reply{200, bad.empty() ? body : bad_body(bad, body), kText};
 }
 
 Reply ContentServer::Impl::picture(const fs::path& file) {
@@ -371,7 +212,8 @@ Reply ContentServer::Impl::feed() {
     }
     const auto titles = read_file(data() / "articoli" / "titoli.txt");
     if (!titles) return error_page(404);
-    const std::string base = "http://" + options.host + ":" + std::to_string(port) + "/articoli/";
+    const std::string base =
+        "http://" + options.http.host + ":" + std::to_string(http->port()) + "/articoli/";
     std::istringstream in(*titles);
     std::string json = "[";
     int n = 0;
@@ -385,14 +227,16 @@ Reply ContentServer::Impl::feed() {
     return Reply{200, json + "]", "application/json; charset=utf-8", false};
 }
 
-Reply ContentServer::Impl::handle(const std::string& target) {
+Reply ContentServer::Impl::handle(const HttpSideRequest& request) {
+    if (request.method != "GET") return error_page(405);
+    const std::string& target = request.target;
     const std::string path = path_of(target);
     const std::optional<ContentRoute> route = route_of(path);
     if (!route) return error_page(404);
     {
         std::lock_guard lock(mutex);
         const RouteSettings& s = routes[*route];
-        if (s.drop.value_or(drop.load())) return Reply{0, "", "", true};
+        if (s.drop.value_or(drop.load())) return Reply{0, "", "text/plain", true};
         if (const int st = s.status.value_or(fixedStatus.load()); st != 0) return error_page(st);
     }
     auto query = form_decode(target.size() > path.size() ? target.substr(path.size() + 1) : std::string());
@@ -448,48 +292,27 @@ bool ContentServer::valid_code(const std::string& code) {
 
 std::string ContentServer::default_data_dir() { return FORTIVO_CONTENT_SERVER_DATA; }
 
-ContentServer::ContentServer(ContentServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+ContentServer::ContentServer(ContentServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
+    Impl& s = *impl_;
+    s.options.http.bodyLimit = std::min<std::size_t>(s.options.http.bodyLimit, kBodyLimit);
+    s.http = std::make_unique<HttpSide>(s.options.http, [&s](const HttpSideRequest& r) { return s.handle(r); });
+    s.http->setDelayFor([&s](const HttpSideRequest& r) { return s.arrived(path_of(r.target)); });
+}
 
 ContentServer::~ContentServer() { stop(); }
 
 int ContentServer::start(int port) {
-    if (impl_->port >= 0) return impl_->port;
-    Impl& s = *impl_;
-    s.io = std::make_unique<net::io_context>(kWorkers);
-    s.acceptor = std::make_unique<tcp::acceptor>(net::make_strand(*s.io));
-    s.acceptRetry = std::make_unique<net::steady_timer>(s.acceptor->get_executor());
-    beast::error_code ec;
-    const auto address = net::ip::make_address(s.options.host, ec);
-    if (!ec && !address.is_loopback()) ec = net::error::access_denied;  // loopback only
-    if (!ec) s.acceptor->open(address.is_v6() ? tcp::v6() : tcp::v4(), ec);
-    if (!ec) s.acceptor->set_option(net::socket_base::reuse_address(true), ec);
-    if (!ec) s.acceptor->bind(tcp::endpoint(address, static_cast<unsigned short>(port)), ec);
-    if (!ec) s.acceptor->listen(net::socket_base::max_listen_connections, ec);
-    if (ec) {
-        stop();
-        return -1;
-    }
-    s.port = s.acceptor->local_endpoint().port();
-    s.accept();
-    for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
-    return s.port;
+    if (!loopback_host(impl_->options.http.host)) return -1;
+    return impl_->http->start(port);
 }
 
 void ContentServer::stop() {
-    if (!impl_) return;
-    Impl& s = *impl_;
-    if (s.io) s.io->stop();
-    for (auto& t : s.workers) t.join();
-    s.workers.clear();
-    s.acceptRetry.reset();
-    s.acceptor.reset();
-    s.io.reset();
-    s.port = -1;
+    if (impl_) impl_->http->stop();
 }
 
-int ContentServer::port() const { return impl_->port; }
+int ContentServer::port() const { return impl_->http->port(); }
 std::string ContentServer::baseAddress() const {
-    return "http://" + impl_->options.host + ":" + std::to_string(impl_->port) + "/";
+    return "http://" + impl_->options.http.host + ":" + std::to_string(port()) + "/";
 }
 
 void ContentServer::setFixedStatus(int status) { impl_->fixedStatus = status; }

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "http_side/http_side.hpp"
+
 namespace fortivo {
 
 // What the content server serves, for the per-route test settings.
 enum class ContentRoute { ShirtCode, VideoCode, PresenterCode, VideoPicture, ShirtPicture, Feed, Article, ArticlePhoto };
 
 struct ContentServerOptions {
-    std::string host = "127.0.0.1";
+    HttpSideOptions http;  // loopback hosts only; bodies of at most 16 KiB
     std::string dataDir;  // empty: the folder shipped beside the server's sources
     // Test options for the whole server: answer with this status and an HTML error page
     // (0: off), wait before answering, or drop the connection without an answer.
@@ -22,9 +24,6 @@ struct ContentServerOptions {
     // Broken pictures: "truncated" (the first half of the file) or "not-image".
     std::string badPicture;
     std::string feedFile;  // served as the feed, as it stands
-    int requestDeadlineMs = 10000;
-    int maxConnectionsPerAddress = 16;
-    int maxConnections = 768;
 };
 
 // The local content server: today's codes of the three daily pages per language, the

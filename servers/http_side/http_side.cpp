@@ -26,7 +26,6 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-constexpr std::size_t kBodyLimit = std::size_t{1} << 20;
 constexpr std::size_t kHeadLimit = 16 * 1024;
 constexpr int kWorkers = 4;
 }  // namespace
@@ -34,6 +33,7 @@ constexpr int kWorkers = 4;
 struct HttpSide::Impl {
     HttpSideOptions options;
     Handler handler;
+    DelayFor delayFor;
     std::atomic<int> delayMs{0};
 
     std::mutex connMutex;
@@ -63,8 +63,9 @@ public:
     void start() { readHead(); }
 
     void refuse() {
-        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
-               "Content-Length: 20\r\nConnection: close\r\n\r\nTOO MANY CONNECTIONS";
+        const std::string& text = server_.options.busyText;
+        raw_ = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\nContent-Length: " +
+               std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
         writeRawThenClose();
     }
 
@@ -76,7 +77,7 @@ private:
     void readHead() {
         parser_.emplace();
         parser_->header_limit(kHeadLimit);
-        parser_->body_limit(kBodyLimit);
+        parser_->body_limit(server_.options.bodyLimit);
         stream_.expires_after(deadline());
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -115,12 +116,24 @@ private:
                               ec == http::error::buffer_overflow;
         HttpSideReply r;
         r.status = tooLarge ? 413 : 400;
-        r.text = tooLarge ? "TOO LARGE" : "BAD REQUEST";
+        r.text = tooLarge ? server_.options.tooLargeText : server_.options.badRequestText;
         write(r, false);
     }
 
     void onRequest() {
-        const int ms = server_.delayMs.load();
+        const auto& req = parser_->get();
+        in_ = HttpSideRequest{};
+        in_.method = std::string(req.method_string());
+        in_.target = std::string(req.target());
+        for (const auto& f : req) {
+            std::string name(f.name_string());
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            in_.headers[name] = std::string(f.value());
+        }
+        in_.body = req.body();
+        in_.remote = address_;
+        const int ms = server_.delayFor ? server_.delayFor(in_) : server_.delayMs.load();
         if (ms <= 0) return respond();
         stream_.expires_never();
         delay_.expires_after(std::chrono::milliseconds(ms));
@@ -131,24 +144,12 @@ private:
     }
 
     void respond() {
-        const auto& req = parser_->get();
-        HttpSideRequest in;
-        in.method = std::string(req.method_string());
-        in.target = std::string(req.target());
-        for (const auto& f : req) {
-            std::string name(f.name_string());
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            in.headers[name] = std::string(f.value());
-        }
-        in.body = req.body();
-        in.remote = address_;
-        const HttpSideReply r = server_.handler(in);
+        const HttpSideReply r = server_.handler(in_);
         if (r.drop) {
             raw_ = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\n\r\n";
             return writeRawThenClose();
         }
-        write(r, req.keep_alive());
+        write(r, parser_->get().keep_alive());
     }
 
     void write(const HttpSideReply& r, bool keepAlive) {
@@ -184,6 +185,7 @@ private:
     net::steady_timer delay_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
+    HttpSideRequest in_;
     std::string raw_;
 };
 
@@ -266,5 +268,6 @@ void HttpSide::stop() {
 
 int HttpSide::port() const { return impl_->port; }
 void HttpSide::setDelayMs(int ms) { impl_->delayMs = ms; }
+void HttpSide::setDelayFor(DelayFor delayFor) { impl_->delayFor = std::move(delayFor); }
 
 }  // namespace fortivo

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,11 @@ struct HttpSideOptions {
     int requestDeadlineMs = 10000;
     int maxConnectionsPerAddress = 16;
     int maxConnections = 768;
+    std::size_t bodyLimit = std::size_t{1} << 20;
+    // What a refused, malformed or oversized request is told.
+    std::string busyText = "TOO MANY CONNECTIONS";
+    std::string badRequestText = "BAD REQUEST";
+    std::string tooLargeText = "TOO LARGE";
 };
 
 struct HttpSideRequest {
@@ -47,6 +53,10 @@ public:
     int port() const;
     // A test wait before each request is handled, on a timer, not on a worker.
     void setDelayMs(int ms);
+    // Asked once as each request arrives whole, for its wait in place of setDelayMs's;
+    // set before start.
+    using DelayFor = std::function<int(const HttpSideRequest&)>;
+    void setDelayFor(DelayFor delayFor);
 
     struct Impl;
 

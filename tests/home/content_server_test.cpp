@@ -115,7 +115,9 @@ TEST(ContentServer, ADataFolderOfItsOwnAndLoopbackOnly) {
     httplib::Client cli("127.0.0.1", s.port());
     EXPECT_EQ(cli.Get(kShirt)->body, "Only-1");
     EXPECT_EQ(cli.Get("/shirts/500/Only-1.jpg")->status, 404);
-    ContentServer open{ContentServerOptions{.host = "0.0.0.0"}};
+    ContentServerOptions wide;
+    wide.http.host = "0.0.0.0";
+    ContentServer open{wide};
     EXPECT_EQ(open.start(0), -1);
 }
 
