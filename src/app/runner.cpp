@@ -13,6 +13,7 @@
 #include "platform/social_client.hpp"
 #include "platform/desktop_services.hpp"
 #include "platform/device_push.hpp"
+#include "platform/file_notifications.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -114,7 +115,7 @@ void build_services(const Options& o, Built& b) {
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
     s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
                                                      std::make_unique<CurlHttp>(), *s.log);
-    s.notifications = std::make_unique<MemoryNotifications>();
+    s.notifications = std::make_unique<FileNotifications>(o.dataDir);
     s.push = std::make_unique<DevicePush>(o.dataDir);
     s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));
 }

@@ -1,5 +1,6 @@
 #include "datetime.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace fortivo {
@@ -53,6 +54,21 @@ std::optional<DateTime> parse_datetime(const std::string& text) {
         t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
         return std::nullopt;
     return datetime_from_seconds(seconds_from_datetime(t));
+}
+
+std::vector<LocalNotifications::Entry> take_due_entries(std::vector<LocalNotifications::Entry>& entries,
+                                                        const DateTime& now) {
+    const std::int64_t t = seconds_from_datetime(now);
+    std::vector<LocalNotifications::Entry> due;
+    std::erase_if(entries, [&](const LocalNotifications::Entry& e) {
+        if (seconds_from_datetime(e.when) > t) return false;
+        due.push_back(e);
+        return true;
+    });
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
+        return seconds_from_datetime(a.when) < seconds_from_datetime(b.when);
+    });
+    return due;
 }
 
 }  // namespace fortivo

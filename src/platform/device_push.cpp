@@ -37,6 +37,14 @@ void DevicePush::queueRegistration() {
 
 void DevicePush::registerDevice() { queueRegistration(); }
 
+void DevicePush::receive(const std::string& data) {
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Push;
+    r.data["type"] = "remote";
+    r.data["data"] = data;
+    queue_.push_back(std::move(r));
+}
+
 void DevicePush::poll(std::vector<AsyncReply>& out) {
     if (countdown_ > 0 && --countdown_ == 0) {
         countdown_ = -1;

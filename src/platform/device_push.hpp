@@ -20,6 +20,7 @@ public:
     std::string registrationId() const override { return id_; }
     void poll(std::vector<AsyncReply>& out) override;
     void appStarted() override { countdown_ = kReportAfterPolls; }
+    void receive(const std::string& data) override;
 
 private:
     void queueRegistration();

@@ -207,6 +207,18 @@ RequestId Engine::requestPicture(Object& owner, const std::string& url, const st
 void Engine::showNotice(const std::string& text, int frames) {
     notice_ = text;
     noticeFrames_ = frames;
+    noticeTag_.clear();
+}
+
+// A local notification whose time has come shows as a notice; a release on it reaches the push
+// service as a tapped notification does on a device.
+void Engine::deliverNotifications() {
+    if (!services_.notifications) return;
+    for (const auto& n : services_.notifications->takeDue(services_.clock->now())) {
+        log().write({"NOTIFICA", n.tag, n.title, n.body});
+        showNotice(n.title + "\n" + n.body);
+        noticeTag_ = n.tag;
+    }
 }
 
 RequestId Engine::socialRequest(Object& owner, const std::string& path, const std::string& method,
@@ -292,6 +304,7 @@ void Engine::runFrame() {
     };
     std::vector<Target> due;
     {
+        deliverNotifications();
         std::vector<AsyncReply> incoming;
         services_.http->poll(incoming);
         if (services_.push) services_.push->poll(incoming);
@@ -378,7 +391,13 @@ void Engine::runFrame() {
                 break;
             }
             case Input::Type::Release: {
+                if (noticeFrames_ > 0 && !noticeTag_.empty() && services_.push) {
+                    const NoticeBox b = noticeBox();
+                    if (cx > b.x1 && cx < b.x2 && cy > b.y1 && cy < b.y2)
+                        services_.push->receive(noticeTag_);
+                }
                 noticeFrames_ = 0;
+                noticeTag_.clear();
                 if (!in.secondary) {
                     fingerDown_ = false;
                     fingerX_ = cx;
@@ -467,6 +486,7 @@ void Engine::doRestart() {
     owners_.clear();
     pictureRequests_.clear();
     noticeFrames_ = 0;
+    noticeTag_.clear();
     heldTargets_.clear();
     posted_.clear();
     input_.clear();
@@ -511,16 +531,26 @@ void Engine::draw() {
     c.endFrame();
 }
 
+namespace {
+const TextStyle kNoticeText{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
+constexpr double kNoticeMarginX = 20, kNoticeMarginY = 14, kNoticeAboveBottom = 200;
+}  // namespace
+
+Engine::NoticeBox Engine::noticeBox() {
+    TextStyle st = kNoticeText;
+    st.wrapWidth = canvasSize_.w - 80;
+    const Size sz = canvas().measureText(notice_, st);
+    const double cx = canvasSize_.w / 2, cy = canvasSize_.h - kNoticeAboveBottom;
+    return {cx - sz.w / 2 - kNoticeMarginX, cy - sz.h / 2 - kNoticeMarginY,
+            cx + sz.w / 2 + kNoticeMarginX, cy + sz.h / 2 + kNoticeMarginY};
+}
+
 void Engine::drawNotice(Canvas& c) {
-    const TextStyle st{.color = kWhite,
-                       .halign = HAlign::Center,
-                       .valign = VAlign::Middle,
-                       .wrapWidth = canvasSize_.w - 80};
-    const Size sz = c.measureText(notice_, st);
-    const double cx = canvasSize_.w / 2, cy = canvasSize_.h - 200;
-    c.rect(cx - sz.w / 2 - 20, cy - sz.h / 2 - 14, cx + sz.w / 2 + 20, cy + sz.h / 2 + 14,
-           Color{40, 40, 40}, 0.9);
-    c.text(cx, cy, notice_, st);
+    TextStyle st = kNoticeText;
+    st.wrapWidth = canvasSize_.w - 80;
+    const NoticeBox b = noticeBox();
+    c.rect(b.x1, b.y1, b.x2, b.y2, Color{40, 40, 40}, 0.9);
+    c.text(canvasSize_.w / 2, canvasSize_.h - kNoticeAboveBottom, notice_, st);
 }
 
 }  // namespace fortivo

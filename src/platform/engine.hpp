@@ -184,6 +184,12 @@ public:
     // next release; the app goes on meanwhile.
     void showNotice(const std::string& text, int frames = 90);
     const std::string& notice() const { return notice_; }
+    bool noticeShown() const { return noticeFrames_ > 0; }
+    // Where the notice is drawn, in canvas units.
+    struct NoticeBox {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    NoticeBox noticeBox();
 
 private:
     struct Input {
@@ -204,6 +210,7 @@ private:
     void doRestart();
     void draw();
     void drawNotice(Canvas& c);
+    void deliverNotifications();
     Touch toTouch(double canvasX, double canvasY, bool secondary) const;
 
     Services& services_;
@@ -242,6 +249,7 @@ private:
     double drawStartMs_ = -1;
     std::string notice_;
     int noticeFrames_ = 0;
+    std::string noticeTag_;  // the tag of the local notification the notice shows, if one
 };
 
 }  // namespace fortivo

@@ -144,6 +144,9 @@ public:
                          const std::string& tag) = 0;
     virtual std::vector<Entry> scheduled() const = 0;
     virtual void cancel(int id) = 0;
+    // The entries whose time has come by `now`, in the order of their times: they leave the
+    // schedule, to be delivered once. The engine asks once a frame.
+    virtual std::vector<Entry> takeDue(const DateTime& now) = 0;
 };
 
 class RemotePush {
@@ -155,6 +158,9 @@ public:
     virtual void poll(std::vector<AsyncReply>& out) = 0;
     // The app starts (or starts again); a device's service then reports its registration.
     virtual void appStarted() {}
+    // A received push with this data text, reported at the next poll like any other; a local
+    // notification the user taps arrives this way with its tag.
+    virtual void receive(const std::string& data) = 0;
 };
 
 struct Paths {

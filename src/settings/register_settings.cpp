@@ -2,6 +2,8 @@
 
 #include "settings/DEBUG_GO_RESETTA.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/PUSH_NOTIFICATION.hpp"
+#include "settings/reminders.hpp"
 #include "settings/SETTING_texts.hpp"
 #include "settings/settings_actions.hpp"
 #include "shell/registry.hpp"
@@ -16,6 +18,8 @@ void register_settings(AppRegistry& r) {
         r.screen(s);
     register_settings_actions(r);
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
+    r.reminderChooser = controller<PUSH_NOTIFICATION>();
+    r.screenExtras[Screen::MAIN_HOME].push_back(home_reminders);
     r.screenExtras[Screen::MAIN_SINISTRA_GENERICO].push_back(controller<DEBUG_GO_RESETTA>());
     r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
 }

@@ -8,6 +8,7 @@
 #include "platform/protected_store.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
+#include "settings/reminders.hpp"
 #include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
 #include "shell/registry.hpp"
@@ -17,7 +18,6 @@ namespace fortivo {
 
 namespace {
 constexpr const char* kInfoBase = "InfoBase";
-constexpr const char* kTagPromemoria = "daily_workout";
 
 void scrivi(Engine& e, const char* chiave, double valore) {
     IniFile ini(data_file(e, global(e).IniPrincipale));
@@ -47,18 +47,6 @@ void testo(Engine& e, std::string ShellGlobals::*campo, const char* chiave, cons
     global(e).*campo = valore;
     scrivi(e, chiave, std::string(valore));
     ricostruisci(e);
-}
-
-struct PrimoPromemoria {
-    const char* titolo;
-    const char* testo;
-};
-// The daily reminder's first title and text.
-PrimoPromemoria primo_promemoria(Engine& e) {
-    const std::string l = lingua_tabella(global(e).GlobalLingua);
-    return {fortivo::testo(l, {"Forza!", "¡Ánimo!", "Come on!"}),
-            fortivo::testo(l, {"Non essere pigro. Allenati!", "No seas perezoso. ¡Entrenate!",
-                               "Don’t be lazy, Train!"})};
 }
 
 struct Voce {
@@ -102,9 +90,7 @@ void UNITA_EURO(Engine& e) { testo(e, &ShellGlobals::QualeUnita, "QualeUnita", "
 void NOTIFICHE_ON(Engine& e) { stato(e, &ShellGlobals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 1); }
 
 void NOTIFICHE_OFF(Engine& e) {
-    LocalNotifications& n = *e.services().notifications;
-    for (const auto& voce : n.scheduled())
-        if (voce.tag == kTagPromemoria) n.cancel(voce.id);
+    cancel_reminders(e);
     stato(e, &ShellGlobals::GlobalStatoNotifiche, "GlobalStatoNotifiche", 0);
 }
 
@@ -122,8 +108,9 @@ void NOTIFICA_DEBUG(Engine& e) {
     DateTime quando = e.services().clock->now();
     quando.second = 0;
     quando = datetime_from_seconds(seconds_from_datetime(quando) + 2 * 60);
-    const PrimoPromemoria p = primo_promemoria(e);
-    e.services().notifications->schedule(quando, p.titolo, p.testo, kTagPromemoria);
+    const TxtPushNotification t = TXT_PUSH_NOTIFICATION(e);
+    e.services().notifications->schedule(quando, t.TxtTitoloNotificaGiornoA,
+                                         t.TxtTestoNotificaGiornoA, kTagPromemoria);
 }
 
 void VISUAL_DEBUG_ON(Engine& e) { global(e).VisualDebug = 1; }

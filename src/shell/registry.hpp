@@ -78,6 +78,8 @@ struct AppRegistry {
     Costruttore startAllenamento;
     // Routines and texts of later subsystems that the shell's rows and exit screen use.
     Costruttore shareApp, inviteFriends;
+    // The daily-reminder chooser, created over the current screen.
+    Costruttore reminderChooser;
     std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;
 
     void screen(Screen id, Costruttore build = {}, Color background = kWhite) {

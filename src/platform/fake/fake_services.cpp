@@ -115,6 +115,10 @@ void MemoryNotifications::cancel(int id) {
     std::erase_if(entries_, [id](const Entry& e) { return e.id == id; });
 }
 
+std::vector<LocalNotifications::Entry> MemoryNotifications::takeDue(const DateTime& now) {
+    return take_due_entries(entries_, now);
+}
+
 void FakePush::registerDevice() {
     registered_ = true;
     AsyncReply r;

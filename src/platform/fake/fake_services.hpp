@@ -123,6 +123,7 @@ public:
                  const std::string& tag) override;
     std::vector<Entry> scheduled() const override { return entries_; }
     void cancel(int id) override;
+    std::vector<Entry> takeDue(const DateTime& now) override;
 
 private:
     std::vector<Entry> entries_;
@@ -135,7 +136,7 @@ public:
     std::string registrationId() const override { return registered_ ? id_ : ""; }
     void poll(std::vector<AsyncReply>& out) override;
     // A push as the device would deliver it.
-    void receive(const std::string& data);
+    void receive(const std::string& data) override;
     std::string id_ = "PUSH-REG-0001";
 
 private:

@@ -8,6 +8,7 @@
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/utilities.hpp"
 
 namespace fortivo {
@@ -220,10 +221,13 @@ void INI_GLOBALI(Engine& e) {
         g.GlobalStatoNotifiche = read_int(ini, "GlobalStatoNotifiche", 2);
         g.PrimaApertura = read_int(ini, "PrimaApertura", 0);
         g.GlobalLingua = ini.readString(kInfoBase, "GlobalLingua", "none");
-        // 8. The device language is followed, not stored.
+        // 8. The device language is followed, not stored. A stored value is one of the three
+        // languages: no other text reaches a file name or a section.
         if (g.GlobalLingua == "none") {
             const std::string dev = s.device->language();
             g.GlobalLingua = dev == "it" || dev == "es" ? dev : "en";
+        } else {
+            g.GlobalLingua = lingua_tabella(g.GlobalLingua);
         }
         // 9.
         if (g.GlobalInfoTra == "none") {

@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/services.hpp"
+
+namespace fortivo {
+
+// The local notification service of a machine that has none: the schedule lives in a file of
+// the data folder, saved whole and atomically at every change, so that it outlasts the app as
+// a device's schedule does. Ids are never reused: the next one is kept with the schedule.
+class FileNotifications : public LocalNotifications {
+public:
+    static constexpr const char* kFile = "NotificheLocali_1.ini";
+
+    explicit FileNotifications(std::filesystem::path dataFolder);
+    int schedule(const DateTime& when, const std::string& title, const std::string& body,
+                 const std::string& tag) override;
+    std::vector<Entry> scheduled() const override;
+    void cancel(int id) override;
+    std::vector<Entry> takeDue(const DateTime& now) override;
+
+private:
+    // The file is read at the first use: the data folder may not exist yet when this is built.
+    void load() const;
+    void save() const;
+    std::filesystem::path file_;
+    mutable bool loaded_ = false;
+    mutable std::vector<Entry> entries_;
+    mutable int nextId_ = 1;
+};
+
+}  // namespace fortivo
