@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs Fortivo: `./fortivo.sh run [app options]`, `./fortivo.sh test`, `./fortivo.sh bench`,
+# Builds and runs Fortivo: `./fortivo.sh run [app options]` (the app beside its local servers), `./fortivo.sh test`, `./fortivo.sh bench`,
 # `./fortivo.sh frames [app options] [SCRIPT...]` (per-screen frame costs of headless scripts,
 # those of bench/scripts when none is named).
 # `./fortivo.sh fuzz [SECONDS]`.
@@ -60,12 +60,7 @@ fuzz_run() {
 case "$what" in
   run)
     build build
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
-      echo "No display here. Run headless instead, for example:"
-      echo "  build/src/fortivo --headless --frames 90 --screenshot /tmp/fortivo-shots"
-      exit 0
-    fi
-    exec build/src/fortivo "$@"
+    exec tools/run_system.sh build "$@"
     ;;
   test)
     build build

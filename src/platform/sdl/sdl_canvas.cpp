@@ -681,8 +681,11 @@ struct SdlCanvas::Impl {
                         std::max(static_cast<int>(h), 1)});
             return;
         }
-        SDL_FRect r{x, y, w, h};
-        SDL_RenderFillRectF(renderer, &r);
+        // Snapped to whole pixels, at least one: a thin line scaled below a pixel stays drawn.
+        const int l = static_cast<int>(std::lround(x)), t = static_cast<int>(std::lround(y));
+        const SDL_Rect r{l, t, std::max(1, static_cast<int>(std::lround(x + w)) - l),
+                         std::max(1, static_cast<int>(std::lround(y + h)) - t)};
+        SDL_RenderFillRect(renderer, &r);
     }
 
     // A fill in the current draw colour, clipped to the surface.

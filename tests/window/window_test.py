@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""The app in a real window under a virtual X display.
+
+Starts Xvfb, runs the app in its window on a fresh data folder, closes the no-connection
+screen with a click sent through the X server, waits for home, takes the window's picture
+with xwd and compares it with the headless frame of the same start (equal up to the
+window's scale). Writes both pictures into OUT.
+
+    window_test.py FORTIVO OUT
+
+With --run-system it runs the README's run command instead, the app beside its local servers,
+twice on one data folder: the first start meets the terms dialog, accepting reaches home and
+the account server keeps the consent; the second goes home without a dialog; each run's end
+stops its servers.
+
+    window_test.py --run-system REPO BUILD OUT
+"""
+import os
+import signal
+import sqlite3
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+CANVAS_W, CANVAS_H = 576, 1024
+START = ["--offline", "--lang", "en", "--region", "GB", "--date", "2026-03-02 09:30:00",
+         "--seed", "7"]
+CLOSE_BUTTON = (440, 45)
+
+
+def fail(why):
+    print("FAIL: " + why)
+    sys.exit(1)
+
+
+def wait_for(predicate, seconds, what):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if predicate():
+            return
+        time.sleep(0.05)
+    fail("timed out waiting for " + what)
+
+
+def read_png(path):
+    """RGB rows of an 8-bit, non-interlaced PNG (truecolour, with or without alpha)."""
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        fail(path + " is no PNG")
+    pos, idat, w, h, kind = 8, b"", 0, 0, 0
+    while pos < len(data):
+        n, tag = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if tag == b"IHDR":
+            w, h, depth, kind, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            if depth != 8 or kind not in (2, 6) or interlace:
+                fail(path + ": unexpected PNG form")
+        elif tag == b"IDAT":
+            idat += body
+        pos += 12 + n
+    bpp = 3 if kind == 2 else 4
+    raw, stride = zlib.decompress(idat), w * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        rows.append(bytes(v for i, v in enumerate(line) if bpp == 3 or i % 4 != 3))
+    return w, h, rows
+
+
+def read_xwd(path):
+    """RGB rows of a 24/32-bit ZPixmap XWD file, as xwd writes it."""
+    data = open(path, "rb").read()
+    head = struct.unpack(">25I", data[:100])
+    header_size, fmt, depth, w, h = head[0], head[2], head[3], head[4], head[5]
+    byte_order, bpp, line_bytes = head[7], head[11], head[12]
+    red_mask, green_mask, blue_mask, ncolors = head[14], head[15], head[16], head[19]
+    if fmt != 2 or bpp != 32 or depth < 24:
+        fail("unexpected window picture form")
+    pixels = data[header_size + 12 * ncolors:]
+    order = "<" if byte_order == 0 else ">"
+
+    def shift(mask):
+        return (mask & -mask).bit_length() - 1
+
+    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    rows = []
+    for y in range(h):
+        line = pixels[y * line_bytes:y * line_bytes + 4 * w]
+        out = bytearray()
+        for (v,) in struct.iter_unpack(order + "I", line):
+            out += bytes(((v >> rs) & 255, (v >> gs) & 255, (v >> bs) & 255))
+        rows.append(bytes(out))
+    return w, h, rows
+
+
+def write_png(path, w, h, rows):
+    raw = b"".join(b"\x00" + r for r in rows)
+
+    def chunk(tag, body):
+        return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def compare(window, frame):
+    """Share of window pixels whose colour is found nowhere within one pixel of the same
+    point of the headless frame, brought to the window's size by averaging (scaling and text
+    placement may round either way)."""
+    ww, wh, wrows = window
+    fw, fh, frows = frame
+    sx, sy = fw / ww, fh / wh
+    scaled = []
+    for y in range(wh):
+        y0, y1 = int(y * sy), max(int(y * sy) + 1, int((y + 1) * sy))
+        line = bytearray()
+        for x in range(ww):
+            x0, x1 = int(x * sx), max(int(x * sx) + 1, int((x + 1) * sx))
+            n = (y1 - y0) * (x1 - x0)
+            for k in range(3):
+                line.append(sum(frows[j][3 * i + k] for j in range(y0, y1)
+                                for i in range(x0, x1)) // n)
+        scaled.append(bytes(line))
+    off = 0
+    for y in range(wh):
+        near = [scaled[j] for j in (y - 1, y, y + 1) if 0 <= j < wh]
+        wr = wrows[y]
+        for x in range(ww):
+            c = wr[3 * x:3 * x + 3]
+            if not any(max(abs(r[3 * i + k] - c[k]) for k in range(3)) <= 24
+                       for r in near for i in (x - 1, x, x + 1) if 0 <= i < ww):
+                off += 1
+    return off / (ww * wh)
+
+
+def start_display(work, screen):
+    """A virtual display of SCREEN pixels on a free number; its process, pipe and environment."""
+    rfd, wfd = os.pipe()
+    xvfb_log = open(os.path.join(work, screen + "-xvfb.log"), "w")
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(wfd), "-screen", "0", screen + "x24",
+                             "-nolisten", "tcp"], pass_fds=(wfd,), stderr=xvfb_log)
+    os.close(wfd)
+    told = b""
+    while not told.endswith(b"\n"):
+        part = os.read(rfd, 16)
+        if not part:
+            break
+        told += part
+    number = told.decode().strip()
+    if not number:
+        fail("Xvfb did not start: " + open(xvfb_log.name).read()[-2000:])
+    env = dict(os.environ, DISPLAY=":" + number)
+    env.pop("WAYLAND_DISPLAY", None)
+    return xvfb, rfd, env
+
+
+def find_window(env):
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Fortivo$"],
+                           env=env, capture_output=True, text=True, timeout=30)
+    win = found.stdout.split()
+    if not win:
+        fail("no window named Fortivo: " + found.stderr)
+    return win[0]
+
+
+def click(env, win, point):
+    """A click at canvas POINT, sent through the X server to the window."""
+    geo = subprocess.run(["xdotool", "getwindowgeometry", "--shell", win], env=env,
+                         capture_output=True, text=True).stdout
+    size = dict(l.split("=") for l in geo.split())
+    ww, wh = int(size["WIDTH"]), int(size["HEIGHT"])
+    scale = min(ww / CANVAS_W, wh / CANVAS_H)
+    x = round((ww - CANVAS_W * scale) / 2 + point[0] * scale)
+    y = round((wh - CANVAS_H * scale) / 2 + point[1] * scale)
+    subprocess.run(["xdotool", "mousemove", "--window", win, str(x), str(y), "click", "1"],
+                   env=env, check=True)
+
+
+def rooms_in(log_path):
+    return [l.split(">>> ", 1)[1].strip() for l in open(log_path, errors="replace")
+            if l.startswith("ROOM >>> ")]
+
+
+def settled_picture(env, win, path, seconds=20):
+    """The window's picture once two captures a third of a second apart are equal."""
+    end, last = time.monotonic() + seconds, None
+    while time.monotonic() < end:
+        with open(path, "wb") as f:
+            subprocess.run(["xwd", "-silent", "-id", win], env=env, stdout=f, check=True)
+        now = open(path, "rb").read()
+        if now == last:
+            return read_xwd(path)
+        last = now
+        time.sleep(0.33)
+    fail("the window never came to rest")
+
+
+def window_home(fortivo, work, out, screen):
+    """Home's picture in a window on a virtual display of SCREEN pixels."""
+
+    xvfb, rfd, env = start_display(work, screen)
+    app = None
+    try:
+        log_path = os.path.join(work, "window.log")
+        with open(log_path, "w") as log:
+            app = subprocess.Popen([fortivo, *START, "--data-dir", os.path.join(work, screen)],
+                                   env=env, stderr=log, stdout=subprocess.DEVNULL)
+
+        def rooms():
+            return rooms_in(log_path)
+
+        wait_for(lambda: "NESSUNA_CONNESSIONE" in rooms() or app.poll() is not None, 30,
+                 "the no-connection screen")
+        if app.poll() is not None:
+            fail("the app ended before its window showed: " + open(log_path).read()[-2000:])
+        win = find_window(env)
+        xwd_path = os.path.join(work, screen + ".xwd")
+        settled_picture(env, win, xwd_path)  # the screen's entrance is over
+        click(env, win, CLOSE_BUTTON)
+        wait_for(lambda: "MAIN_HOME" in rooms(), 10, "home after the click")
+        window = settled_picture(env, win, xwd_path)
+        write_png(os.path.join(out, "window-%s-MAIN_HOME.png" % screen), *window)
+
+        app.send_signal(signal.SIGTERM)
+        try:
+            rc = app.wait(10)
+        except subprocess.TimeoutExpired:
+            fail("the app did not end after SIGTERM")
+        if rc != 128 + signal.SIGTERM:
+            fail("the app ended with %d after SIGTERM" % rc)
+        app = None
+    finally:
+        if app is not None:
+            app.kill()
+        xvfb.terminate()
+        xvfb.wait(10)
+        os.close(rfd)
+    return window
+
+
+TERMS_OK, PUSH_YES = (288, 613), (288, 554)
+
+
+def run_system(repo, build, work, out, env, data, first):
+    """One run of the run command on DATA; ends it by the app's end (first) or by Ctrl-C."""
+    log_path = os.path.join(work, "run-%s.log" % ("first" if first else "second"))
+    with open(log_path, "w") as log:
+        run = subprocess.Popen([os.path.join(repo, "tools", "run_system.sh"), build,
+                                "--data-dir", data, "--lang", "en", "--region", "GB"],
+                               env=env, stdout=log, stderr=subprocess.STDOUT,
+                               stdin=subprocess.DEVNULL, start_new_session=True)
+    try:
+        def rooms():
+            return rooms_in(log_path)
+
+        wait_for(lambda: "MAGICA" in rooms() or run.poll() is not None, 60, "the start")
+        text = open(log_path).read()
+        for name in ("account", "social"):
+            if "%s server on http://127.0.0.1:" % name not in text:
+                fail("the %s server did not start: %s" % (name, text[-2000:]))
+        win = find_window(env)
+        xwd_path = os.path.join(work, "run.xwd")
+        if first:
+            wait_for(lambda: rooms().count("MAGICA") >= 2, 30, "the terms dialog")
+            write_png(os.path.join(out, "run-terms.png"), *settled_picture(env, win, xwd_path))
+            if "MAIN_HOME" in rooms():
+                fail("home before the terms were accepted")
+            click(env, win, TERMS_OK)
+            wait_for(lambda: "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE" in rooms(), 30,
+                     "the notifications dialog")
+            settled_picture(env, win, xwd_path)
+            click(env, win, PUSH_YES)
+        wait_for(lambda: "MAIN_HOME" in rooms(), 60, "home")
+        if not first and "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE" in rooms():
+            fail("the second start asked again")
+        write_png(os.path.join(out, "run-home-%s.png" % ("first" if first else "second")),
+                  *settled_picture(env, win, xwd_path))
+        if first:
+            # The app's own end (as closing its window) ends the run and its servers.
+            pid = subprocess.run(["xdotool", "getwindowpid", win], env=env, capture_output=True,
+                                 text=True).stdout.strip()
+            os.kill(int(pid), signal.SIGTERM)
+        else:
+            os.killpg(run.pid, signal.SIGINT)  # Ctrl-C in the terminal
+        try:
+            run.wait(20)
+        except subprocess.TimeoutExpired:
+            fail("the run did not end")
+        wait_for(lambda: not group_alive(run.pid), 10, "the servers' end")
+    finally:
+        if group_alive(run.pid):
+            os.killpg(run.pid, signal.SIGKILL)
+
+
+def group_alive(pgid):
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def consents(data):
+    db = sqlite3.connect(os.path.join(data, "servers", "account.db"))
+    try:
+        return [r[0] for r in db.execute(
+            "SELECT TIPOLOGIA_AUTORIZZAZIONE FROM VEXA_AUTORIZZAZIONI_USER ORDER BY ROW_ID")]
+    finally:
+        db.close()
+
+
+def main_run_system(repo, build, out):
+    os.makedirs(out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="fortivo-run-")
+    data = os.path.join(work, "data")
+    xvfb, rfd, env = start_display(work, "1280x1100")
+    try:
+        run_system(repo, build, work, out, env, data, first=True)
+        kept = consents(data)
+        if "TERMINI_E_PRIVACY_ACCETTATI" not in kept:
+            fail("the account server holds no accepted terms: %s" % kept)
+        run_system(repo, build, work, out, env, data, first=False)
+        if consents(data) != kept:
+            fail("the second start recorded again")
+    finally:
+        xvfb.terminate()
+        xvfb.wait(10)
+        os.close(rfd)
+    print("ok: the run command went online through the terms to home, and straight home again")
+
+
+def main():
+    fortivo, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="fortivo-window-")
+    # A display that holds the canvas whole, and a smaller one that scales it down.
+    windows = [window_home(fortivo, work, out, screen) for screen in ("1280x1100", "1024x768")]
+
+    script = os.path.join(work, "home.txt")
+    with open(script, "w") as f:
+        f.write("wait 35\nexpect-room NESSUNA_CONNESSIONE\ntap %d %d\nwait 90\n"
+                "expect-room MAIN_HOME\nshot headless-MAIN_HOME\n" % CLOSE_BUTTON)
+    run = subprocess.run([fortivo, "--headless", *START, "--data-dir", os.path.join(work, "headless"),
+                          "--script", script, "--screenshot", out],
+                         stderr=subprocess.PIPE, text=True, timeout=60)
+    if run.returncode != 0:
+        fail("the headless start ended with %d: %s" % (run.returncode, run.stderr[-2000:]))
+    frame = read_png(os.path.join(out, "headless-MAIN_HOME.png"))
+    if (frame[0], frame[1]) != (CANVAS_W, CANVAS_H):
+        fail("the headless frame is %dx%d" % frame[:2])
+    for window in windows:
+        off = compare(window, frame)
+        print("window %dx%d: %.2f %% of the canvas differs from the headless frame"
+              % (window[0], window[1], 100 * off))
+        # A scaled window draws its text at its own size, so text edges differ more from an
+        # averaged frame than at the canvas's size; a wrong screen, colour or scale differs by
+        # a tenth of the canvas and more.
+        if off > (0.005 if (window[0], window[1]) == (CANVAS_W, CANVAS_H) else 0.015):
+            fail("the window does not show the headless frame (pictures in %s)" % out)
+    print("ok: the window shows home as the headless run does")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--run-system":
+        main_run_system(*sys.argv[2:5])
+    else:
+        main()
