@@ -1,9 +1,11 @@
 #include "settings/register_settings.hpp"
 
+#include "settings/CAMBIA_LINGUA.hpp"
 #include "settings/DEBUG_GO_RESETTA.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
 #include "settings/PUSH_NOTIFICATION.hpp"
 #include "settings/reminders.hpp"
+#include "settings/SETTING.hpp"
 #include "settings/SETTING_texts.hpp"
 #include "settings/settings_actions.hpp"
 #include "shell/registry.hpp"
@@ -11,10 +13,13 @@
 namespace fortivo {
 
 void register_settings(AppRegistry& r) {
+    r.screen(Screen::SETTING, controller<SETTING>());
+    r.screen(Screen::CAMBIA_LINGUA, controller<CAMBIA_LINGUA>());
+    r.screen(Screen::CAMBIA_UNITA, controller<CAMBIA_UNITA>());
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::SETTING, Screen::DEBUG_PULSANTI, Screen::CAMBIA_LINGUA, Screen::CAMBIA_UNITA,
-                     Screen::TESTA_SUONI, Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING,
-                     Screen::DEBUG_RESETTA, Screen::ELENCO_ESERCIZI_DEBUG})
+    for (Screen s : {Screen::DEBUG_PULSANTI, Screen::TESTA_SUONI, Screen::DEBUG_TOTALE,
+                     Screen::NOTIFICHE_PUSH_REMOTE_LANDING, Screen::DEBUG_RESETTA,
+                     Screen::ELENCO_ESERCIZI_DEBUG})
         r.screen(s);
     register_settings_actions(r);
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();

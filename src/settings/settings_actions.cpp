@@ -148,6 +148,11 @@ void DEBUG_QUALE_BARRA_START(Engine& e, int LocalQualeBarraStart) {
 void register_settings_actions(AppRegistry& r) {
     for (const Voce& v : kAzioni)
         r.rowAction(std::string(v.nome), [f = v.esegui](Engine& e, const ArgomentiAzione&) { f(e); });
+    // The viewer's full view, whatever section an earlier row chose.
+    r.rowAction("DEBUG_TOTALE_COMPLETO", [](Engine& e, const ArgomentiAzione&) {
+        global(e).VariabileTemporanea.clear();
+        e.gotoScreen(Screen::DEBUG_TOTALE);
+    });
     r.rowAction("DEBUG_TIPO_MENU_LATO", [](Engine& e, const ArgomentiAzione& a) {
         DEBUG_TIPO_MENU_LATO(e, a.LocalQualeMenu);
     });

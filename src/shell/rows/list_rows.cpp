@@ -84,7 +84,7 @@ void RigaTesto::act() {
 void RigaTesto::drawRow(Canvas& c, double h, double scala) const {
     const double w = LarghezzaItem, mezzo = y + h / 2;
     c.pictureStretched(SfondoRiga, 0, x, y, w, h);
-    draw_centred(c, IconaDestra, x + w - kIconaDalBordo, mezzo, 1, IconaColor);
+    if (!IconaDestra.empty()) draw_centred(c, IconaDestra, x + w - kIconaDalBordo, mezzo, 1, IconaColor);
 
     const TextStyle st{.font = FontLista,
                        .color = ColoreTesto,

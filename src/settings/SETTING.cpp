@@ -1,0 +1,209 @@
+#include "SETTING.hpp"
+
+#include <sstream>
+
+#include "consent/consent.hpp"
+#include "platform/engine.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/settings.hpp"
+#include "shell/app_identity.hpp"
+#include "shell/files.hpp"
+#include "shell/globals.hpp"
+#include "shell/rows/ITEM_SETTING.hpp"
+
+namespace fortivo {
+
+namespace {
+constexpr int kAlarmLista = 0;
+constexpr const char* kIconaOn = "ICONA_ON";
+constexpr const char* kIconaOff = "ICONA_OFF";
+constexpr double kGapDatabase = 10, kGapSezione = 40;
+
+struct Letto {
+    const char* section;
+    const char* key;
+    const char* def;
+};
+constexpr Letto kLetti[] = {
+    {"InfoBase", "email", "NOONE"},
+    {"InfoBase", "FACEBOOK_id", "NOONE"},
+    {"InfoBase", "first_name", "NOONE"},
+    {"InfoBase", "last_name", "NOONE"},
+    {"InfoBase", "gender", "NOONE"},
+    {"InfoBase", "hometown", "NOONE"},
+    {"InfoBase", "birthday", "NOONE"},
+    {"InfoBase", "location", "NOONE"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_USER_ACCOUNT_IP_USER", "NOONE"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_TERMINI_PRIVACY", "0"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_TERMINI_PRIVACY_INSERITA_IN_DATABASE", "0"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_TRATTAMENTO_DATI", "0"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_TRATTAMENTO_DATI_INSERITA_IN_DATABASE", "0"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_NOTIFICHE_PUSH", "0"},
+    {"AUTORIZZAZIONI", "AUTORIZZAZIONE_NOTIFICHE_PUSH_INSERITA_IN_DATABASE", "0"},
+    {"AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH", "NOONE"},
+    {"AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH_DATABASATO", "0"},
+};
+
+const char* const kIdentita[] = {"email",    "FACEBOOK_id", "first_name", "last_name",
+                                 "gender",   "hometown",    "birthday",   "location"};
+
+std::string trimmed(const std::string& s) {
+    const auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+}  // namespace
+
+bool developer_email(const std::string& email) {
+    std::stringstream list(setting("DeveloperMailAddresses", "developer@quorbel.example"));
+    for (std::string a; std::getline(list, a, ',');)
+        if (!trimmed(a).empty() && trimmed(a) == email) return true;
+    return false;
+}
+
+std::string SETTING::value(const std::string& key) const {
+    auto it = valori_.find(key);
+    return it == valori_.end() ? "" : it->second;
+}
+
+void SETTING::create() {
+    Engine& e = engine();
+    txt_ = TXT_SETTING(e);
+    PUOI_DISEGNARE = false;
+    startSheet(global(*this).GlobalYviewSetting, true);
+    {
+        IniFile ini(data_file(e, global(*this).IniPrincipale));
+        for (const Letto& l : kLetti) valori_[l.key] = ini.readString(l.section, l.key, l.def);
+    }
+    start_sweeper(e);
+    setAlarm(kAlarmLista, 1);
+}
+
+void SETTING::alarm(int i) {
+    if (i != kAlarmLista) return;
+    PUOI_DISEGNARE = true;
+    SETTING_LISTA(*this);
+}
+
+// Every end records the screen, its own restarts included.
+void SETTING::roomEnd() { global(*this).StanzaPrecedente = number_of(Screen::SETTING); }
+
+void SETTING_LISTA(SETTING& s) {
+    Engine& e = s.engine();
+    ShellGlobals& g = global(e);
+    s.txt_ = TXT_SETTING(e);
+    const DataLinkEsterni link = DATA_LINK_ESTERNI(e);
+    const TxtSetting& t = s.txt_;
+    const double W = g.GlobalOverlayW - 110;
+
+    if (developer_email(s.value("email"))) g.GlobalDebug = 1;
+
+    const auto stato = [](ITEM_SETTING* r, bool on, const char* seOn, const char* seOff) {
+        r->IconaDestra = on ? kIconaOn : kIconaOff;
+        r->ScriptDaEseguire = on ? seOn : seOff;
+    };
+    const auto vai = [&](const std::string& label, Screen dove, double gap = 0) {
+        ITEM_SETTING* r = s.row(label, W, gap);
+        r->RoomGoto = number_of(dove);
+        return r;
+    };
+    const auto dialogo = [&](ITEM_SETTING* r, Dialog d) {
+        r->RoomGoto = number_of(Screen::MAGICA);
+        r->ISTANZA_DA_CREARE = number_of(d);
+    };
+    const auto link_row = [&](const std::string& label, const std::string& url) {
+        ITEM_SETTING* r = s.row(label, W);
+        r->ScriptDaEseguire = "URL_OPEN";
+        r->QualeUrlAprire = url;
+    };
+
+    s.title(t.TxtTitoloStrumenti);
+    if (e.services().device->system() == SystemProfile::Android) vai(t.TxtExitApp, Screen::USCITA);
+    s.title(t.TXT_AUDIO_SETTING);
+    stato(s.row(t.TXT_MUSICA, W), g.StatoMusica == 1, "MUSICA_OFF", "MUSICA_ON");
+    stato(s.row(t.TXT_RESPIRO, W), g.StatoRespiro == 1, "RESPIRO_OFF", "RESPIRO_ON");
+    stato(s.row(t.TXT_VOCE, W), g.StatoVoce == 1, "VOCE_OFF", "VOCE_ON");
+    s.title(t.TXT_MORE_SETTINGS);
+    stato(s.row(t.TXT_REMINDER, W), g.GlobalStatoNotifiche >= 1, "NOTIFICHE_OFF", "NOTIFICHE_ON");
+    {
+        ITEM_SETTING* r = s.row(t.TXT_NOTIFICHE, W);
+        const bool on = s.value("AUTORIZZAZIONE_NOTIFICHE_PUSH") == "1";
+        r->IconaDestra = on ? kIconaOn : kIconaOff;
+        dialogo(r, on ? Dialog::GDPR_DISATTIVA_NOTIFICHE_PUSH_CHIEDI
+                      : Dialog::GDPR_ATTIVA_NOTIFICHE_PUSH_CHIEDI);
+    }
+    vai(t.TxtCambiaLingua, Screen::CAMBIA_LINGUA);
+    vai(t.TxtCambiaUnita, Screen::CAMBIA_UNITA);
+    s.title(t.TxtTitoloPolicy);
+    link_row(t.TerminiCondizioni, link.LinkTermini);
+    link_row(t.PrivacyPolicy, link.LinkPrivacy);
+    {
+        ITEM_SETTING* r = s.row(t.TXT_TRATTAMENTO_DATI, W);
+        const bool on = s.value("AUTORIZZAZIONE_TRATTAMENTO_DATI") == "1";
+        r->IconaDestra = on ? kIconaOn : kIconaOff;
+        dialogo(r, on ? Dialog::GDPR_REVOCA_TRATTAMENTO_DATI_CHIEDI
+                      : Dialog::GDPR_ACCETTA_TRATTAMENTO_DATI_CHIEDI);
+    }
+    s.title(t.TXT_RESET);
+    dialogo(s.row(t.TXT_CANCELLA_TUTTI_DATI_APP_DA_TELEFONO, W), Dialog::GDPR_RESETTA_APP_CHIEDI);
+
+    if (g.GlobalDebug == 1) {
+        // Display rows keep the default action: a tap goes home.
+        s.title("DEBUG - INFO UTENTE");
+        for (const char* k : kIdentita) s.row(std::string(k) + ": " + s.value(k), W);
+
+        s.title("DEBUG - AUTORIZZAZIONI");
+        for (std::size_t i = 8; i < std::size(kLetti); ++i) {
+            std::string label = kLetti[i].key;
+            for (char& c : label)
+                if (c == '_') c = ' ';
+            // The one label of the table that keeps an underscore.
+            if (label == "AUTORIZZAZIONE TERMINI PRIVACY INSERITA IN DATABASE")
+                label = "AUTORIZZAZIONE TERMINI PRIVACY INSERITA IN_DATABASE";
+            const std::string key = kLetti[i].key;
+            const bool database = key.ends_with("_INSERITA_IN_DATABASE");
+            const bool ultima = i + 1 == std::size(kLetti);
+            s.row(label + ": " + s.value(key), W,
+                  database ? kGapDatabase : ultima ? kGapSezione : 0);
+        }
+
+        s.title("DEBUG - PRINCIPALI");
+        {
+            ITEM_SETTING* r = s.row(g.VisualDebug == 1 ? "DISATTIVA VISUAL DEBUG" : "ATTIVA VISUAL DEBUG", W);
+            r->ScriptDaEseguire = g.VisualDebug == 1 ? "VISUAL_DEBUG_OFF" : "VISUAL_DEBUG_ON";
+        }
+        s.row("DISTRUGGI INI PRINCIPALE", W)->ScriptDaEseguire = "DISTRUGGI_INI_PRINCIPALE";
+        dialogo(s.row("CHIEDI TEST ACCETTA TERMINI PRIVACY", W),
+                Dialog::GDPR_ACCETTA_TERMINI_PRIVACY_CHIEDI);
+        vai("TEST ROOM NOTIFICHE PUSH REMOTE LANDING", Screen::NOTIFICHE_PUSH_REMOTE_LANDING);
+        vai("ROOM RICHIEDE FACEBOOK LOGIN", Screen::RICHIEDE_FACEBOOK_LOGIN);
+        vai("ROOM TESTA SUONI", Screen::TESTA_SUONI, kGapSezione);
+        vai("ANALYTICS", Screen::DEBUG_TOTALE, kGapSezione)->VariabileTemporanea = "ANALYTICS";
+        vai("ROOM_DEBUG_PULSANTI", Screen::DEBUG_PULSANTI);
+        vai("ROOM_VOTA_APP", Screen::VOTA_APP);
+        s.row("ROOM_DEBUG_TOTALE", W)->ScriptDaEseguire = "DEBUG_TOTALE_COMPLETO";
+
+        s.title("Debug");
+        s.row("NOTIFICA DEBUG", W)->ScriptDaEseguire = "NOTIFICA_DEBUG";
+        s.row("Lista Notifiche", W)->ScriptDaEseguire = "LISTA_NOTIFICHE";
+        s.row("RiChiedi Notifiche", W)->ScriptDaEseguire = "DEBUG_RICHIEDI_NOTIFICHE";
+
+        s.title("ALTRI DEBUG");
+        for (Screen sc : {Screen::MAIN_TRACK_CALORIE, Screen::MAIN_TRACK_PESO, Screen::AGGIORNA_PESO})
+            vai("ROOM_" + std::string(screen_name(sc)), sc);
+        s.row("DEBUG_SETTA_PESO_ANTICO", W)->ScriptDaEseguire = "DEBUG_SETTA_PESO_ANTICO";
+        for (Screen sc : {Screen::PROFILO, Screen::MAIN_OBIETTIVI})
+            vai("ROOM_" + std::string(screen_name(sc)), sc);
+
+        s.title("DEBUG STANZE GENERALI");
+        for (Screen sc : {Screen::NESSUNA_CONNESSIONE, Screen::CRITICA, Screen::POST_ALLENAMENTO,
+                          Screen::NESSUN_COACH, Screen::PRIMO_SOCIAL, Screen::COACH_INCASSA_PUNTI,
+                          Screen::CONDIVIDI_APP, Screen::PROBLEMI_FACEBOOK,
+                          Screen::PRIMA_RACCOLTA_PUNTI, Screen::FINALE})
+            vai("ROOM_" + std::string(screen_name(sc)), sc);
+    }
+    const int dove = s.RoomDefinita;
+    s.finishList(t.TxtChiudi, SETTING::kSottoLista, [dove](Engine& en) { en.gotoScreen(dove); });
+}
+
+}  // namespace fortivo
