@@ -68,6 +68,7 @@ void BARRA_COMANDI::release(const Touch& t) {
             audio.pauseAll();
             global(*this).Disattivato = 1;
             auto* d = e.create<VUOI_ABBANDONARE>(0, 0);
+            d->depth = depth - 10;  // over the bar, which stays awake under it
             dialogo_ = d->handle();
             e.freezeAllExcept({handle(), dialogo_});
             return;

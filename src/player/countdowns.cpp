@@ -17,7 +17,8 @@ constexpr const char* kTick = "clock";
 constexpr const char* FontNumeri = "RobotoThinNumeri71";
 constexpr double kRestDigitsY = 1024.0 / 4 + 17, kRestRingY = 1024.0 / 4 + 33;
 constexpr double kExecX = 118, kExecDigitsY = 171, kExecRingY = 188;
-constexpr double kCounterScale = 0.9;
+constexpr double kExecScale = 0.7;  // the execution's digits fit inside their smaller ring
+constexpr double kCounterScale = 0.9 * kExecScale;
 constexpr double kDebugTop = 80;
 constexpr int kDebugAllReps = 300;
 
@@ -89,7 +90,7 @@ void TIMER_ESECUZIONE::creaCerchio() {
 
 void TIMER_ESECUZIONE::draw(Canvas& c) {
     if (!armed_) return;
-    cifre(c, kExecX, kExecDigitsY, std::to_string(secondi_di(timer)), 1);
+    cifre(c, kExecX, kExecDigitsY, std::to_string(secondi_di(timer)), kExecScale);
 }
 
 void CONTATORE_ESECUZIONE::create() {
