@@ -24,10 +24,21 @@
 namespace fortivo {
 
 namespace {
-constexpr double kMargine = 30, kTitoloY = 95, kTitoloW = 350, kTitoloInterlinea = 25;
-constexpr double kBaseY = 1024 - 130, kNumeroW = 120, kNomeW = 180, kInterlinea = 30;
+constexpr double kMargine = 30, kTitoloY = 95;
+constexpr double kBaseY = 1024 - 130, kNumeroW = 120;
+// The number and the name stand with their lower edges on kBaseY.
+const TextStyle kNumeroInBasso = [] {
+    TextStyle st = kNumeroEsercizio;
+    st.valign = VAlign::Bottom;
+    st.wrapWidth = kNumeroW;
+    return st;
+}();
+const TextStyle kNomeInBasso = [] {
+    TextStyle st = kNomeEsercizio;
+    st.valign = VAlign::Bottom;
+    return st;
+}();
 constexpr double kCentroY = 1024 / 2, kCambiaLatoY = 1024 / 2 - 70, kScalaCambiaLato = 0.8;
-constexpr Color kVerdeNome{0, 128, 0};
 constexpr int kPrioritaVia = 4;
 constexpr int kPassoSipario = 30;
 constexpr double kPassoAlfa = 0.2;
@@ -148,28 +159,11 @@ void ESECUZIONE::step() {
 void ESECUZIONE::draw(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double w = g.Larghezza;
-    TextStyle titolo;
-    titolo.font = FontTitolo;
-    titolo.color = ColoreRosaChiudi;
-    titolo.halign = HAlign::Right;
-    titolo.wrapWidth = kTitoloW;
-    titolo.lineSep = kTitoloInterlinea;
-    c.text(w - kMargine, kTitoloY, global<ProgrammesGlobals>(*this).GlobalTitoloProgramma, titolo);
-    TextStyle numero;
-    numero.font = FontTitolo;
-    numero.halign = HAlign::Right;
-    numero.valign = VAlign::Bottom;
-    numero.wrapWidth = kNumeroW;
+    c.text(w - kMargine, kTitoloY, global<ProgrammesGlobals>(*this).GlobalTitoloProgramma, kTitoloProgramma);
     c.text(w - kMargine, kBaseY,
            std::to_string(NUMERO) + "/" + std::to_string(global<ProgrammesGlobals>(*this).GlobalTotaleEsercizi),
-           numero);
-    TextStyle nome;
-    nome.font = FontTitolo;
-    nome.color = kVerdeNome;
-    nome.valign = VAlign::Bottom;
-    nome.wrapWidth = kNomeW;
-    nome.lineSep = kInterlinea;
-    c.text(kMargine, kBaseY, TitoloEsercizio, nome);
+           kNumeroInBasso);
+    c.text(kMargine, kBaseY, TitoloEsercizio, kNomeInBasso);
 }
 
 void ESECUZIONE_DX::create() {

@@ -26,12 +26,11 @@ namespace fortivo {
 
 namespace {
 constexpr double kAltezza = 1024, kMeta = 1024 / 2;
-constexpr double kMargine = 30, kTestoY = 95, kTitoloW = 350, kTitoloInterlinea = 25;
-constexpr double kNumeroY = kMeta - 50, kNomeY = kMeta + 30, kNomeW = 180, kInterlinea = 30;
+constexpr double kMargine = 30, kTestoY = 95;
+constexpr double kNumeroY = kMeta - 50, kNomeY = kMeta + 30, kInterlinea = 30;
 constexpr double kGuidaY = kMeta + 20, kDescrizioneY = kMeta + 70, kFissaAltezza = 1024 - 200;
 constexpr Color kGrigioMeta{236, 236, 236};
 constexpr Color kLinea{211, 211, 211};
-constexpr Color kVerdeNome{0, 128, 0};
 constexpr double kScalaEsecuzione = 1.5;
 }  // namespace
 
@@ -124,7 +123,7 @@ void PREPARATI::draw(Canvas& c) {
     const ShellGlobals& g = global(*this);
     TextStyle st;
     st.font = FontTitolo;
-    st.color = kVerdeNome;
+    st.color = kNomeEsercizio.color;
     c.text(kMargine, kGuidaY, TxtIstruzioni, st);
     st.font = FontCorpo;
     st.color = kBlack;
@@ -141,26 +140,12 @@ void PREPARATI::drawOverlay(Canvas& c) {
     TextStyle st;
     st.font = FontTitolo;
     c.text(kMargine, kTestoY, TxtPreparati, st);
-    TextStyle titolo;
-    titolo.font = FontTitolo;
-    titolo.color = ColoreRosaChiudi;
-    titolo.halign = HAlign::Right;
-    titolo.wrapWidth = kTitoloW;
-    titolo.lineSep = kTitoloInterlinea;
-    c.text(w - kMargine, kTestoY, global<ProgrammesGlobals>(*this).GlobalTitoloProgramma, titolo);
-    TextStyle numero;
-    numero.font = FontTitolo;
-    numero.halign = HAlign::Right;
+    c.text(w - kMargine, kTestoY, global<ProgrammesGlobals>(*this).GlobalTitoloProgramma, kTitoloProgramma);
     c.text(w - kMargine, kNumeroY,
            std::to_string(NUMERO) + "/" + std::to_string(global<ProgrammesGlobals>(*this).GlobalTotaleEsercizi),
-           numero);
+           kNumeroEsercizio);
     if (Attesa > 0) {
-        TextStyle nome;
-        nome.font = FontTitolo;
-        nome.color = kVerdeNome;
-        nome.wrapWidth = kNomeW;
-        nome.lineSep = kInterlinea;
-        c.text(kMargine, kNomeY, TitoloEsercizio, nome);
+        c.text(kMargine, kNomeY, TitoloEsercizio, kNomeEsercizio);
     }
 }
 

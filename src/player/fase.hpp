@@ -1,6 +1,8 @@
 #pragma once
+#include "platform/canvas.hpp"
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
 
@@ -23,5 +25,12 @@ inline FaseAllenamento* fase_corrente(Engine& e) {
 
 // Colour of the ripples between the phases.
 inline constexpr Color kVerdeFase{146, 217, 97};
+
+// Looks shared by the phase screens: the programme title at the upper right, the entry's
+// number "n/T" right-aligned and the exercise name in green.
+inline const TextStyle kTitoloProgramma{.font = FontTitolo, .color = ColoreRosaChiudi, .halign = HAlign::Right,
+                                        .wrapWidth = 350, .lineSep = 25};
+inline const TextStyle kNumeroEsercizio{.font = FontTitolo, .halign = HAlign::Right};
+inline const TextStyle kNomeEsercizio{.font = FontTitolo, .color = {0, 128, 0}, .wrapWidth = 180, .lineSep = 30};
 
 }  // namespace fortivo
