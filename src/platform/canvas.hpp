@@ -50,9 +50,9 @@ public:
     // Returns the picture name to draw it by, or "" when the file is not a readable picture.
     virtual std::string loadPictureFile(const std::string& path) = 0;
     virtual void releasePicture(std::string_view name) = 0;
-    // Makes every frame of a picture or strip ready to draw at that scale, drawing nothing,
-    // so that its first drawing does not stall.
-    virtual void preload(std::string_view name, double scale) = 0;
+    // Makes a picture or strip ready to draw at that scale, drawing nothing, so that its
+    // first drawing does not stall: every frame, or only `frame` when it is 0 or more.
+    virtual void preload(std::string_view name, double scale, int frame = -1) = 0;
 
     virtual void rect(double x1, double y1, double x2, double y2, Color c, double alpha = 1.0,
                       bool outline = false) = 0;

@@ -85,11 +85,14 @@ void PREPARATI::create() {
         e.create<AUDIO_PREPARATI>(0, 0)->SecondiPausa = Attesa;
     }
 
-    // The strip's pictures are made now, at both sizes it is drawn at, so that neither this
-    // animation nor the execution's stalls on its first frame.
+    // The strip's pictures are made at both sizes it is drawn at, so that neither this
+    // animation nor the execution's stalls: the first now, the others one a frame.
     const std::string strip = ExerciseAssets(voce.IdEsercizio).hostStrip(ex.split());
-    e.canvas().preload(strip, 1);
-    e.canvas().preload(strip, kScalaEsecuzione);
+    strip_ = strip;
+    fotogrammi_ = e.canvas().frameCount(strip);
+    daPreparare_ = 0;
+    if (fotogrammi_ == 0) e.canvas().preload(strip, 1);  // reports the missing strip
+    preparaFotogramma();
     const double ay = Attesa > 0 ? kAnimazioneRiposoY : kAnimazioneGuidaY;
     if (ANIMAZIONE* a = create_animation(e, ex.Animazione, g.Larghezza / 2, ay)) {
         a->ContrazioneFine = ex.SecondiContraiFine;
@@ -110,7 +113,15 @@ void PREPARATI::create() {
     if (altezza > kAltezza) e.create<SCROLL_MAIN>(0, 0);
 }
 
+void PREPARATI::preparaFotogramma() {
+    if (daPreparare_ >= 2 * fotogrammi_) return;
+    const double scala = daPreparare_ < fotogrammi_ ? 1 : kScalaEsecuzione;
+    engine().canvas().preload(strip_, scala, daPreparare_ % fotogrammi_);
+    ++daPreparare_;
+}
+
 void PREPARATI::step() {
+    preparaFotogramma();
     if (Attesa > 0 && global(*this).GlobalSecondoCorrente <= 0) PASSAGGIO = 1;
     if (PASSAGGIO == 1 && Passato == 0) {
         Passato = 1;

@@ -26,6 +26,10 @@ public:
 
 private:
     std::string TxtPreparati, TxtIstruzioni;
+    // The strip's pictures still to make, one a frame: at scale 1, then at the execution's.
+    std::string strip_;
+    int daPreparare_ = 0, fotogrammi_ = 0;
+    void preparaFotogramma();
 };
 
 }  // namespace fortivo

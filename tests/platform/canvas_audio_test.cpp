@@ -341,8 +341,8 @@ TEST_F(SdlCanvasTest, MeasureGrowsWithTextAndWrapping) {
     }
 }
 
-// A preload makes every frame of a strip at the scale asked, draws nothing, and the strip's
-// drawing at that scale then makes no picture of its own.
+// A preload makes every frame of a strip (or the one asked) at the scale asked, draws nothing,
+// and the strip's drawing at that scale then makes no picture of its own.
 TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
     canvas->beginFrame(kWhite, 576, 1024);
     const std::size_t before = canvas->rasterisedPictureCount();
@@ -357,6 +357,16 @@ TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
     for (int f = 0; f < 3; ++f) canvas->picture("spin", f, 100, 100, big);
     canvas->endFrame();
     EXPECT_EQ(canvas->rasterisedPictureCount(), before + 3);
+    canvas->preload("spin", 3, 1);
+    canvas->preload("spin", 3, 1);
+    canvas->preload("spin", 3, 7);  // past the last frame: nothing
+    EXPECT_EQ(canvas->rasterisedPictureCount(), before + 4);
+    canvas->beginFrame(kWhite, 576, 1024);
+    PictureStyle bigger;
+    bigger.xscale = bigger.yscale = 3;
+    canvas->picture("spin", 1, 100, 100, bigger);
+    canvas->endFrame();
+    EXPECT_EQ(canvas->rasterisedPictureCount(), before + 4);
     canvas->preload("no_such_strip", 1);  // reported once, like a drawing of it
 }
 

@@ -491,8 +491,17 @@ TEST(Display, AwakeFromTheGetReadyScreenOnAndReleasedAtHome) {
 TEST(GetReady, PreloadsTheStripAndPlacesTheAnimation) {
     Giro r({{kSplit, 4}, {kPlain, -1}});
     const auto& pre = r.app.canvas().preloads();
-    ASSERT_GE(pre.size(), 1u);
-    EXPECT_EQ(pre[0].name, "E7_ESECUZIONE_DX");
+    // The first picture on creation, then one a frame: every frame at 1, then at 1.5.
+    ASSERT_EQ(pre.size(), 1u);
+    const int frames = r.app.canvas().frameCount("E7_ESECUZIONE_DX");
+    ASSERT_GT(frames, 1);
+    r.app.step(3 * frames);
+    ASSERT_EQ(pre.size(), static_cast<std::size_t>(2 * frames));
+    for (int i = 0; i < 2 * frames; ++i) {
+        EXPECT_EQ(pre[i].name, "E7_ESECUZIONE_DX");
+        EXPECT_DOUBLE_EQ(pre[i].scale, i < frames ? 1 : 1.5);
+        EXPECT_EQ(pre[i].frame, i % frames);
+    }
     auto* a = r.app.first<ANIMAZIONE>();
     ASSERT_NE(a, nullptr);
     EXPECT_DOUBLE_EQ(a->y, PREPARATI::kAnimazioneRiposoY);

@@ -218,8 +218,8 @@ void RecordingCanvas::releasePicture(std::string_view name) {
     if (auto it = pics_.find(name); it != pics_.end()) pics_.erase(it);
 }
 
-void RecordingCanvas::preload(std::string_view name, double scale) {
-    preloads_.push_back({std::string(name), scale});
+void RecordingCanvas::preload(std::string_view name, double scale, int frame) {
+    preloads_.push_back({std::string(name), scale, frame});
 }
 
 void RecordingCanvas::rect(double x1, double y1, double x2, double y2, Color col, double alpha,

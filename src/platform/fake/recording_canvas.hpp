@@ -58,11 +58,12 @@ public:
                           double h, Color tint = kWhite, double alpha = 1.0) override;
     std::string loadPictureFile(const std::string& path) override;
     void releasePicture(std::string_view name) override;
-    // Kept across frames, in order: the name and the scale of every preload asked.
-    void preload(std::string_view name, double scale) override;
+    // Kept across frames, in order: the name, the scale and the frame of every preload asked.
+    void preload(std::string_view name, double scale, int frame = -1) override;
     struct Preload {
         std::string name;
         double scale;
+        int frame;  // below 0: every frame
     };
     const std::vector<Preload>& preloads() const { return preloads_; }
 

@@ -851,7 +851,7 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
     m.blit(*t, dst, style.tint, style.alpha, style.rotation, &center, flip);
 }
 
-void SdlCanvas::preload(std::string_view name, double scale) {
+void SdlCanvas::preload(std::string_view name, double scale, int frame) {
     Impl& m = *impl_;
     if (!m.renderer) return;
     auto* p = m.resolveOrReport(name);
@@ -861,6 +861,10 @@ void SdlCanvas::preload(std::string_view name, double scale) {
     const int ph = static_cast<int>(std::lround(p->h * s * m.scale));
     if (pw <= 0 || ph <= 0) return;
     const int n = static_cast<int>(p->frames.empty() ? p->bitmaps.size() : p->frames.size());
+    if (frame >= 0) {
+        if (frame < n) m.pictureTexture(name, *p, frame, pw, ph);
+        return;
+    }
     for (int f = 0; f < n; ++f) m.pictureTexture(name, *p, f, pw, ph);
 }
 

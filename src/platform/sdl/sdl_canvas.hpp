@@ -67,7 +67,7 @@ public:
                           double h, Color tint = kWhite, double alpha = 1.0) override;
     std::string loadPictureFile(const std::string& path) override;
     void releasePicture(std::string_view name) override;
-    void preload(std::string_view name, double scale) override;
+    void preload(std::string_view name, double scale, int frame = -1) override;
 
     void rect(double x1, double y1, double x2, double y2, Color c, double alpha = 1.0,
               bool outline = false) override;
