@@ -66,7 +66,15 @@ case "$what" in
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
     if [ -n "${CI:-}" ]; then
-      release fortivo_bench fortivo
+      release fortivo_bench fortivo fortivo_contact_sheet fortivo_account_server \
+        fortivo_content_server fortivo_social_server
+      # The tour on the optimised build, one walk at a time: a screen over the frame target fails.
+      for lang in it es en; do
+        for profile in desktop android; do
+          FORTIVO_FRAME_TARGET=1 tests/tour/run_tour.sh build-release "$lang" "$profile" \
+            build-release/tour
+        done
+      done
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs")

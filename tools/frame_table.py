@@ -3,7 +3,12 @@
 
 Each file gives one table: per screen, the frames it ran, the median, 99th percentile and
 maximum of update plus drawing over its frames after the entering one, and the costliest
-entering frame (the frame on which the screen was built and first drawn)."""
+entering frame (the frame on which the screen was built and first drawn).
+
+    frame_table.py [--first N] [--target MEDIAN P99 ENTERING] FILE...
+
+--first N counts only each screen's first N frames of the run; --target fails (exit 1) naming
+every screen whose median, p99 or costliest entering frame is over the given milliseconds."""
 import math
 import os
 import sys
@@ -16,7 +21,7 @@ def nearest_rank(sorted_values, p):
     return sorted_values[k - 1]
 
 
-def read(path):
+def read(path, first=None):
     screens = {}  # name -> {"steady": [...], "enter": [...]}, in order of first visit
     previous = None
     with open(path, encoding="utf-8") as f:
@@ -30,7 +35,8 @@ def read(path):
             cost = float(cols[1]) + float(cols[2])
             name = cols[3] or "-"
             s = screens.setdefault(name, {"steady": [], "enter": []})
-            (s["enter"] if name != previous else s["steady"]).append(cost)
+            if first is None or len(s["steady"]) + len(s["enter"]) < first:
+                (s["enter"] if name != previous else s["steady"]).append(cost)
             previous = name
     return screens
 
@@ -51,18 +57,49 @@ def table(title, screens):
     return "\n".join(out)
 
 
+def over_target(screens, target):
+    """Screens whose median, p99 or entering frame is over TARGET, with the figure."""
+    out = []
+    for name, s in screens.items():
+        steady = sorted(s["steady"])
+        figures = (("median", nearest_rank(steady, 50), target[0]),
+                   ("p99", nearest_rank(steady, 99), target[1]),
+                   ("entering", max(s["enter"]) if s["enter"] else float("nan"), target[2]))
+        out += [f"{name}: {what} {value:.2f} ms over {limit:g} ms"
+                for what, value, limit in figures if not math.isnan(value) and value > limit]
+    return out
+
+
 def main(args):
-    if not args:
-        print("usage: frame_table.py FILE...", file=sys.stderr)
+    first, target, files = None, None, []
+    try:
+        while args:
+            a = args.pop(0)
+            if a == "--first":
+                first = int(args.pop(0))
+            elif a == "--target":
+                target = tuple(float(args.pop(0)) for _ in range(3))
+            else:
+                files.append(a)
+    except (IndexError, ValueError):
+        files = []
+    if not files:
+        print("usage: frame_table.py [--first N] [--target MEDIAN P99 ENTERING] FILE...",
+              file=sys.stderr)
         return 2
-    for path in args:
+    failed = []
+    for path in files:
         try:
-            screens = read(path)
+            screens = read(path, first)
         except (OSError, ValueError) as e:
             print(f"frame_table: {e}", file=sys.stderr)
             return 1
         print(table(os.path.splitext(os.path.basename(path))[0], screens))
-    return 0
+        if target:
+            failed += over_target(screens, target)
+    for f in failed:
+        print("OVER THE FRAME TARGET: " + f)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

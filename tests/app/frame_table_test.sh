@@ -17,6 +17,15 @@ row() { printf '%s\n' "$out" | awk -v s="$1" '$1 == s { $1 = ""; print substr($0
 # A: 103 frames, the entering ones (9.0, then 7.0 on coming back) apart; 10 of 101 cost 3.5.
 [ "$(row A)" = "103 1.50 3.50 3.50 9.00" ] || fail "screen A: $(row A)"
 [ "$(row B)" = "2 0.20 0.20 0.20 12.00" ] || fail "screen B: $(row B)"
+# The first 3 frames of each screen: A's entering 9.0 and two at 1.5; B's two frames.
+out=$(python3 "$tool" --first 3 "$dir/run.tsv") || fail "the tool failed on --first"
+[ "$(row A)" = "3 1.50 1.50 1.50 9.00" ] || fail "screen A, first 3: $(row A)"
+# Over the target: A's p99 (3.5) and B's entering frame (12.0), named; within it, exit 0.
+out=$(python3 "$tool" --target 2 3 10 "$dir/run.tsv") && fail "over the target passed"
+printf '%s\n' "$out" | grep -q "A: p99 3.50 ms over 3 ms" || fail "A's p99 not named: $out"
+printf '%s\n' "$out" | grep -q "B: entering 12.00 ms over 10 ms" || fail "B not named: $out"
+printf '%s\n' "$out" | grep -q "A: entering" && fail "A's entering frame named: $out"
+python3 "$tool" --target 2 5 16 "$dir/run.tsv" >/dev/null || fail "within the target failed"
 printf 'frames\n' > "$dir/bad.tsv"
 python3 "$tool" "$dir/bad.tsv" >/dev/null 2>&1 && fail "a file without the header was read"
 echo ok

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# One walk of the tour: runs LANG's script on PROFILE (desktop or android), then composes
-# its shots into OUT/LANG-PROFILE.png. Fails on a failed expect-room, a refused script or
-# a blank shot.
-#   run_tour.sh FORTIVO CONTACT_SHEET LANG PROFILE OUT
+# One walk of the tour: the offline start, then LANG's script online against the local servers
+# (started here on free ports) on PROFILE (desktop or android); composes the shots into
+# OUT/LANG-PROFILE.png and prints each screen's frame costs over its first 60 frames. Fails on a
+# failed expect-room, a refused script or a blank shot, and with FORTIVO_FRAME_TARGET set (an
+# optimised build on a quiet machine) on a screen over the frame target.
+#   run_tour.sh BUILD_DIR LANG PROFILE OUT
 set -u
-bin="$1" sheet="$2" lang="$3" profile="$4" out="$5"
+build="$1" lang="$2" profile="$3" out="$4"
+bin="$build/src/fortivo" sheet="$build/tools/fortivo_contact_sheet"
 here=$(cd "$(dirname "$0")" && pwd)
 case "$lang" in it) region=IT ;; es) region=ES ;; *) region=GB ;; esac
 case "$profile" in
@@ -13,19 +16,32 @@ case "$profile" in
   *) echo "unknown profile $profile"; exit 2 ;;
 esac
 shots="$out/shots/$lang-$profile"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+work=$(mktemp -d)
+source "$here/../../tools/local_servers.sh"
+trap 'stop_local_servers; rm -rf "$work"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
+start=(--headless --lang "$lang" --region "$region" "${system[@]}"
+       --date "2026-03-02 09:30:00" --seed 7)
+log="$out/$lang-$profile.log"
+times="$out/$lang-$profile.frames.tsv"
 
-"$bin" --headless --offline --lang "$lang" --region "$region" "${system[@]}" \
-  --date "2026-03-02 09:30:00" --seed 7 --data-dir "$data" \
-  --script "$here/$lang.txt" --screenshot "$shots" 2>"$out/$lang-$profile.log"
-rc=$?
-if [ "$rc" -ne 0 ]; then
-  echo "FAIL: the $lang tour on $profile exited $rc"
-  grep -v '^ROOM' "$out/$lang-$profile.log"
-  exit 1
-fi
+walk() {  # walk NAME [app options...]
+  local name="$1"; shift
+  "$bin" "${start[@]}" "$@" --screenshot "$shots" 2>>"$log"
+  local rc=$?
+  if [ "$rc" -ne 0 ]; then
+    echo "FAIL: the $lang $name on $profile exited $rc"
+    grep -v '^ROOM' "$log"
+    exit 1
+  fi
+}
+: >"$log"
+walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt"
+start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
+walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
+target=()
+[ -n "${FORTIVO_FRAME_TARGET:-}" ] && target=(--target 2 5 16)
+python3 "$here/../../tools/frame_table.py" --first 60 "${target[@]}" "$times" || exit 1
 echo "ok: $out/$lang-$profile.png"

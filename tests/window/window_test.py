@@ -257,7 +257,7 @@ def window_home(fortivo, work, out, screen):
     return window
 
 
-TERMS_OK, PUSH_YES = (288, 613), (288, 554)
+TERMS_OK, PUSH_YES = (236, 680), (236, 640)
 
 
 def run_system(repo, build, work, out, env, data, first):
