@@ -56,9 +56,9 @@ start_local_servers() {
   if local_server social "$social" "$build/servers/social/fortivo_social_server" \
        --db "$local_server_dir/social.db" --seed "$repo/servers/social/seed.json"; then
     export FORTIVO_SOCIAL_SERVER_BASE_ADDRESS="$local_server_address"
-    # The first of the shipped development accounts.
-    export FORTIVO_SOCIAL_ACCOUNT="${FORTIVO_SOCIAL_ACCOUNT:-10001}"
-    export FORTIVO_SOCIAL_PASSWORD="${FORTIVO_SOCIAL_PASSWORD:-fortivo-dev-ada}"
+    # The first of the shipped development accounts, unless the environment names one (or none).
+    export FORTIVO_SOCIAL_ACCOUNT="${FORTIVO_SOCIAL_ACCOUNT-10001}"
+    export FORTIVO_SOCIAL_PASSWORD="${FORTIVO_SOCIAL_PASSWORD-fortivo-dev-ada}"
   fi
   return 0
 }
