@@ -10,16 +10,17 @@ shift || true
 
 bash tools/setup.sh
 
+# Every core unless FORTIVO_JOBS says otherwise.
+jobs=${FORTIVO_JOBS:-$(nproc 2>/dev/null || echo 4)}
+
 build() {  # build DIR [cmake options...]
   local dir="$1"; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" ${targets:+--target $targets}
+  cmake --build "$dir" --parallel "$jobs" ${targets:+--target $targets}
 }
 
 # The optimised build the benchmarks and frame costs are measured on.
 release() { targets="$*" build build-release -DCMAKE_BUILD_TYPE=Release; }
-
-jobs=$(nproc 2>/dev/null || echo 4)
 
 # The fuzz targets, built by clang.
 fuzz_build() {
