@@ -9,6 +9,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
 from exercise_data import E, BY_ID, SECTIONS  # noqa: E402
+import diet_data  # noqa: E402
 
 LANGS = ("it", "es", "en")
 CONTENT = os.path.join(ROOT, "content")
@@ -314,8 +315,27 @@ def voice():
             f.write("\n".join(lines) + "\n")
 
 
+def diets():
+    for d, day in enumerate(diet_data.DAYS, 1):
+        meals = diet_data.balanced(day)
+        for li, l in enumerate(LANGS):
+            secs = []
+            for name, rows in zip(diet_data.SECTIONS, meals):
+                keys = [("NUM_ALI", len(rows))]
+                for n, (f, q, k) in enumerate(rows, 1):
+                    names, unit, _ = diet_data.F[f]
+                    keys += [("ALI_%d" % n, names[li]), ("QUA_%d" % n, q),
+                             ("MIS_%d" % n, diet_data.UNITS[unit][li]), ("KAL_%d" % n, k)]
+                secs.append((name, keys))
+            write_ini("DIETE/INI_DIETA_ProgDietaNormale_GIORNO_%d_%s.ini" % (d, l), secs)
+    for l in LANGS:
+        write_ini("DIETE/SCR_ProgDietaSemplice_TESTO_%s.ini" % l,
+                  [(day, list(zip(diet_data.SIMPLE_KEYS, texts))) for day, texts in diet_data.SIMPLE[l]])
+
+
 if __name__ == "__main__":
     programmes()
     exercises()
     catalogue()
     voice()
+    diets()
