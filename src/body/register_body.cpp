@@ -2,9 +2,13 @@
 
 #include "body/DIETA_INFO.hpp"
 #include "body/DIETA_INGRESSO.hpp"
+#include "body/DIETA_PERSONALIZZATA_GIORNO.hpp"
+#include "body/DIETA_PERSONALIZZATA_SETTIMANA.hpp"
+#include "body/DIETA_SETTIMANA.hpp"
 #include "body/MENU_DIETA.hpp"
 #include "body/SCHEDA_DATI_METAB.hpp"
 #include "body/SCRIPT_AVVERTENZE.hpp"
+#include "body/dieta_righe.hpp"
 #include "shell/registry.hpp"
 
 namespace fortivo {
@@ -16,10 +20,10 @@ void register_body(AppRegistry& r) {
     r.screen(Screen::AGGIORNA_PESO, controller<AGGIORNA_PESO>());
     r.screen(Screen::DIETA_INFO, controller<DIETA_INFO>());
     r.screen(Screen::SCRIPT_AVVERTENZE, controller<SCRIPT_AVVERTENZE>());
-    // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::DIETA_PERSONALIZZATA_SETTIMANA, Screen::DIETA_GIORNO,
-                     Screen::DIETA_PERSONALIZZATA_GIORNO, Screen::DIETA_SETTIMANA})
-        r.screen(s);
+    r.screen(Screen::DIETA_PERSONALIZZATA_SETTIMANA, controller<DIETA_PERSONALIZZATA_SETTIMANA>());
+    r.screen(Screen::DIETA_PERSONALIZZATA_GIORNO, controller<DIETA_PERSONALIZZATA_GIORNO>(), ColoreDietaSfondo);
+    r.screen(Screen::DIETA_SETTIMANA, controller<DIETA_SETTIMANA>());
+    r.screen(Screen::DIETA_GIORNO, controller<DIETA_GIORNO>());
     r.menuActions[Screen::DIETA_INGRESSO] = MENU_DIETA;
 }
 

@@ -101,7 +101,7 @@ TEST(DietDisclaimer, ButtonsActOnEveryReleaseAndTheTermsButtonStays) {
     // A drag of the text that ends over CLOSE still closes.
     s.app.drag(cx, 600, cx, B - 90, 8);
     s.app.step(2);
-    EXPECT_EQ(s.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
+    EXPECT_TRUE(s.app.log().contains("ROOM >>> DIETA_PERSONALIZZATA_SETTIMANA"));
 }
 
 TEST(DietDisclaimer, MissingFileShowsNoDescription) {
@@ -130,7 +130,7 @@ TEST(TermsText, FirstLineByTableLanguageMissingFileEmpty) {
     EXPECT_EQ(lungo.app.engine().count<SCROLL_MAIN>(), 1);
     lungo.app.tap(300, 1024 - 90 - 50);
     lungo.app.step(2);
-    EXPECT_EQ(lungo.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
+    EXPECT_TRUE(lungo.app.log().contains("ROOM >>> DIETA_PERSONALIZZATA_SETTIMANA"));
 
     SchermoTesto vuoto;
     vuoto.apri(Screen::SCRIPT_AVVERTENZE);

@@ -306,8 +306,10 @@ TEST(DietEntry, SetsTheDietAndTheWayHomeThenOpensTheWeekAtItsHeight) {
     g.StanzaPrecedente = 85;
     g.GlobalProgrammaCorrente = "P41";
     app.engine().start(51);
-    EXPECT_EQ(app.engine().currentScreen(), 50);
+    EXPECT_TRUE(app.log().contains("ROOM >>> DIETA_PERSONALIZZATA_SETTIMANA"));
     EXPECT_EQ(app.engine().screenSize(50).h, 1030);
+    // Without body data the week hands on to the calculator.
+    EXPECT_EQ(app.engine().currentScreen(), 55);
     EXPECT_EQ(g.GlobalProgrammaCorrente, "ProgDietaNormale");
     EXPECT_EQ(g.StanzaPrecedente, 7);
 }
