@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 
+#include "body/dati_metab.hpp"
 #include "home/ITEM_HOME_FANPAGE.hpp"
 #include "home/ITEM_HOME_GOLINK.hpp"
 #include "home/ITEM_HOME_MEZZI_GOLINK.hpp"
 #include "home/ITEM_HOME_SPECIALE.hpp"
 #include "home/ITEM_HOME_TESTATA.hpp"
 #include "shell/globals.hpp"
+#include "shell/startup/start_state.hpp"
 #include "shell/transitions/ANIMA_AREA_SINISTRA.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "support/test_app.hpp"
@@ -126,6 +128,16 @@ TEST(HomeFamily, ALiftThatEndsAFlickDoesNothing) {
 TEST(HomeFamily, TheDietTileColoursTheHeaderAtOnceAndEndsOnTheDietWeek) {
     TileScreen s([](Engine& e) { return kMembers[0].make(e, 700); });
     s.g().GlobalProgrammaCorrente = "P5";
+    // Complete body data and a goal: otherwise the week hands on to the calculator.
+    INI_FILE_PROTETTI(s.app.engine());
+    CambioDatiMetab dati;
+    dati.Genere = "Donna";
+    dati.LivelloEsercizi = "Esercizio_Leggero";
+    dati.PesoInKg = 60;
+    dati.AltezzaInCm = 165;
+    dati.EtaInAnni = 40;
+    dati.TipoDieta = "IpoCalorica";
+    ASSERT_TRUE(cambia_dati_metab(s.app.engine(), dati));
     s.app.tap(60, 300);
     EXPECT_EQ(s.g().ColoreHeader, (Color{170, 71, 187}));
     EXPECT_EQ(s.app.engine().count<ANIMA_AREA_SINISTRA>(), 1);
