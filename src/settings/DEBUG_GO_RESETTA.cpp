@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/settings.hpp"
+#include "shell/globals.hpp"
 #include "shell/screen_ids.hpp"
 
 namespace fortivo {
@@ -19,8 +20,10 @@ void DEBUG_GO_RESETTA::create() {
     conta_ = 0;
 }
 
-// Frames of holding add up over separate presses for as long as the entry lives.
+// Frames of holding add up over separate presses for as long as the entry lives. Only in
+// developer mode: an ordinary user holding a finger on a page never lands in the editor.
 void DEBUG_GO_RESETTA::step() {
+    if (global(*this).GlobalDebug != 1) return;
     if (engine().fingerDown()) ++conta_;
     if (conta_ > DurataPressione) engine().gotoScreen(Screen::DEBUG_RESETTA);
 }

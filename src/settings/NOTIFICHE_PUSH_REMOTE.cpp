@@ -16,7 +16,35 @@ int screen_by_room_name(Engine& e, const std::string& name) {
         if (d->roomName() == name) return d->number;
     return -1;
 }
+// Screens meant for users, each with a way out. Developer tools, the start-up road, the dialog
+// host and consent screens, login, the player and finish screens, the diet entry, the exit and
+// no-connection screens are never opened by a push.
+constexpr Screen kApribili[] = {
+    Screen::MAIN_HOME,          Screen::MAIN_PROGRAMMA,
+    Screen::MAIN_GIORNO_SINGOLO, Screen::PROGRAMMA_FREQUENZA,
+    Screen::ELENCO_ESERCIZI,    Screen::TIPS,
+    Screen::MAIN_RISORSE,       Screen::MAIN_ARTICOLI,
+    Screen::MAIN_INFO,          Screen::MAIN_BENVENUTO,
+    Screen::MAIN_SOCIAL,        Screen::RICHIESTE_LOAD,
+    Screen::MAIN_STATISTICHE,   Screen::MAIN_TRACK_PESO,
+    Screen::MAIN_TRACK_CALORIE, Screen::MAIN_OBIETTIVI,
+    Screen::DIETA_PERSONALIZZATA_SETTIMANA, Screen::DIETA_INFO,
+    Screen::DIETA_PERSONALIZZATA_GIORNO,    Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO,
+    Screen::PROFILO,            Screen::AGGIORNA_PESO,
+    Screen::PRIVACY,            Screen::PRIVACY_B,
+    Screen::NOTIFICHE_PUSH_REMOTE_LANDING,  Screen::NO_REGALO,
+    Screen::SI_REGALO,
+};
 }  // namespace
+
+bool push_may_open(int screen) {
+    return std::any_of(std::begin(kApribili), std::end(kApribili),
+                       [screen](Screen s) { return number_of(s) == screen; });
+}
+
+void push_home_built(Engine& e) {
+    for (NOTIFICHE_PUSH_REMOTE* l : e.all<NOTIFICHE_PUSH_REMOTE>()) l->homeBuilt();
+}
 
 int push_target(Engine& e, const std::string& data) {
     int found = -1;
@@ -55,8 +83,18 @@ void NOTIFICHE_PUSH_REMOTE::async(const AsyncReply& r) {
     auto data = r.data.find("data");
     const int n = push_target(engine(), data == r.data.end() ? "" : data->second);
     if (n < 0) return;
+    if (!push_may_open(n)) {
+        engine().log().write({"PUSH", "IGNORATA", std::string(engine().screen(n)->name)});
+        return;
+    }
     target_ = n;
-    setAlarm(0, 20);
+    if (homeReached_) setAlarm(0, kAttesa);
+}
+
+void NOTIFICHE_PUSH_REMOTE::homeBuilt() {
+    if (homeReached_) return;
+    homeReached_ = true;
+    if (target_ >= 0) setAlarm(0, kAttesa);
 }
 
 void NOTIFICHE_PUSH_REMOTE::alarm(int) {

@@ -25,6 +25,7 @@ void register_settings(AppRegistry& r) {
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
     r.reminderChooser = controller<PUSH_NOTIFICATION>();
     r.screenExtras[Screen::MAIN_HOME].push_back(home_reminders);
+    r.screenExtras[Screen::MAIN_HOME].push_back(push_home_built);
     r.screenExtras[Screen::MAIN_SINISTRA_GENERICO].push_back(controller<DEBUG_GO_RESETTA>());
     r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
 }

@@ -14,6 +14,7 @@ struct PushListener : ::testing::Test {
     void SetUp() override {
         app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
         app.step();
+        push_home_built(app.engine());
     }
 };
 
@@ -40,6 +41,45 @@ TEST_F(PushListener, PushesNamingNoScreenOpenNothing) {
                              "daily_workout", "{\"title\":\"x\"}"})
         EXPECT_EQ(push_target(app.engine(), data), -1) << data;
     EXPECT_EQ(push_target(app.engine(), "\"a\":\"b\",\"stanza\":\"ROOM_MAIN_HOME\""), 7);
+}
+
+TEST_F(PushListener, OpensOnlyScreensMeantForUsers) {
+    struct Case {
+        const char* data;
+        const char* opens;  // nullptr: stays home and logs the refusal
+    };
+    const Case cases[] = {
+        {"\"stanza\":\"ROOM_SI_REGALO\"", "SI_REGALO"},
+        {"\"stanza\":\"ROOM_NOTIFICHE_PUSH_REMOTE_LANDING\"", "NOTIFICHE_PUSH_REMOTE_LANDING"},
+        {"\"stanza\":\"ROOM_DEBUG_RESETTA\"", nullptr},
+        {"\"stanza\":\"ROOM_MAGICA\"", nullptr},
+        {"\"stanza\":\"ROOM_FINALE\"", nullptr},
+        {"\"stanza\":\"ROOM_INI\"", nullptr},
+        {"\"stanza\":\"ROOM_FAN_SIONO\"", nullptr},
+    };
+    for (const Case& c : cases) {
+        app.engine().gotoScreen(Screen::MAIN_HOME);
+        app.step();
+        app.log().clear();
+        app.push().receive(c.data);
+        app.step(NOTIFICHE_PUSH_REMOTE::kAttesa + 2);
+        EXPECT_EQ(app.screenName(), c.opens ? c.opens : "MAIN_HOME") << c.data;
+        EXPECT_EQ(app.log().contains("PUSH >>> IGNORATA"), c.opens == nullptr) << c.data;
+    }
+}
+
+TEST(PushListenerBeforeHome, APushWaitsForHomesFirstBuild) {
+    test::TestApp app(test::TestOptions{.startAt = Screen::TIPS});
+    app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
+    app.step();
+    app.push().receive("\"stanza\":\"ROOM_MAIN_RISORSE\"");
+    app.step(60);
+    EXPECT_EQ(app.screenName(), "TIPS");
+    app.engine().gotoScreen(Screen::MAIN_HOME);
+    app.step(NOTIFICHE_PUSH_REMOTE::kAttesa);
+    EXPECT_EQ(app.screenName(), "MAIN_HOME");
+    app.step();
+    EXPECT_EQ(app.screenName(), "MAIN_RISORSE");
 }
 
 TEST_F(PushListener, KeepsTheRegistrationId) {

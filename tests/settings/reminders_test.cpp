@@ -173,6 +173,7 @@ TEST(Reminders, WhileOpenTheChooserAloneTakesInputAndAPushWaitsForTheChoice) {
     TestApp app(TestOptions{.date = {2025, 1, 30, 16, 59, 0}, .startAt = Screen::MAIN_HOME});
     app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
     app.step();
+    push_home_built(app.engine());
     auto* ch = app.engine().create<PUSH_NOTIFICATION>(0, 0);
     app.step();
     app.push().receive("\"stanza\":\"ROOM_TIPS\"");
