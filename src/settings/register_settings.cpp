@@ -2,6 +2,8 @@
 
 #include "settings/CAMBIA_LINGUA.hpp"
 #include "settings/DEBUG_GO_RESETTA.hpp"
+#include "settings/DEBUG_PULSANTI.hpp"
+#include "settings/DEBUG_RESETTA.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
 #include "settings/PUSH_NOTIFICATION.hpp"
 #include "settings/reminders.hpp"
@@ -16,9 +18,10 @@ void register_settings(AppRegistry& r) {
     r.screen(Screen::SETTING, controller<SETTING>());
     r.screen(Screen::CAMBIA_LINGUA, controller<CAMBIA_LINGUA>());
     r.screen(Screen::CAMBIA_UNITA, controller<CAMBIA_UNITA>());
+    r.screen(Screen::DEBUG_PULSANTI, controller<DEBUG_PULSANTI>());
+    r.screen(Screen::DEBUG_RESETTA, controller<DEBUG_RESETTA>());
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::DEBUG_PULSANTI, Screen::TESTA_SUONI, Screen::DEBUG_TOTALE,
-                     Screen::NOTIFICHE_PUSH_REMOTE_LANDING, Screen::DEBUG_RESETTA,
+    for (Screen s : {Screen::TESTA_SUONI, Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING,
                      Screen::ELENCO_ESERCIZI_DEBUG})
         r.screen(s);
     register_settings_actions(r);

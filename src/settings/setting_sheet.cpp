@@ -62,10 +62,11 @@ void SettingSheet::title(const std::string& text) {
     QuiY += kTitoloH;
 }
 
-ITEM_SETTING* SettingSheet::row(const std::string& label, double wrap, double gap) {
+ITEM_SETTING* SettingSheet::row(const std::string& label, double wrap, double gap, double height) {
     // Measured in the face the row draws its label in.
     const TextStyle st{.font = FontLista, .wrapWidth = wrap, .lineSep = kInterlinea};
-    const double H = std::max(kInterlinea, engine().canvas().measureText(label, st).h);
+    const double H =
+        height > 0 ? height : std::max(kInterlinea, engine().canvas().measureText(label, st).h);
     auto* r = engine().create<ITEM_SETTING>(QuiX, QuiY);
     r->TestoItem = label;
     r->AltezzaTesto = H;

@@ -31,13 +31,15 @@ public:
     Rect closeArea() const;
     double left() const;
 
+    // The list builders' steps: a title 60 high, and a row with its label measured at `wrap`
+    // (or of the given text height); the running y moves by the row's height and `gap`.
+    void title(const std::string& text);
+    ITEM_SETTING* row(const std::string& label, double wrap, double gap = 0, double height = 0);
+
 protected:
     static constexpr int kNoScreen = -1;
     // The frame's widgets and the view top; RoomDefinita when asked for.
     void startSheet(double viewTop, bool roomDefinita);
-    void title(const std::string& text);
-    // A row with its label measured at `wrap`; the running y moves by its height and `gap`.
-    ITEM_SETTING* row(const std::string& label, double wrap, double gap = 0);
     // CLOSE, then the height fitted to the list; false when the screen restarts for it.
     bool finishList(const std::string& TxtChiudi, double margin, std::function<void(Engine&)> close);
 
