@@ -9,13 +9,16 @@
 
 namespace {
 
+const char* kUsage =
+    "usage: fortivo_account_server [--port N] [--db FILE] [--password-file FILE]\n"
+    "         [--privacy-version V] [--terms-version V]\n"
+    "         [--fixed-status CODE] [--delay-ms N] [--drop]\n"
+    "The password comes from FORTIVO_ACCOUNT_SERVER_PASSWORD or from --password-file,\n"
+    "a file only you can read (chmod 600). Serves the consent records on 127.0.0.1 (port 8787\n"
+    "unless given; 0 takes a free one) from an SQLite file (default fortivo_account.db).\n";
+
 int usage(const std::string& why) {
-    std::cerr << "fortivo_account_server: " << why << "\n"
-              << "usage: fortivo_account_server [--port N] [--db FILE] [--password-file FILE]\n"
-              << "         [--privacy-version V] [--terms-version V]\n"
-              << "         [--fixed-status CODE] [--delay-ms N] [--drop]\n"
-              << "The password comes from FORTIVO_ACCOUNT_SERVER_PASSWORD or from --password-file,\n"
-              << "a file only you can read (chmod 600).\n";
+    std::cerr << "fortivo_account_server: " << why << "\n" << kUsage;
     return 2;
 }
 
@@ -43,7 +46,10 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--drop") {
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--drop") {
             o.dropConnection = true;
         } else if (!value(v)) {
             return usage("missing value or unknown option " + a);

@@ -8,10 +8,15 @@
 
 namespace {
 
+const char* kUsage =
+    "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE]\n"
+    "         [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n"
+    "Serves the social accounts, logins and profiles on 127.0.0.1 (port 8789 unless given;\n"
+    "0 takes a free one) from an SQLite file (default fortivo_social.db); --seed adds the\n"
+    "accounts and friendships of a seed file (servers/social/seed.json for development).\n";
+
 int usage(const std::string& why) {
-    std::cerr << "fortivo_social_server: " << why << "\n"
-              << "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE]\n"
-              << "         [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n";
+    std::cerr << "fortivo_social_server: " << why << "\n" << kUsage;
     return 2;
 }
 
@@ -38,7 +43,10 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--drop") {
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (a == "--drop") {
             o.dropConnection = true;
         } else if (a == "--grant-all-fields") {
             o.grantAllFields = true;
