@@ -15,6 +15,20 @@ void ITEM_ANTEPRIMA_SPRITE::create() {
     setAlarm(0, 1);
 }
 
+void ITEM_ANTEPRIMA_SPRITE::roomStart() {
+    // A picture in view is made ready with the screen: the next frame, which shows it, then
+    // only copies it. Nothing is drawn differently.
+    Engine& e = engine();
+    if (NumeroEsercizio == 0 || e.rebuildPending()) return;
+    Canvas& c = e.canvas();
+    const std::string nome = ExerciseAssets(IdEsercizio).ICONA();
+    if (!c.exists(nome)) return;
+    const double h = c.pictureSize(nome).h * Sprite_H, cy = y + SpriteOffsetY;
+    const View& v = e.view();
+    if (cy + h <= v.y || cy - h >= v.y + v.h) return;
+    c.preload(nome, Sprite_W);
+}
+
 void ITEM_ANTEPRIMA_SPRITE::alarm(int) {
     const std::string nome = ExerciseAssets(IdEsercizio).ICONA();
     if (engine().canvas().exists(nome))

@@ -16,6 +16,7 @@ public:
     double SpriteOffsetX = 0, SpriteOffsetY = 75;
 
     void create() override;
+    void roomStart() override;
     void alarm(int i) override;
     void draw(Canvas& c) override;
 

@@ -303,6 +303,65 @@ TEST_F(SdlCanvasTest, CatalogueAnswersWithoutDrawing) {
     EXPECT_FALSE(canvas->exists(loaded));
 }
 
+// Sizes read from the root element match the loader's own; what the root does not give
+// plainly (units, a view box alone, a comment first) is still the loader's to measure.
+TEST_F(SdlCanvasTest, AnSvgKnowsTheLoadersSizeBeforeItIsDrawn) {
+    const std::string ns = R"(xmlns="http://www.w3.org/2000/svg")";
+    const std::string body = R"(<rect x="3" width="50" height="20"/></svg>)";
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"plain", "<svg " + ns + R"( width="130" height="130" viewBox="0 0 100 100">)" + body},
+        {"fraction", "<svg " + ns + R"( width="130.4" height="20.6">)" + body},
+        {"pixels", "<svg " + ns + R"( height='20px' width='40px'>)" + body},
+        {"declared", R"(<?xml version="1.0"?>)" "\n<svg " + ns + R"( width="50" height="30">)" + body},
+        {"units", "<svg " + ns + R"( width="10mm" height="1in">)" + body},
+        {"viewbox", "<svg " + ns + R"( viewBox="0 0 64 32">)" + body},
+        {"bounds", "<svg " + ns + ">" + body},
+        {"percent", "<svg " + ns + R"( width="100%" height="50%" viewBox="0 0 64 32">)" + body},
+        {"comment", R"(<!-- <svg width="1" height="1"> -->)" "<svg " + ns + R"( height="30" width="50">)" + body},
+    };
+    for (const auto& [name, text] : files) {
+        const fs::path file = assets.path / "pictures" / (name + ".svg");
+        writeFile(file, text);
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << name;
+        const Size size = canvas->pictureSize(name);
+        EXPECT_EQ(size.w, loaded->w) << name;
+        EXPECT_EQ(size.h, loaded->h) << name;
+        SDL_FreeSurface(loaded);
+    }
+    EXPECT_EQ(canvas->rasterisedPictureCount(), 0u);
+    writeFile(assets.path / "pictures" / "garbage.svg", "not a picture");
+    writeFile(assets.path / "pictures" / "empty.svg", "<svg " + ns + R"( width="0" height="0"/>)");
+    EXPECT_FALSE(canvas->exists("garbage"));
+    EXPECT_FALSE(canvas->exists("empty"));
+}
+
+// Pictures and texts wholly off the frame are neither rasterised nor rendered; one that
+// reaches in by a few pixels is drawn as before.
+TEST_F(SdlCanvasTest, WhatLiesWhollyOffTheFrameIsNotMade) {
+    TextStyle st;
+    canvas->beginFrame(kWhite, 576, 1024);
+    canvas->picture("disc", 0, 300, -30);                  // (260,-50)-(340,-10)
+    canvas->pictureStretched("disc", 0, 580, 100, 50, 50);
+    canvas->text(20, 1030, "Sotto", st);
+    st.valign = VAlign::Bottom;
+    canvas->text(20, -2, "Sopra", st);
+    canvas->setOffset(0, -2000);
+    canvas->text(20, 1990, "Scorso via", st);
+    EXPECT_EQ(canvas->rasterisedPictureCount(), 0u);
+    EXPECT_EQ(canvas->renderedTextCount(), 0u);
+
+    canvas->picture("disc", 0, 300, 2015);                 // (260,-5)-(340,35) on screen
+    canvas->setOffset(0, 0);
+    st.valign = VAlign::Top;
+    canvas->text(20, 1020, "Sotto", st);
+    canvas->endFrame();
+    EXPECT_EQ(canvas->rasterisedPictureCount(), 1u);
+    EXPECT_EQ(canvas->renderedTextCount(), 1u);
+    EXPECT_EQ(pixelAt(canvas->surface(), 300, 2).r, 255);
+    EXPECT_EQ(pixelAt(canvas->surface(), 300, 2).g, 0);
+}
+
 TEST_F(SdlCanvasTest, SameTextsEveryFrameAreRenderedOnce) {
     TextStyle st;
     for (int frame = 0; frame < 5; ++frame) {

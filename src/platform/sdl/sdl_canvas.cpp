@@ -159,6 +159,56 @@ int rasterStep(int px) {
 
 bool isFilePicture(std::string_view name) { return name.starts_with("@file:"); }
 
+// A plain length of the root element ("130", "40.5px"): what the SVG loader makes of it at
+// 96 dpi; false for units and percentages, which are left to the loader.
+bool svgLength(std::string_view v, double& out) {
+    if (v.ends_with("px")) v.remove_suffix(2);
+    double d = 0;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), d);
+    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(d > 0)) return false;
+    out = std::ceil(d);
+    return true;
+}
+
+// The natural size of an SVG from its root element's width and height, read without
+// rasterising it; false when the head of the file gives no plain pair.
+bool svgNaturalSize(const std::filesystem::path& file, double& w, double& h) {
+    constexpr std::size_t kHead = 4096;
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return false;
+    std::string head(kHead, '\0');
+    head.resize(SDL_RWread(rw, head.data(), 1, kHead));
+    SDL_RWclose(rw);
+    // Only an XML declaration may come before the root; comments and doctypes go to the loader.
+    std::size_t at = head.find_first_not_of(" \t\r\n");
+    if (at != std::string::npos && head.compare(at, 5, "<?xml") == 0) {
+        const std::size_t end = head.find("?>", at);
+        if (end == std::string::npos) return false;
+        at = head.find_first_not_of(" \t\r\n", end + 2);
+    }
+    if (at == std::string::npos || head.compare(at, 4, "<svg") != 0) return false;
+    std::size_t i = at + 4;
+    if (i >= head.size() || std::string_view(" \t\r\n").find(head[i]) == std::string_view::npos)
+        return false;
+    bool gotW = false, gotH = false;
+    while (i < head.size()) {
+        i = head.find_first_not_of(" \t\r\n", i);
+        if (i == std::string::npos || head[i] == '>' || head[i] == '/') break;
+        const std::size_t eq = head.find('=', i);
+        if (eq == std::string::npos) return false;
+        const std::string name = trim(std::string_view(head).substr(i, eq - i));
+        const std::size_t q = head.find_first_not_of(" \t\r\n", eq + 1);
+        if (q == std::string::npos || (head[q] != '"' && head[q] != '\'')) return false;
+        const std::size_t close = head.find(head[q], q + 1);
+        if (close == std::string::npos) return false;
+        const std::string value = trim(std::string_view(head).substr(q + 1, close - q - 1));
+        if (name == "width") gotW = svgLength(value, w);
+        else if (name == "height") gotH = svgLength(value, h);
+        i = close + 1;
+    }
+    return gotW && gotH;
+}
+
 }  // namespace
 
 std::span<const FontDef> fontTable() { return kFonts; }
@@ -225,6 +275,13 @@ struct SdlCanvas::Impl {
         const float p = px(x);
         if (frameW <= 0 || x + offX < frameW - 1e-6) return p;
         return std::max(p, static_cast<float>(pxOffX + std::lround(frameW * scale)));
+    }
+
+    // A pixel rectangle wholly outside the frame: drawing it would change no pixel.
+    bool offFrame(const SDL_FRect& r) const {
+        if (frameW <= 0 || frameH <= 0) return false;
+        const double l = pxOffX, t = pxOffY, rr = pxOffX + frameW * scale, b = pxOffY + frameH * scale;
+        return r.x >= rr || r.y >= b || r.x + r.w <= l || r.y + r.h <= t;
     }
 
     bool direct() const { return ownRenderer && target; }
@@ -357,7 +414,9 @@ struct SdlCanvas::Impl {
         p.svg = isSvg(p.frames[0]);
         p.bitmaps.assign(p.frames.size(), nullptr);
         double nw = 0, nh = 0;
-        if (SDL_Surface* s = IMG_Load(p.frames[0].string().c_str())) {
+        if (p.svg && svgNaturalSize(p.frames[0], nw, nh)) {
+            // Rasterised only when drawn, at the size drawn.
+        } else if (SDL_Surface* s = IMG_Load(p.frames[0].string().c_str())) {
             nw = s->w;
             nh = s->h;
             if (!p.svg) p.bitmaps[0] = s;
@@ -836,13 +895,15 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
     const int pw = static_cast<int>(std::lround(dw * m.scale));
     const int ph = static_cast<int>(std::lround(dh * m.scale));
     if (pw <= 0 || ph <= 0) return;
-    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
-    if (!t) return;
     // Mirroring and rotation are about the origin.
     const double left = style.xscale < 0 ? x - (p->w - p->ox) * sx : x - p->ox * sx;
     const double top = style.yscale < 0 ? y - (p->h - p->oy) * sy : y - p->oy * sy;
     const SDL_FRect dst{m.px(left), m.py(top), static_cast<float>(dw * m.scale),
                         static_cast<float>(dh * m.scale)};
+    // Off the frame it is not even rasterised (turned, its corners may still reach in).
+    if (style.rotation == 0 && m.offFrame(dst)) return;
+    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
+    if (!t) return;
     const SDL_FPoint center{static_cast<float>((x - left) * m.scale),
                             static_cast<float>((y - top) * m.scale)};
     int flip = SDL_FLIP_NONE;
@@ -879,10 +940,11 @@ void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, dou
     const int pw = static_cast<int>(std::lround(aw * m.scale));
     const int ph = static_cast<int>(std::lround(ah * m.scale));
     if (pw <= 0 || ph <= 0) return;
-    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
-    if (!t) return;
     const SDL_FRect dst{m.px(std::min(x, x + w)), m.py(std::min(y, y + h)),
                         static_cast<float>(aw * m.scale), static_cast<float>(ah * m.scale)};
+    if (m.offFrame(dst)) return;
+    Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
+    if (!t) return;
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
@@ -1022,8 +1084,6 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     const std::string lkey = Impl::layoutKey(text, style, m.scale);
     const Impl::Layout* L = m.layout(text, style, lkey);
     if (!L) return;
-    Tex* t = m.textTexture(*L, style, lkey);
-    if (!t) return;
     const double sx = std::abs(style.xscale), sy = std::abs(style.yscale);
     const double w = L->blockW / m.scale * sx, h = L->blockH / m.scale * sy;
     double left = x, top = y;
@@ -1033,6 +1093,9 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     else if (style.valign == VAlign::Bottom) top -= h;
     const SDL_FRect dst{m.px(left), m.py(top), static_cast<float>(w * m.scale),
                         static_cast<float>(h * m.scale)};
+    if (m.offFrame(dst)) return;
+    Tex* t = m.textTexture(*L, style, lkey);
+    if (!t) return;
     int flip = SDL_FLIP_NONE;
     if (style.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (style.yscale < 0) flip |= SDL_FLIP_VERTICAL;
