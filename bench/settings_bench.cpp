@@ -32,5 +32,17 @@ void BM_ReminderChooserFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReminderChooserFrame)->Unit(benchmark::kMillisecond);
 
+// One frame of the sound tester scrolled into its middle: hundreds of buttons, few in view.
+void BM_SoundTesterFrame(benchmark::State& state) {
+    bench::ScreenApp app;
+    app.step(20);
+    app.engine().gotoScreen(Screen::TESTA_SUONI);
+    app.step(3);
+    app.engine().view().y = 4000;
+    app.step(2);
+    for (auto _ : state) app.engine().frame();
+}
+BENCHMARK(BM_SoundTesterFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace fortivo

@@ -9,6 +9,7 @@
 #include "settings/reminders.hpp"
 #include "settings/SETTING.hpp"
 #include "settings/SETTING_texts.hpp"
+#include "settings/TESTA_SUONI.hpp"
 #include "settings/settings_actions.hpp"
 #include "shell/registry.hpp"
 
@@ -20,8 +21,9 @@ void register_settings(AppRegistry& r) {
     r.screen(Screen::CAMBIA_UNITA, controller<CAMBIA_UNITA>());
     r.screen(Screen::DEBUG_PULSANTI, controller<DEBUG_PULSANTI>());
     r.screen(Screen::DEBUG_RESETTA, controller<DEBUG_RESETTA>());
+    r.screen(Screen::TESTA_SUONI, controller<TESTA_SUONI>());
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::TESTA_SUONI, Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING,
+    for (Screen s : {Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING,
                      Screen::ELENCO_ESERCIZI_DEBUG})
         r.screen(s);
     register_settings_actions(r);
