@@ -9,6 +9,8 @@
 #include "body/SCHEDA_DATI_METAB.hpp"
 #include "body/SCRIPT_AVVERTENZE.hpp"
 #include "body/dieta_righe.hpp"
+#include "body/body_globals.hpp"
+#include "shell/globals.hpp"
 #include "shell/registry.hpp"
 
 namespace fortivo {
@@ -25,6 +27,8 @@ void register_body(AppRegistry& r) {
     r.screen(Screen::DIETA_SETTIMANA, controller<DIETA_SETTIMANA>());
     r.screen(Screen::DIETA_GIORNO, controller<DIETA_GIORNO>());
     r.menuActions[Screen::DIETA_INGRESSO] = MENU_DIETA;
+    // Every home visit starts the form at its top next time.
+    r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) { global<BodyGlobals>(e).fabbisogno_yview = 0; });
 }
 
 }  // namespace fortivo

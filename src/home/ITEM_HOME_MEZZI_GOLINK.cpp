@@ -20,39 +20,46 @@ void ITEM_HOME_MEZZI_GOLINK::create() {
     w_ = (global(*this).AreaSinistra - kMargini) / 2;
     altezza = kAltezza;
     const bool ios = engine().services().device->system() == SystemProfile::Ios;
-    badge_ = ios ? "BADGE_STORE_IOS" : "BADGE_STORE_ANDROID";
-    quadrato_ = ios ? kQuadratoIos : kQuadratoAndroid;
+    SpritePlayStore = ios ? "BADGE_STORE_IOS" : "BADGE_STORE_ANDROID";
+    PlacchettaVerde_COLOR = ios ? kQuadratoIos : kQuadratoAndroid;
     setAlarm(kAlarmIcona, 1);
 }
 
 void ITEM_HOME_MEZZI_GOLINK::alarm(int i) {
-    if (i == kAlarmSpegni) {
-        acceso_ = false;
-        return;
-    }
-    // A missing icon counts as 0 high.
+    if (i == kAlarmSpegni) acceso_ = false;
+    else disponi();
+}
+
+// A missing icon counts as 0 high.
+double ITEM_HOME_MEZZI_GOLINK::iconaH() const {
     Canvas& c = engine().canvas();
-    const double h = c.exists(SpriteIcona) ? c.pictureSize(SpriteIcona).h : 0;
+    return c.exists(SpriteIcona) ? c.pictureSize(SpriteIcona).h : 0;
+}
+
+void ITEM_HOME_MEZZI_GOLINK::disponi() {
+    const double h = iconaH();
     auto* icona = engine().create<ITEM_HOME_MEZZI_SPRITE>(x + w_ / 2, y + kIconaSopra + h / 2);
     icona->SpriteIcona = SpriteIcona;
+    titoloX_ = kTitoloX;
     titoloY_ = kIconaSopra + h + kTitoloSotto;
+    titoloWrap_ = w_ - kTitoloOltre;
 }
 
 void ITEM_HOME_MEZZI_GOLINK::draw(Canvas& c) {
     c.rect(x, y, x + w_, y + altezza, acceso_ ? kAcceso : kWhite);
     if (titoloY_ > 0 && TestoPrincipale != "none") {
-        TextStyle st;
-        st.font = FontCorpo;
-        st.color = acceso_ ? kWhite : kGrigioScuro;
-        st.xscale = st.yscale = kScalaTitolo;
-        st.lineSep = kInterlinea;
-        st.wrapWidth = w_ - kTitoloOltre;
-        c.text(x + kTitoloX, y + titoloY_, TestoPrincipale, st);
+        const TextStyle st{.font = FontCorpo,
+                           .color = acceso_ ? kWhite : kGrigioScuro,
+                           .wrapWidth = titoloWrap_,
+                           .lineSep = kInterlinea,
+                           .xscale = kScalaTitolo,
+                           .yscale = kScalaTitolo};
+        c.text(x + titoloX_, y + titoloY_, TestoPrincipale, st);
     }
-    if (c.exists(badge_)) {
-        const double lato = c.pictureSize(badge_).w;
-        c.rect(x + w_ - lato, y + altezza - lato, x + w_, y + altezza, quadrato_);
-        draw_centred(c, badge_, x + w_ - lato / 2, y + altezza - lato / 2, 1, kWhite);
+    if (c.exists(SpritePlayStore)) {
+        const double lato = c.pictureSize(SpritePlayStore).w;
+        c.rect(x + w_ - lato, y + altezza - lato, x + w_, y + altezza, PlacchettaVerde_COLOR);
+        draw_centred(c, SpritePlayStore, x + w_ - lato / 2, y + altezza - lato / 2, 1, kWhite);
     }
     drawCornice(c, true);
 }

@@ -10,21 +10,27 @@ namespace fortivo {
 class ITEM_HOME_MEZZI_GOLINK : public HomeTile {
 public:
     std::string LinkGoTo;
+    // The badge in the bottom-right corner and its square; create() picks the system's.
+    std::string SpritePlayStore;
+    Color PlacchettaVerde_COLOR = kBlack;
 
     void create() override;
     void alarm(int i) override;
     void draw(Canvas& c) override;
 
     bool acceso() const { return acceso_; }
-    const std::string& badge() const { return badge_; }
+    const std::string& badge() const { return SpritePlayStore; }
 
 protected:
     void tocca() override;
+    // Lays the tile out one frame after creation, once its creator has set the icon.
+    virtual void disponi();
+    double iconaH() const;
+
+    // The title's top-left corner and wrap width, from the layout.
+    double titoloX_ = 0, titoloY_ = 0, titoloWrap_ = 0;
 
 private:
-    std::string badge_;
-    Color quadrato_ = kBlack;
-    double titoloY_ = 0;
     bool acceso_ = false;
 };
 

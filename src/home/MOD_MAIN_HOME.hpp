@@ -6,12 +6,16 @@
 namespace fortivo {
 
 struct TxtMainHome {
-    std::string TxtMainElenco, TxtSottoElenco;
+    std::string TXT_MAIN_PROGRAM, TXT_TITOLO_ALTRI_PROGRAMMI, TxtTitoloConsiglli, TxtTitoloStrumenti,
+        TxtTitoloSceltiPerTe, TxtAlimentazione, TxtSottoAlimentazione, TxtConsigli, TxtRegaloFan,
+        TxtMainStats, TxtSottoStats, TxtMainElenco, TxtSottoElenco;
 };
 TxtMainHome TXT_MAIN_HOME(Engine& e);
 
-// The home column from QuiY down: the programme tiles and the exercise-list tile, at the
-// places the full column gives them; returns the column's bottom.
+// The home column from QuiY down, in its fixed order: the main programme's header and small
+// tiles, the other programmes, the daily tiles when they belong, the diet, tips, statistics
+// and exercise-list tiles, the other-apps grid and, in developer mode, the developer tile.
+// Returns the column's bottom.
 double MOD_MAIN_HOME(Engine& e, double QuiY);
 
 }  // namespace fortivo

@@ -53,8 +53,9 @@ void ANALYTICS_INI(Engine& e) {
     e.services().analytics->start(ANALYTICS_TRACK_ID(e).id);
 }
 
-void ANALYTICS_SCREEN_VIEW(Engine& e) {
-    if (!phone(e) || e.changePending() || e.rebuildPending()) return;
+void ANALYTICS_SCREEN_VIEW(Engine& e, VistaPassi passi) {
+    if (!phone(e) || e.changePending()) return;
+    if (passi == VistaPassi::Ultimo && e.rebuildPending()) return;
     e.services().analytics->screenView(e.current().roomName());
 }
 

@@ -80,6 +80,8 @@ struct AppRegistry {
     Costruttore shareApp, inviteFriends;
     // The daily-reminder chooser, created over the current screen.
     Costruttore reminderChooser;
+    // Home's prompt chooser (CHIEDI), created over the current screen.
+    Costruttore promptChooser;
     std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;
 
     void screen(Screen id, Costruttore build = {}, Color background = kWhite) {

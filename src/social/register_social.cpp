@@ -1,6 +1,7 @@
 #include "social/register_social.hpp"
 
 #include "shell/app_identity.hpp"
+#include "social/CHIEDI.hpp"
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/INI_FACEBOOK.hpp"
 #include "social/sharing.hpp"
@@ -22,6 +23,7 @@ void register_social(AppRegistry& r) {
                      Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
+    r.promptChooser = controller<CHIEDI>();
     r.inviteFriends = SEND_INVITE;
     r.inviteFriendsText = [](Engine& e) { return TXT_MAIN_SOCIAL(e).TxtInvitaAmici; };
 }

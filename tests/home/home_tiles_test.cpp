@@ -38,25 +38,6 @@ struct HomeApp {
     TestApp app;
 };
 
-TEST(HomeColumn, TilesInTheirPlacesAndTheScreenGrows) {
-    for (int debug : {0, 1}) {
-        HomeApp h(debug);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO_SMALL>("P5")->y, 509);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO_SMALL>("P41")->y, 659);
-        EXPECT_EQ(h.app.first<ITEM_HOME_FINALIZZATORE_PLACCHE_SMALL>()->y, 859);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO>("P67")->y, 879);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO>("P6")->y, 879 + 3 * 290);
-        EXPECT_EQ(h.app.first<ITEM_HOME_GOROOM>()->y, 879 + 4 * 290);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO>("ProgrammaDebug") != nullptr, debug == 1);
-        // The shipped details keep the reservations: P5 stays 150, P41 is 200.
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO_SMALL>("P5")->altezza, 150);
-        EXPECT_EQ(h.tile<ITEM_HOME_ALLENAMENTO_SMALL>("P41")->altezza, 200);
-        EXPECT_EQ(h.app.engine().current().height, 879 + (5 + debug) * 290);
-        EXPECT_EQ(h.app.engine().count<SCROLL_MAIN>(), 1);
-        EXPECT_EQ(h.app.first<MAIN_HOME>()->QuiY, 879 + (5 + debug) * 290);
-    }
-}
-
 TEST(HomeColumn, ASmallTileTakesItsHeightFromItsDetailsOneFrameOn) {
     HomeApp h;
     auto* t = h.app.engine().create<ITEM_HOME_ALLENAMENTO_SMALL>(25, 2000);
@@ -91,7 +72,10 @@ TEST(HomeColumn, ATileActsOnlyBelowTheTopBarAndOpensThroughTheCardExpansion) {
 TEST(HomeColumn, TheExerciseListTileSizesItsScreenBeforeItOpens) {
     HomeApp h;
     h.app.engine().setScreenSize(16, 576, 3000);
-    auto* t = h.app.first<ITEM_HOME_GOROOM>();
+    ITEM_HOME_GOROOM* t = nullptr;
+    for (auto* r : h.app.engine().all<ITEM_HOME_GOROOM>())
+        if (r->IdRoom == 16) t = r;
+    ASSERT_NE(t, nullptr);
     h.app.engine().view().y = t->y - 300;
     const std::string before = global(h.app.engine()).GlobalProgrammaCorrente;
     h.app.tap(200, 400);

@@ -100,11 +100,14 @@ void ITEM_SOCIAL::draw(Canvas& c) {
     if (evidenza_ > 0) c.rect(x, y, x + w, y + h, ColoreEvidenzaRiga, std::min(evidenza_, 1.0));
 }
 
-void ITEM_SOCIAL::drawOverlay(Canvas& c) {
-    if (!velo_) return;
-    const ShellGlobals& g = global(*this);
+void draw_velo_condivisione(Canvas& c, Engine& e) {
+    const ShellGlobals& g = global(e);
     c.rect(0, 0, g.Larghezza, g.Altezza, kBlack, kAlfaVelo);
     c.text(g.AreaSinistra / 2, kVeloTestoY, "loading...", EtichettaBianca);
+}
+
+void ITEM_SOCIAL::drawOverlay(Canvas& c) {
+    if (velo_) draw_velo_condivisione(c, engine());
 }
 
 }  // namespace fortivo

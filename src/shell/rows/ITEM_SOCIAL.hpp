@@ -8,6 +8,9 @@
 
 namespace fortivo {
 
+// The sharing veil over the whole screen: black at 0.9 with "loading..." (overlay layer).
+void draw_velo_condivisione(Canvas& c, Engine& e);
+
 // A link row: a coloured disc with an icon, a caption and a chevron. Two frames after a
 // release it opens a link, changes screen, shares the app or runs a routine.
 class ITEM_SOCIAL : public Object {
