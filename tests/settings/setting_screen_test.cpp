@@ -38,7 +38,7 @@ std::string stored(TestApp& app, const char* section, const char* key) {
 
 // The settings screen opened from `from`, its rows built and its height fitted.
 struct Settings {
-    explicit Settings(TestOptions o = {}, int debug = 0, Screen from = Screen::TIPS,
+    explicit Settings(TestOptions o = {}, int debug = 0, Screen from = Screen::MAIN_ARTICOLI,
                       std::function<void(TestApp&)> before = {})
         : app((o.startApp = false, o)) {
         if (before) before(app);
@@ -86,7 +86,7 @@ TEST(SettingScreen, TheReminderRowShowsOnUntilSwitchedOff) {
     };
     const Case cases[] = {{1, "ICONA_ON", "0", 1}, {2, "ICONA_ON", "0", 1}, {0, "ICONA_OFF", "1", 3}};
     for (const Case& c : cases) {
-        Settings st({}, 0, Screen::TIPS, [&c](TestApp& a) {
+        Settings st({}, 0, Screen::MAIN_ARTICOLI, [&c](TestApp& a) {
             global(a.engine()).GlobalStatoNotifiche = c.state;
             a.notifications().schedule({2026, 3, 3, 8, 0, 0}, "t", "b", kTagPromemoria);
             a.notifications().schedule({2026, 3, 4, 8, 0, 0}, "t", "b", kTagPromemoria);
@@ -116,7 +116,7 @@ TEST(SettingScreen, ConsentRowsShowOnOnlyForGrantedRecords) {
          Dialog::GDPR_ACCETTA_TRATTAMENTO_DATI_CHIEDI},
     };
     for (const Case& c : cases) {
-        Settings st({}, 1, Screen::TIPS, [&c](TestApp& a) {
+        Settings st({}, 1, Screen::MAIN_ARTICOLI, [&c](TestApp& a) {
             if (!c.record) return;
             IniFile ini(a.dataDir() / "Data_1.ini");
             ini.writeString("AUTORIZZAZIONI", "AUTORIZZAZIONE_NOTIFICHE_PUSH", c.record);
@@ -156,9 +156,9 @@ TEST(SettingScreen, CloseReturnsToTheOpenerUnlessTheScreenRestarted) {
     EXPECT_EQ(st.app.screenName(), "MAIN_HOME");
 
     // From a screen that records itself, on a later visit that needs no restart.
-    st.app.engine().gotoScreen(Screen::TIPS);
+    st.app.engine().gotoScreen(Screen::MAIN_ARTICOLI);
     st.app.step();
-    st.g().StanzaPrecedente = number_of(Screen::TIPS);
+    st.g().StanzaPrecedente = number_of(Screen::MAIN_ARTICOLI);
     st.app.engine().gotoScreen(Screen::SETTING);
     st.app.step(3);
     st.g().Disattivato = 1;
@@ -166,11 +166,11 @@ TEST(SettingScreen, CloseReturnsToTheOpenerUnlessTheScreenRestarted) {
     EXPECT_EQ(st.app.screenName(), "SETTING");
     st.g().Disattivato = 0;
     st.close();
-    EXPECT_EQ(st.app.screenName(), "TIPS");
+    EXPECT_EQ(st.app.screenName(), "MAIN_ARTICOLI");
 }
 
 TEST(SettingScreen, DeveloperDisplayRowsGoHomeAndTheLockFollowsTheEmail) {
-    Settings st({}, 0, Screen::TIPS, [](TestApp& a) {
+    Settings st({}, 0, Screen::MAIN_ARTICOLI, [](TestApp& a) {
         IniFile ini(a.dataDir() / "Data_1.ini");
         ini.writeString("InfoBase", "email", "developer@quorbel.example");
     });
