@@ -69,12 +69,12 @@ TEST_F(PushListener, OpensOnlyScreensMeantForUsers) {
 }
 
 TEST(PushListenerBeforeHome, APushWaitsForHomesFirstBuild) {
-    test::TestApp app(test::TestOptions{.startAt = Screen::TIPS});
+    test::TestApp app(test::TestOptions{.startAt = Screen::MAIN_ARTICOLI});
     app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
     app.step();
     app.push().receive("\"stanza\":\"ROOM_MAIN_RISORSE\"");
     app.step(60);
-    EXPECT_EQ(app.screenName(), "TIPS");
+    EXPECT_EQ(app.screenName(), "MAIN_ARTICOLI");
     app.engine().gotoScreen(Screen::MAIN_HOME);
     app.step(NOTIFICHE_PUSH_REMOTE::kAttesa);
     EXPECT_EQ(app.screenName(), "MAIN_HOME");
