@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "settings/ELENCO_ESERCIZI_DEBUG.hpp"
 #include "settings/TESTA_SUONI.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
@@ -56,6 +57,31 @@ TEST(SoundTester, AButtonStopsOtherSoundsPlaysItsClipAndTurnsGreen) {
     EXPECT_EQ(buttons[0]->colore, (Color{76, 175, 80}));
     t.app.secondaryClick(40, 60);
     EXPECT_EQ(buttons[0]->colore, (Color{33, 150, 243}));
+}
+
+TEST(DeveloperExerciseList, CardsStand400ApartWithAButtonPerEnglishClipAndOpenNothing) {
+    TestApp app(TestOptions{.startApp = false});
+    app.audio().setEverythingExists(false);
+    app.audio().addClip("E1_NOME_en");
+    app.audio().addClip("E1_CONSIGLIO_A_en");
+    app.audio().addClip("E1_NOME_it");
+    app.startAt(Screen::ELENCO_ESERCIZI_DEBUG);
+    app.step(2);
+    auto cards = app.engine().all<ITEM_ANTEPRIMA_ELENCO_DEBUG>();
+    ASSERT_GE(cards.size(), 2u);
+    EXPECT_EQ(cards[1]->y - cards[0]->y, ELENCO_ESERCIZI_DEBUG::kPasso);
+    ITEM_ANTEPRIMA_ELENCO_DEBUG* e1 = cards[0];
+    ASSERT_EQ(e1->IdEsercizio, "1");
+    EXPECT_EQ(e1->clips(), (std::vector<std::string>{"E1_CONSIGLIO_A_en", "E1_NOME_en"}));
+    EXPECT_TRUE(cards[1]->clips().empty());
+
+    app.tap(e1->x + 60, e1->y + 40);  // the card itself
+    app.step(10);
+    EXPECT_EQ(app.screenName(), "ELENCO_ESERCIZI_DEBUG");
+    EXPECT_TRUE(app.audio().plays().empty());
+    app.tap(e1->buttonX(1) + 25, e1->buttonY() + 25);
+    ASSERT_EQ(app.audio().plays().size(), 1u);
+    EXPECT_EQ(app.audio().plays()[0].clip, "E1_NOME_en");
 }
 
 }  // namespace
