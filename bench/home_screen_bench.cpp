@@ -8,16 +8,18 @@
 namespace fortivo::bench {
 namespace {
 
-// Home online after a first workout, with the daily pictures loaded.
+// Home online after a first workout, reminders declined (the hour chooser would freeze the
+// tiles), with the daily pictures loaded.
 void open_home(ScreenApp& app) {
     app.step(5);
     global(app.engine()).NumeroAllenamenti = 1;
+    global(app.engine()).GlobalStatoNotifiche = 0;
     app.engine().gotoScreen(Screen::MAIN_HOME);
-    for (int i = 0; i < 4; ++i) {  // codes, then pictures
+    for (int i = 0; i < 10; ++i) {  // codes, then pictures
         app.step(2);
         answer_daily_tiles(app.http());
     }
-    app.step(30);
+    app.step(10);
 }
 
 // A frame of home scrolled to the daily tiles (the video at the top, the presenter further
