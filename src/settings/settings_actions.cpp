@@ -72,6 +72,10 @@ constexpr Voce kAzioni[] = {
     {"NOTIFICA_DEBUG", NOTIFICA_DEBUG},
     {"VISUAL_DEBUG_ON", VISUAL_DEBUG_ON},
     {"VISUAL_DEBUG_OFF", VISUAL_DEBUG_OFF},
+    {"TOGGLE_VISUAL_DEBUG", TOGGLE_VISUAL_DEBUG},
+    {"DEBUG_MENU_COLORATO", DEBUG_MENU_COLORATO},
+    {"DEBUG_MENU_GRIGIO", DEBUG_MENU_GRIGIO},
+    {"DEBUG_MENU_GRIGIO_CHIARO", DEBUG_MENU_GRIGIO_CHIARO},
     {"DEBUG_SETTA_PESO_ANTICO", DEBUG_SETTA_PESO_ANTICO},
 };
 }  // namespace
@@ -115,6 +119,10 @@ void NOTIFICA_DEBUG(Engine& e) {
 
 void VISUAL_DEBUG_ON(Engine& e) { global(e).VisualDebug = 1; }
 void VISUAL_DEBUG_OFF(Engine& e) { global(e).VisualDebug = 0; }
+void TOGGLE_VISUAL_DEBUG(Engine& e) { global(e).VisualDebug = global(e).VisualDebug == 1 ? 0 : 1; }
+void DEBUG_MENU_COLORATO(Engine& e) { global<SettingsGlobals>(e).GlobalQualeMenu = 1; }
+void DEBUG_MENU_GRIGIO(Engine& e) { global<SettingsGlobals>(e).GlobalQualeMenu = 2; }
+void DEBUG_MENU_GRIGIO_CHIARO(Engine& e) { global<SettingsGlobals>(e).GlobalQualeMenu = 3; }
 
 void DEBUG_SETTA_PESO_ANTICO(Engine& e) {
     constexpr double kPesoKg = 117, kLbPerKg = 2.2046;

@@ -28,6 +28,10 @@ void LISTA_NOTIFICHE(Engine& e);           // one message box per scheduled remi
 void NOTIFICA_DEBUG(Engine& e);            // one reminder two minutes after this minute
 void VISUAL_DEBUG_ON(Engine& e);
 void VISUAL_DEBUG_OFF(Engine& e);
+void TOGGLE_VISUAL_DEBUG(Engine& e);
+void DEBUG_MENU_COLORATO(Engine& e);       // GlobalQualeMenu 1
+void DEBUG_MENU_GRIGIO(Engine& e);         // 2
+void DEBUG_MENU_GRIGIO_CHIARO(Engine& e);  // 3
 void DEBUG_SETTA_PESO_ANTICO(Engine& e);   // 117 kg on 7 July of this year
 void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu);
 void DEBUG_COLORA_MENU(Engine& e, Color LocalColoreBarraMenu, Color LocalColoreScritteMenu);

@@ -5,7 +5,7 @@ namespace fortivo {
 
 // The settings part of the app's globals.
 struct SettingsGlobals {
-    int GlobalQualeMenu = 0;  // side-menu kind a developer action sets
+    int GlobalQualeMenu = 4;  // side-menu kind a developer action sets; nothing reads it
     std::string reg_id = "NOONE";
 };
 

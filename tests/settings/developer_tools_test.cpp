@@ -5,7 +5,10 @@
 
 #include "platform/ini_file.hpp"
 #include "settings/DEBUG_PULSANTI.hpp"
+#include "settings/DEBUG.hpp"
 #include "settings/DEBUG_RESETTA.hpp"
+#include "settings/settings_globals.hpp"
+#include "shell/rows/list_rows.hpp"
 #include "shell/globals.hpp"
 #include "shell/rows/ITEM_SETTING.hpp"
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
@@ -88,6 +91,36 @@ TEST(CountersEditor, EsciGoesHome) {
     ed.app.tap(288, 330);
     ed.app.step();
     EXPECT_EQ(ed.app.screenName(), "MAIN_HOME");
+}
+
+TEST(DeveloperSwitches, TheStyleSettersAndTheVisualToggleSetTheirGlobals) {
+    TestApp app(TestOptions{.startAt = Screen::MAIN_HOME});
+    SettingsGlobals& sg = global<SettingsGlobals>(app.engine());
+    EXPECT_EQ(sg.GlobalQualeMenu, 4);
+    struct Case {
+        const char* action;
+        int menu;
+    };
+    for (const Case& c : {Case{"DEBUG_MENU_COLORATO", 1}, Case{"DEBUG_MENU_GRIGIO", 2},
+                          Case{"DEBUG_MENU_GRIGIO_CHIARO", 3}}) {
+        ASSERT_TRUE(run_row_action(app.engine(), c.action, {}));
+        EXPECT_EQ(sg.GlobalQualeMenu, c.menu) << c.action;
+    }
+    ShellGlobals& g = global(app.engine());
+    g.VisualDebug = 0;
+    run_row_action(app.engine(), "TOGGLE_VISUAL_DEBUG", {});
+    EXPECT_EQ(g.VisualDebug, 1);
+    run_row_action(app.engine(), "TOGGLE_VISUAL_DEBUG", {});
+    EXPECT_EQ(g.VisualDebug, 0);
+}
+
+TEST(DeveloperSwitches, TheDiagnosticWidgetShowsTheLanguageAndTheProgramme) {
+    TestApp app(TestOptions{.startAt = Screen::MAIN_HOME});
+    global(app.engine()).GlobalLingua = "es";
+    app.engine().create<DEBUG>(0, 0);
+    app.step();
+    EXPECT_TRUE(app.canvas().drewText("ROOM: es"));
+    EXPECT_TRUE(app.canvas().drewText("GlPrCo: P5"));
 }
 
 }  // namespace
