@@ -94,6 +94,8 @@ void AudioMixerState::setGain(std::string_view clip, double gain, int fadeMs) {
     auto it = gains_.find(clip);
     if (it == gains_.end()) it = gains_.emplace(std::string(clip), Fade{}).first;
     Fade& f = it->second;
+    // Asked again on its way to the same gain, a fade keeps its pace.
+    if (fadeMs > 0 && f.target == gain) return;
     f.target = gain;
     if (fadeMs <= 0) {
         f.gain = gain;

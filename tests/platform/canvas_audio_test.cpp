@@ -155,6 +155,12 @@ TEST(Audio, GainFadeReachesTargetAtFadeTime) {
     EXPECT_EQ(audio.gain("music"), 0.0);
     audio.setGain("music", 0.5, 0);
     EXPECT_EQ(audio.gain("music"), 0.5);
+    // Asked again every frame, a fade keeps the pace it started with.
+    for (int i = 0; i < 5; ++i) {
+        audio.setGain("music", 1.0, 300);
+        audio.update(1000.0 / 30);
+    }
+    EXPECT_NEAR(audio.gain("music"), 0.5 + 0.5 * (5 * 1000.0 / 30) / 300, 1e-9);
 }
 
 // --- the SDL canvas off-screen
