@@ -2,7 +2,9 @@
 
 #include "player/BARRA_START.hpp"
 #include "player/ESECUZIONE.hpp"
+#include "player/FINALE.hpp"
 #include "player/PREPARATI.hpp"
+#include "player/RIPETI_ALLENAMENTO.hpp"
 #include "player/player.hpp"
 #include "shell/registry.hpp"
 
@@ -39,8 +41,9 @@ void register_player(AppRegistry& r) {
     r.screen(Screen::ESECUZIONE, controller<ESECUZIONE>());
     r.screen(Screen::ESECUZIONE_DX, controller<ESECUZIONE_DX>());
     r.screen(Screen::ESECUZIONE_SX, controller<ESECUZIONE_SX>());
-    // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::FINALE, Screen::RIPETI_ALLENAMENTO, Screen::POST_ALLENAMENTO}) r.screen(s);
+    r.screen(Screen::FINALE, controller<FINALE>());
+    r.screen(Screen::RIPETI_ALLENAMENTO, controller<RIPETI_ALLENAMENTO>());
+    r.screen(Screen::POST_ALLENAMENTO, controller<POST_ALLENAMENTO>());
 }
 
 }  // namespace fortivo

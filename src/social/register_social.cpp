@@ -3,6 +3,7 @@
 #include "shell/app_identity.hpp"
 #include "social/CHIEDI.hpp"
 #include "social/CONNETTI_FACEBOOK.hpp"
+#include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
 #include "social/sharing.hpp"
 #include "shell/registry.hpp"
@@ -13,10 +14,11 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::INI_FACEBOOK, controller<INI_FACEBOOK>(), ColoreApp);
     r.screen(Screen::CONNETTI_FACEBOOK, controller<CONNETTI_FACEBOOK>(), ColoreApp);
     r.screen(Screen::PROBLEMI_FACEBOOK, controller<PROBLEMI_FACEBOOK>());
+    r.screen(Screen::FRASI_DA_CONDIVIDERE, controller<FRASI_DA_CONDIVIDERE>());
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL, Screen::PRIMO_SOCIAL, Screen::PRIMA_RACCOLTA_PUNTI,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::NESSUN_COACH, Screen::FRASI_DA_CONDIVIDERE,
+                     Screen::NESSUN_COACH,
                      Screen::VOTA_APP, Screen::CRITICA, Screen::CONDIVIDI_APP,
                      Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
                      Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
