@@ -1,5 +1,6 @@
 #include "player/FINALE.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ini_file.hpp"
@@ -139,7 +140,7 @@ FINALE::Area FINALE::areaOk() const {
 }
 
 void FINALE::release(const Touch& t) {
-    if (!attivo_ || instradato_ || t.secondary) return;
+    if (!attivo_ || instradato_ || t.secondary || !row_taps_open(global(*this))) return;
     const Area a = areaOk();
     if (strictly_inside(t.x, a.x1, a.x2) && strictly_inside(t.y, a.y1, a.y2)) {
         instradato_ = true;

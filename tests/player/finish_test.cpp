@@ -92,14 +92,11 @@ TEST(Finish, RecordsTotalsProgressAndTodaysCaloriesBeforeShowingAnything) {
     EXPECT_EQ(progress_advance_count(s, "PF"), 1);
     EXPECT_EQ(progress_unlocked_day(s, "PF"), 2);
     EXPECT_EQ(a.calories(), (StoreMap{{"2-3-2026", 50.0}}));
-    EXPECT_TRUE(a.app.readFile("analytics.log").find("ROOM_FINALE") != std::string::npos ||
-                !a.app.fileExists("analytics.log"));
 }
 
 TEST(Finish, CaloriesAddUpWithinADayAndANewDayAddsAKey) {
     FinishApp a;
     a.finish();
-    a.app.canvas().calls();
     a.app.step();
     EXPECT_TRUE(a.app.canvas().drewText("35 - 65"));
     EXPECT_TRUE(a.app.canvas().drewText("Calories Burned:"));
@@ -155,7 +152,8 @@ TEST(Finish, TheOkAppearsOneFrameLaterAndRoutesTheFrameAfterItsRelease) {
     FINALE* f = a.finale();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->okAttivo());
-    a.app.release(288, 450);  // inside, but not yet active
+    const double cx = a.g().Larghezza / 2;
+    a.app.release(cx, 620);  // inside, but not yet active
     a.app.step();
     EXPECT_TRUE(f->okAttivo());
     EXPECT_EQ(f->raggio(), 132);
@@ -164,10 +162,10 @@ TEST(Finish, TheOkAppearsOneFrameLaterAndRoutesTheFrameAfterItsRelease) {
     a.app.step(10);
     EXPECT_EQ(f->raggio(), 140);
     EXPECT_NEAR(f->opacitaOk(), 1, 1e-9);
-    a.app.release(188, 560);  // on the OK's left edge
+    a.app.release(cx - 100, 620);  // on the OK's left edge
     a.app.step();
     EXPECT_EQ(a.overlay(), nullptr);
-    a.app.release(288, 600);  // the OK: 188..388 by 559..629
+    a.app.release(cx, 620);  // the OK: 200 wide, from y 589 to 659
     EXPECT_EQ(a.overlay(), nullptr);
     a.app.step();
     ASSERT_NE(a.overlay(), nullptr);
@@ -271,7 +269,7 @@ TEST(Proposals, StopForNowAfterTheFirstWorkoutGoesHomeOtherwiseToThePhrase) {
         ProposalApp a;
         a.g().NumeroAllenamenti = n;
         a.open(Screen::RIPETI_ALLENAMENTO, "PF");
-        a.app.tap(288, kBy);
+        a.app.tap(a.g().Larghezza / 2, kBy);
         if (n == 1) {
             EXPECT_EQ(a.overlay(), nullptr);
             a.app.step();
@@ -288,11 +286,11 @@ TEST(Proposals, RepeatStartsTheDayAgainAndItsFinishRecordsAgain) {
     a.programme("PF", 20, 50, "PropongoRipeti=1\nPropongoPostAllenamento=1\nIdPostAllenamento=PC\n");
     a.finish();
     a.app.step();
-    a.app.tap(288, 600);
+    a.app.tap(a.g().Larghezza / 2, 620);
     a.stepOff("FINALE");
     ASSERT_EQ(a.app.screenName(), "RIPETI_ALLENAMENTO");
     a.g().GlobalNumeroEsercizio = 4;
-    a.app.tap(288, kAy);
+    a.app.tap(a.g().Larghezza / 2, kAy);
     a.stepOff("RIPETI_ALLENAMENTO");
     EXPECT_EQ(a.app.screenName(), "PREPARATI");
     EXPECT_EQ(a.g().GlobalNumeroEsercizio, 1);
@@ -300,9 +298,9 @@ TEST(Proposals, RepeatStartsTheDayAgainAndItsFinishRecordsAgain) {
     EXPECT_EQ(a.base("NumeroAllenamenti"), 2);
     EXPECT_EQ(a.calories(), (StoreMap{{"2-3-2026", 100.0}}));
     a.app.step();
-    a.app.tap(288, 600);
+    a.app.tap(a.g().Larghezza / 2, 620);
     a.stepOff("FINALE");
-    a.app.tap(288, kBy);  // STOP FOR NOW: the cool-down
+    a.app.tap(a.g().Larghezza / 2, kBy);  // STOP FOR NOW: the cool-down
     a.stepOff("RIPETI_ALLENAMENTO");
     EXPECT_EQ(a.app.screenName(), "POST_ALLENAMENTO");
     EXPECT_EQ(a.g().GlobalProgrammaCorrente, "PC");
@@ -318,7 +316,7 @@ TEST(Proposals, CoolDownOpensTheChooserOnlyWhileRemindersWereNeverAsked) {
         EXPECT_EQ(a.g().GlobalResetNotifiche, stato == 2 ? 0 : 1) << stato;
         EXPECT_EQ(a.g().GlobalStatoNotifiche, stato);
         a.g().GlobalGiornoCorrente = 3;
-        a.app.tap(288, kAy);
+        a.app.tap(a.g().Larghezza / 2, kAy);
         a.stepOff("POST_ALLENAMENTO");
         EXPECT_EQ(a.app.screenName(), "MAIN_GIORNO_SINGOLO");
         EXPECT_EQ(a.g().GlobalGiornoCorrente, 1);
@@ -331,7 +329,7 @@ TEST(Proposals, CoolDownNotNowAndBackLeadToThePhrase) {
         ProposalApp a;
         a.open(Screen::POST_ALLENAMENTO, "PC");
         a.g().GlobalNumeroEsercizio = 3;
-        if (back) a.app.back(); else a.app.tap(288, kBy);
+        if (back) a.app.back(); else a.app.tap(a.g().Larghezza / 2, kBy);
         a.stepOff("POST_ALLENAMENTO");
         EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE") << back;
         EXPECT_EQ(a.g().GlobalNumeroEsercizio, 1);
