@@ -88,7 +88,7 @@ AllenamentoRegistrato registra_allenamento(Engine& e) {
                             info.IdPostAllenamento};
     aggiungi_calorie_oggi(e, r.Calorie);
     ini.writeReal(kInfoBase, "CalorieTotali", intero(ini, "CalorieTotali") + r.Calorie);
-    if (!ini.close()) e.log().write({"FINALE", "IMPOSTAZIONI NON SALVATE"});
+    if (!ini.close()) e.log().write({std::string(screen_name(Screen::FINALE)), "IMPOSTAZIONI NON SALVATE"});
     return r;
 }
 

@@ -6,7 +6,7 @@
 namespace fortivo {
 
 void FRASI_DA_CONDIVIDERE::create() {
-    engine().log().write({"FRASI_DA_CONDIVIDERE", "NON ANCORA", "HOME"});
+    engine().log().write({std::string(screen_name(Screen::FRASI_DA_CONDIVIDERE)), "NON ANCORA", "HOME"});
     engine().gotoScreen(number_of(Screen::MAIN_HOME));
 }
 

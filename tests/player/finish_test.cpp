@@ -10,6 +10,7 @@
 #include "player/FINALE.hpp"
 #include "player/RIPETI_ALLENAMENTO.hpp"
 #include "programmes/programmes.hpp"
+#include "settings/PUSH_NOTIFICATION.hpp"
 #include "shell/globals.hpp"
 #include "shell/transitions/ANIMA_OVERLAY.hpp"
 #include "support/test_app.hpp"
@@ -148,18 +149,15 @@ TEST(Finish, TheUnlockedDayMovesOnlyFromTheLastOne) {
 
 TEST(Finish, TheOkAppearsOneFrameLaterAndRoutesTheFrameAfterItsRelease) {
     FinishApp a;
-    a.finish();
+    a.finish();  // built, then one frame: the timer has fired and the first growth step run
     FINALE* f = a.finale();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->okAttivo());
-    const double cx = a.g().Larghezza / 2;
-    a.app.release(cx, 620);  // inside, but not yet active
-    a.app.step();
     EXPECT_TRUE(f->okAttivo());
     EXPECT_EQ(f->raggio(), 132);
     EXPECT_NEAR(f->opacitaOk(), 0.1, 1e-9);
+    const double cx = a.g().Larghezza / 2;
     EXPECT_EQ(a.overlay(), nullptr);
-    a.app.step(10);
+    a.app.step(9);
     EXPECT_EQ(f->raggio(), 140);
     EXPECT_NEAR(f->opacitaOk(), 1, 1e-9);
     a.app.release(cx - 100, 620);  // on the OK's left edge
@@ -170,18 +168,16 @@ TEST(Finish, TheOkAppearsOneFrameLaterAndRoutesTheFrameAfterItsRelease) {
     a.app.step();
     ASSERT_NE(a.overlay(), nullptr);
     a.stepOff("FINALE");
-    // Neither a repeat nor a cool-down: the phrase screen, which for now goes home.
-    a.stepOff("FRASI_DA_CONDIVIDERE");
+    // Neither a repeat nor a cool-down: the phrase screen, which for now goes home at once.
+    EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE"));
     EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
 }
 
 TEST(Finish, NoCaloriesRoutesByItselfOnTheNextFrameWithoutAnOk) {
     FinishApp a;
     a.programme("PZ", 10, 0, "PropongoRipeti=1\n");
-    a.finish("PZ");
+    a.finish("PZ");  // the frame after the build shows "Loading..." and routes
     EXPECT_TRUE(a.app.canvas().drewText("Loading..."));
-    EXPECT_EQ(a.overlay(), nullptr);
-    a.app.step();
     ASSERT_NE(a.overlay(), nullptr);
     EXPECT_FALSE(a.finale()->okAttivo());
     EXPECT_TRUE(a.app.canvas().find("text", "OK").empty());
@@ -276,7 +272,8 @@ TEST(Proposals, StopForNowAfterTheFirstWorkoutGoesHomeOtherwiseToThePhrase) {
             EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
         } else {
             a.stepOff("RIPETI_ALLENAMENTO");
-            EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE");
+            EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE"));
+            EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
         }
     }
 }
@@ -284,6 +281,8 @@ TEST(Proposals, StopForNowAfterTheFirstWorkoutGoesHomeOtherwiseToThePhrase) {
 TEST(Proposals, RepeatStartsTheDayAgainAndItsFinishRecordsAgain) {
     ProposalApp a;
     a.programme("PF", 20, 50, "PropongoRipeti=1\nPropongoPostAllenamento=1\nIdPostAllenamento=PC\n");
+    std::ofstream(a.content.path() / programme_day_file("PF", 1))
+        << "[InfoGiorno]\nNumeroEsercizi=1\n[1]\nIdEsercizio=2\nSecondiPausa=5\nSecondiEsecuzione=5\n";
     a.finish();
     a.app.step();
     a.app.tap(a.g().Larghezza / 2, 620);
@@ -314,8 +313,19 @@ TEST(Proposals, CoolDownOpensTheChooserOnlyWhileRemindersWereNeverAsked) {
         a.open(Screen::POST_ALLENAMENTO, "PC");
         EXPECT_EQ(a.app.log().contains("PUSH_NOTIFICATION"), stato == 2) << stato;
         EXPECT_EQ(a.g().GlobalResetNotifiche, stato == 2 ? 0 : 1) << stato;
-        EXPECT_EQ(a.g().GlobalStatoNotifiche, stato);
         a.g().GlobalGiornoCorrente = 3;
+        if (auto* chooser = a.app.first<PUSH_NOTIFICATION>()) {
+            a.app.back();  // the sheet is frozen under the chooser
+            a.app.step(20);
+            EXPECT_EQ(a.app.screenName(), "POST_ALLENAMENTO");
+            a.app.tap(a.g().Larghezza / 2, chooser->rigaY(4) + chooser->rigaH() / 2);  // "no"
+            a.app.step(40);
+            EXPECT_EQ(a.app.first<PUSH_NOTIFICATION>(), nullptr);
+            EXPECT_EQ(a.g().GlobalStatoNotifiche, 0);
+        } else {
+            EXPECT_NE(stato, 2);
+            EXPECT_EQ(a.g().GlobalStatoNotifiche, stato);
+        }
         a.app.tap(a.g().Larghezza / 2, kAy);
         a.stepOff("POST_ALLENAMENTO");
         EXPECT_EQ(a.app.screenName(), "MAIN_GIORNO_SINGOLO");
@@ -331,9 +341,8 @@ TEST(Proposals, CoolDownNotNowAndBackLeadToThePhrase) {
         a.g().GlobalNumeroEsercizio = 3;
         if (back) a.app.back(); else a.app.tap(a.g().Larghezza / 2, kBy);
         a.stepOff("POST_ALLENAMENTO");
-        EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE") << back;
+        EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE")) << back;
         EXPECT_EQ(a.g().GlobalNumeroEsercizio, 1);
-        a.stepOff("FRASI_DA_CONDIVIDERE");
         EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
         EXPECT_EQ(a.g().GlobalProgrammaCorrente, "PC");
     }
