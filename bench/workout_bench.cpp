@@ -4,10 +4,12 @@
 #include <chrono>
 
 #include "app/globals.hpp"
+#include "platform/protected_store.hpp"
 #include "player/countdowns.hpp"
 #include "player/fase.hpp"
 #include "shell/screen_ids.hpp"
 #include "support/bench_app.hpp"
+#include "tracking/grafici.hpp"
 
 namespace fortivo {
 namespace {
@@ -92,6 +94,34 @@ void BM_ExecutionEndHeaviestFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExecutionEndHeaviestFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The frame on which the finish is built: the main settings file read and written with the
+// totals and the programme's progress, and a calorie history of a year loaded, changed and
+// saved whole through the protected store.
+void BM_FinishCreationFrame(benchmark::State& state) {
+    bench::ScreenApp app;
+    app.step(60);
+    Engine& e = app.engine();
+    const DateTime oggi = e.services().clock->now();
+    StoreMap kcal;
+    for (int n = 1; n <= 365; ++n) kcal[chiave_indietro(oggi, n)] = 100.0 + (n * 13) % 250;
+    ProtectedStore(app.dataDir()).save(app_global(e).NomeFileTrackCalorie, kcal);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Globals& g = app_global(e);
+        g.GlobalProgrammaCorrente = "P5";
+        g.GlobalGiornoCorrente = 1;
+        g.GlobalElementoCorrente = 1;
+        e.gotoScreen(Screen::FINALE);
+        state.ResumeTiming();
+        e.frame();
+        state.PauseTiming();
+        e.gotoScreen(Screen::MAIN_GIORNO_SINGOLO);
+        app.step(2);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FinishCreationFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fortivo
