@@ -1,11 +1,9 @@
 #include "SETTING.hpp"
 
-#include <sstream>
-
 #include "consent/consent.hpp"
+#include "home/MAIN_HOME.hpp"
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
-#include "platform/settings.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
@@ -47,19 +45,10 @@ constexpr Letto kLetti[] = {
 const char* const kIdentita[] = {"email",    "FACEBOOK_id", "first_name", "last_name",
                                  "gender",   "hometown",    "birthday",   "location"};
 
-std::string trimmed(const std::string& s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return "";
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
 }  // namespace
 
-bool developer_email(const std::string& email) {
-    std::stringstream list(setting("DeveloperMailAddresses", "developer@quorbel.example"));
-    for (std::string a; std::getline(list, a, ',');)
-        if (!trimmed(a).empty() && trimmed(a) == email) return true;
-    return false;
-}
+// The developer accounts are those of home's developer switch.
+bool developer_email(const std::string& email) { return developer_mail(email); }
 
 std::string SETTING::value(const std::string& key) const {
     auto it = valori_.find(key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "consent/consent_test_support.hpp"
 #include "platform/ini_file.hpp"
 #include "settings/CAMBIA_LINGUA.hpp"
 #include "settings/SETTING.hpp"
@@ -170,6 +171,7 @@ TEST(SettingScreen, CloseReturnsToTheOpenerUnlessTheScreenRestarted) {
 }
 
 TEST(SettingScreen, DeveloperDisplayRowsGoHomeAndTheLockFollowsTheEmail) {
+    test::ScopedEnv developers("FORTIVO_DEVELOPER_MAIL_ADDRESSES", "developer@quorbel.example");
     Settings st({}, 0, Screen::MAIN_ARTICOLI, [](TestApp& a) {
         IniFile ini(a.dataDir() / "Data_1.ini");
         ini.writeString("InfoBase", "email", "developer@quorbel.example");
