@@ -9,11 +9,12 @@
 namespace {
 
 const char* kUsage =
-    "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE]\n"
+    "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE] [--pictures DIR]\n"
     "         [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n"
     "Serves the social accounts, logins and profiles on 127.0.0.1 (port 8789 unless given;\n"
     "0 takes a free one) from an SQLite file (default fortivo_social.db); --seed adds the\n"
-    "accounts and friendships of a seed file (servers/social/seed.json for development).\n";
+    "accounts and friendships of a seed file (servers/social/seed.json for development);\n"
+    "--pictures holds the public profile pictures as <user id>.png or <user id>.svg.\n";
 
 int usage(const std::string& why) {
     std::cerr << "fortivo_social_server: " << why << "\n" << kUsage;
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             o.database = v;
         } else if (a == "--seed") {
             o.seed = v;
+        } else if (a == "--pictures") {
+            o.pictures = v;
         } else if (a == "--fixed-status") {
             if (!to_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
                 return usage("bad status " + v);

@@ -3,6 +3,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -79,6 +80,16 @@ struct SocialServer::Impl {
     HttpSideReply login(const std::string& body);
     HttpSideReply me(const Login& who, const std::string& query);
     HttpSideReply myFriends(const Login& who);
+
+    std::vector<std::vector<std::string>> rows(const std::string& sql,
+                                               const std::vector<std::string>& values);
+    std::string name(const std::string& id);
+    bool related(const std::string& a, const std::string& b);
+    HttpSideReply sendRequests(const Login& who, const std::string& body);
+    HttpSideReply myRequests(const Login& who);
+    HttpSideReply deleteRequest(const Login& who, const std::string& id);
+    HttpSideReply userName(const Login& who, const std::string& id);
+    HttpSideReply picture(const std::string& path);
 };
 
 bool SocialServer::Impl::run(const std::string& sql, const std::vector<std::string>& values) {
@@ -107,7 +118,10 @@ bool SocialServer::Impl::openDatabase() {
         "last_name TEXT, gender TEXT, hometown TEXT, birthday TEXT, location TEXT, "
         "password_hash TEXT NOT NULL, login_outcome TEXT NOT NULL DEFAULT 'authorised');"
         "CREATE TABLE IF NOT EXISTS friendships (a TEXT NOT NULL, b TEXT NOT NULL, "
-        "PRIMARY KEY (a, b));";
+        "PRIMARY KEY (a, b));"
+        "CREATE TABLE IF NOT EXISTS dialogs (n INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT);"
+        "CREATE TABLE IF NOT EXISTS app_requests (id TEXT PRIMARY KEY, sender TEXT NOT NULL, "
+        "recipient TEXT NOT NULL, data TEXT, message TEXT, title TEXT);";
     return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -267,15 +281,140 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
         for (const auto& [k, v] : form_decode(r.body))
             if (k == "account") account = v;
     }
-    record.push_back({r.method, path, path == "/login" ? "" : query, account});
+    record.push_back({r.method, path, path == "/login" ? "" : query, account, ""});
 
     if (drop) return HttpSideReply{0, "", "text/plain", true};
     if (const int s = fixedStatus.load(); s != 0) return json_reply(s, {{"error", "fixed status"}});
     if (r.method == "POST" && path == "/login") return login(r.body);
+    if (r.method == "GET" && path.starts_with("/public/") && path.ends_with("/picture"))
+        return picture(path);
     if (!who) return json_reply(401, {{"error", "login required"}});
     if (r.method == "GET" && path == "/me") return me(*who, query);
     if (r.method == "GET" && path == "/me/friends") return myFriends(*who);
+    if (r.method == "POST" && path == "/apprequests") return sendRequests(*who, r.body);
+    if (r.method == "GET" && path == "/me/apprequests") return myRequests(*who);
+    const std::string id = path.substr(1);
+    if (r.method == "DELETE" && social_request_id(id)) return deleteRequest(*who, id);
+    if (r.method == "GET" && social_user_id(id)) return userName(*who, id);
     return json_reply(404, {{"error", "not found"}});
+}
+
+std::vector<std::vector<std::string>> SocialServer::Impl::rows(
+    const std::string& sql, const std::vector<std::string>& values) {
+    std::vector<std::vector<std::string>> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return out;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(st, static_cast<int>(i + 1), values[i].data(),
+                          static_cast<int>(values[i].size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        auto& row = out.emplace_back();
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+std::string SocialServer::Impl::name(const std::string& id) {
+    auto a = account(id);
+    if (!a) return {};
+    return trim((*a)["first_name"] + " " + (*a)["last_name"]);
+}
+
+// Friends, or a request between them either way.
+bool SocialServer::Impl::related(const std::string& a, const std::string& b) {
+    return !rows("SELECT 1 FROM friendships WHERE a = ? AND b = ?", {a, b}).empty() ||
+           !rows("SELECT 1 FROM app_requests WHERE (sender = ? AND recipient = ?) OR "
+                 "(sender = ? AND recipient = ?)",
+                 {a, b, b, a})
+                .empty();
+}
+
+// The app-requests dialog: "to" is split at ",", empty pieces skipped; only friends of the
+// sender get a request, the others are recorded as refused.
+HttpSideReply SocialServer::Impl::sendRequests(const Login& who, const std::string& body) {
+    std::map<std::string, std::string> f;
+    for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
+    std::vector<std::string> to;
+    std::string refused;
+    std::stringstream list(f["to"]);
+    for (std::string id; std::getline(list, id, ',');) {
+        if (id.empty()) continue;
+        const bool isFriend =
+            social_user_id(id) &&
+            !rows("SELECT 1 FROM friendships WHERE a = ? AND b = ?", {who.account, id}).empty();
+        if (!isFriend) refused += id + ",";
+        else if (std::find(to.begin(), to.end(), id) == to.end()) to.push_back(id);
+    }
+    record.back().refused = refused;
+    if (to.empty()) return json_reply(400, {{"error", "no recipient"}});
+    if (!run("INSERT INTO dialogs (sender) VALUES (?)", {who.account}))
+        return json_reply(500, {{"error", "not stored"}});
+    const std::string n = std::to_string(sqlite3_last_insert_rowid(db));
+    json ids = json::array();
+    for (const std::string& id : to) {
+        const std::string rid = n + "_" + id;
+        run("INSERT INTO app_requests (id, sender, recipient, data, message, title) VALUES "
+            "(?, ?, ?, ?, ?, ?)",
+            {rid, who.account, id, f["data"], f["message"], f["title"]});
+        ids.push_back(id);
+    }
+    return json_reply(200, {{"request", n}, {"to", ids}});
+}
+
+HttpSideReply SocialServer::Impl::myRequests(const Login& who) {
+    json data = json::array();
+    for (const auto& r : rows("SELECT id, sender, message, data FROM app_requests WHERE "
+                              "recipient = ? ORDER BY rowid",
+                              {who.account}))
+        data.push_back({{"id", r[0]},
+                        {"from", {{"name", name(r[1])}, {"id", r[1]}}},
+                        {"message", r[2]},
+                        {"data", r[3]}});
+    return json_reply(200, {{"data", data}});
+}
+
+HttpSideReply SocialServer::Impl::deleteRequest(const Login& who, const std::string& id) {
+    const auto r = rows("SELECT recipient FROM app_requests WHERE id = ?", {id});
+    if (r.empty()) return json_reply(404, {{"error", "not found"}});
+    if (r[0][0] != who.account) return json_reply(403, {{"error", "not the recipient"}});
+    run("DELETE FROM app_requests WHERE id = ?", {id});
+    return json_reply(200, {{"success", true}});
+}
+
+HttpSideReply SocialServer::Impl::userName(const Login& who, const std::string& id) {
+    if (!account(id) || (id != who.account && !related(who.account, id)))
+        return json_reply(404, {{"error", "not found"}});
+    return json_reply(200, {{"id", id}, {"name", name(id)}});
+}
+
+// public/<id>/picture: the id only as digits, the file only from the pictures folder; anything
+// else gets the placeholder.
+HttpSideReply SocialServer::Impl::picture(const std::string& path) {
+    const std::string id = path.substr(8, path.size() - 8 - 8);
+    if (social_user_id(id) && !options.pictures.empty()) {
+        for (const char* ext : {".png", ".svg"}) {
+            std::ifstream in(options.pictures + "/" + id + ext, std::ios::binary);
+            if (!in) continue;
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            HttpSideReply r;
+            r.text = bytes.str();
+            r.contentType = std::string(ext) == ".png" ? "image/png" : "image/svg+xml";
+            return r;
+        }
+    }
+    HttpSideReply r;
+    r.contentType = "image/svg+xml";
+    r.text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" "
+        "viewBox=\"0 0 100 100\"><rect width=\"100\" height=\"100\" fill=\"#c8ccd2\"/>"
+        "<circle cx=\"50\" cy=\"38\" r=\"18\" fill=\"#f4f5f7\"/>"
+        "<path d=\"M18 92c4-20 18-30 32-30s28 10 32 30z\" fill=\"#f4f5f7\"/></svg>";
+    return r;
 }
 
 SocialServer::SocialServer(SocialServerOptions options) : impl_(std::make_unique<Impl>()) {

@@ -13,6 +13,8 @@ struct SocialServerOptions {
     std::string seed;                            // a JSON file of accounts and friendships
     // Grants the hometown, birthday and location fields, which no login permission covers.
     bool grantAllFields = false;
+    // Folder of the public profile pictures, <user id>.png or <user id>.svg.
+    std::string pictures;
     // Test options: answer every request with this status (0: off), wait before handling,
     // or drop the connection without an answer.
     int fixedStatus = 0;
@@ -25,6 +27,8 @@ struct SocialServerOptions {
 // token; every other request carries it in the X-Fortivo-Token header, and the acting account
 // is taken from the token alone. `me` answers only the fields asked and covered by the login's
 // permissions: public_profile covers id, names and gender, email the e-mail.
+// App requests go only from the token's account to its friends, and only their recipient
+// may delete them; public pictures need no token.
 class SocialServer {
 public:
     static constexpr int kDefaultPort = 8789;
@@ -52,6 +56,7 @@ public:
     // Every request handled, without tokens or passwords.
     struct Recorded {
         std::string method, path, query, account;
+        std::string refused;  // app-request recipients turned away, each followed by ","
     };
     std::vector<Recorded> requests() const;
 

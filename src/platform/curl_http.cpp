@@ -195,6 +195,8 @@ void CurlHttp::start(const HttpRequest& request) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
+    if (request.method == HttpRequest::Method::Delete)
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
     if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     configure(*t);
     if (curl_multi_add_handle(multi_, e) != CURLM_OK) {

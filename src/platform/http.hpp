@@ -8,7 +8,7 @@
 namespace fortivo {
 
 struct HttpRequest {
-    enum class Method { Get, GetToFile, Post };
+    enum class Method { Get, GetToFile, Post, Delete };
     RequestId id = 0;
     Method method = Method::Get;
     std::string url;

@@ -110,9 +110,9 @@ public:
     virtual void graphRequest(RequestId id, const std::string& path, const std::string& method,
                               const FormFields& params) = 0;
     virtual void poll(std::vector<AsyncReply>& out) = 0;
-    // The app-requests dialog; its outcome is not reported.
-    virtual void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
-                                const std::string& data) = 0;
+    // The app-requests dialog with its parameters (to, data, message, frictionless, title);
+    // its outcome is not reported.
+    virtual void sendAppRequest(const FormFields& params) = 0;
     virtual void deleteRequest(const std::string& requestId) = 0;
     // The feed dialog with its keys in order; its outcome is not reported.
     virtual void feedDialog(const FormFields& post) = 0;

@@ -32,11 +32,15 @@ ServerSocialNetwork::Config ServerSocialNetwork::fromSettings() {
     if (!c.base.empty() && c.base.back() != '/') c.base += '/';
     c.account = setting("SocialAccount", "");
     c.password = setting("SocialPassword", "");
+    c.pictures = setting("SocialPictureEndpoint", c.base + "public/");
+    if (!c.pictures.empty() && c.pictures.back() != '/') c.pictures += '/';
     return c;
 }
 
 ServerSocialNetwork::ServerSocialNetwork(Config config, std::unique_ptr<Http> http, Log& log)
-    : config_(std::move(config)), http_(std::move(http)), log_(log) {}
+    : config_(std::move(config)), http_(std::move(http)), log_(log) {
+    if (config_.pictures.empty()) config_.pictures = config_.base + "public/";
+}
 
 // Without an account the login fails at once; a login in flight reads "OPENING".
 void ServerSocialNetwork::login(const std::vector<std::string>& permissions) {
@@ -66,12 +70,14 @@ void ServerSocialNetwork::logout() {
 
 void ServerSocialNetwork::graphRequest(RequestId id, const std::string& path,
                                        const std::string& method, const FormFields& params) {
-    if (token_.empty() || method != "GET" || !social_path_allowed(path)) {
+    const bool remove = method == "DELETE" && social_request_id(path);
+    if (token_.empty() || (method != "GET" && !remove) || !social_path_allowed(path)) {
         ready_.push_back(failed(id));
         return;
     }
     HttpRequest r;
     r.id = nextId_++;
+    if (remove) r.method = HttpRequest::Method::Delete;
     r.url = config_.base + path + (params.empty() ? "" : "?" + form_encode(params));
     r.headers = {kTokenHeader + token_};
     r.timeoutMs = config_.timeoutMs;
@@ -120,13 +126,30 @@ void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
     ready_.clear();
 }
 
-void ServerSocialNetwork::sendAppRequest(const std::vector<std::string>& to, const std::string&,
-                                         const std::string&) {
-    log_.write({"SOCIAL", "APP REQUESTS DIALOG", std::to_string(to.size())});
+// Sent at once, as the network's frictionless dialog would; the reply is not read.
+void ServerSocialNetwork::sendAppRequest(const FormFields& params) {
+    log_.write({"SOCIAL", "APP REQUESTS DIALOG"});
+    if (token_.empty()) return;
+    HttpRequest r;
+    r.id = nextId_++;
+    r.method = HttpRequest::Method::Post;
+    r.url = config_.base + "apprequests";
+    r.body = form_encode(params);
+    r.headers = {kTokenHeader + token_};
+    r.timeoutMs = config_.timeoutMs;
+    http_->start(r);
 }
 
 void ServerSocialNetwork::deleteRequest(const std::string& requestId) {
-    if (social_request_id(requestId)) log_.write({"SOCIAL", "DELETE REQUEST", requestId});
+    if (token_.empty() || !social_request_id(requestId)) return;
+    log_.write({"SOCIAL", "DELETE REQUEST", requestId});
+    HttpRequest r;
+    r.id = nextId_++;
+    r.method = HttpRequest::Method::Delete;
+    r.url = config_.base + requestId;
+    r.headers = {kTokenHeader + token_};
+    r.timeoutMs = config_.timeoutMs;
+    http_->start(r);
 }
 
 void ServerSocialNetwork::feedDialog(const FormFields& post) {
@@ -139,7 +162,7 @@ void ServerSocialNetwork::inviteDialog(const std::string&, const std::string&, c
 }
 
 std::string ServerSocialNetwork::profilePictureUrl(const std::string& userId) const {
-    return social_user_id(userId) ? config_.base + userId + "/picture" : std::string();
+    return social_user_id(userId) ? config_.pictures + userId + "/picture" : std::string();
 }
 
 }  // namespace fortivo

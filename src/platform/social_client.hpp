@@ -17,6 +17,7 @@ public:
         std::string base;      // SocialServerBaseAddress, ending in "/"
         std::string account;   // SocialAccount
         std::string password;  // SocialPassword; never logged
+        std::string pictures;  // SocialPictureEndpoint: "<user id>/picture" follows it
         int timeoutMs = 20000;
     };
     // The settings SocialServerBaseAddress, SocialAccount and SocialPassword.
@@ -31,8 +32,7 @@ public:
     void graphRequest(RequestId id, const std::string& path, const std::string& method,
                       const FormFields& params) override;
     void poll(std::vector<AsyncReply>& out) override;
-    void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
-                        const std::string& data) override;
+    void sendAppRequest(const FormFields& params) override;
     void deleteRequest(const std::string& requestId) override;
     void feedDialog(const FormFields& post) override;
     void inviteDialog(const std::string& title, const std::string& message,

@@ -192,7 +192,7 @@ TEST_F(SocialLoopback, EveryRequestButTheLoginNeedsAValidToken) {
     EXPECT_EQ(nlohmann::json::parse(me->body), nlohmann::json({{"id", "10001"}, {"first_name", "Ada"}}));
     auto friends = cli.Get("/me/friends", {{"X-Fortivo-Token", token}});
     EXPECT_EQ(nlohmann::json::parse(friends->body)["data"].size(), 0u);  // no user_friends
-    EXPECT_EQ(cli.Get("/10002", {{"X-Fortivo-Token", token}})->status, 404);
+    EXPECT_EQ(cli.Get("/10009", {{"X-Fortivo-Token", token}})->status, 404);
     server_->setFixedStatus(500);
     EXPECT_EQ(cli.Get("/me", {{"X-Fortivo-Token", token}})->status, 500);
 }

@@ -77,11 +77,9 @@ void FakeSocialNetwork::poll(std::vector<AsyncReply>& out) {
     queued_.clear();
 }
 
-void FakeSocialNetwork::sendAppRequest(const std::vector<std::string>& to,
-                                       const std::string& message, const std::string& data) {
-    std::string joined;
-    for (const auto& t : to) joined += (joined.empty() ? "" : ",") + t;
-    calls.push_back({"request", joined, message, data});
+void FakeSocialNetwork::sendAppRequest(const FormFields& params) {
+    std::map<std::string, std::string> p(params.begin(), params.end());
+    calls.push_back({"request", p["to"], p["message"], p["data"]});
 }
 
 void FakeSocialNetwork::deleteRequest(const std::string& requestId) {

@@ -87,8 +87,7 @@ public:
     void graphRequest(RequestId id, const std::string& path, const std::string& method,
                       const FormFields& params) override;
     void poll(std::vector<AsyncReply>& out) override;
-    void sendAppRequest(const std::vector<std::string>& to, const std::string& message,
-                        const std::string& data) override;
+    void sendAppRequest(const FormFields& params) override;
     void deleteRequest(const std::string& requestId) override;
     void feedDialog(const FormFields& post) override;
     void inviteDialog(const std::string& title, const std::string& message,
