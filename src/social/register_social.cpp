@@ -5,6 +5,7 @@
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
+#include "social/coach_prompts.hpp"
 #include "social/sharing.hpp"
 #include "shell/registry.hpp"
 
@@ -15,10 +16,12 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::CONNETTI_FACEBOOK, controller<CONNETTI_FACEBOOK>(), ColoreApp);
     r.screen(Screen::PROBLEMI_FACEBOOK, controller<PROBLEMI_FACEBOOK>());
     r.screen(Screen::FRASI_DA_CONDIVIDERE, controller<FRASI_DA_CONDIVIDERE>());
+    r.screen(Screen::PRIMO_SOCIAL, controller<PRIMO_SOCIAL>());
+    r.screen(Screen::NESSUN_COACH, controller<NESSUN_COACH>());
+    r.screen(Screen::PRIMA_RACCOLTA_PUNTI, controller<PRIMA_RACCOLTA_PUNTI>());
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::MAIN_SOCIAL, Screen::PRIMO_SOCIAL, Screen::PRIMA_RACCOLTA_PUNTI,
+    for (Screen s : {Screen::MAIN_SOCIAL,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::NESSUN_COACH,
                      Screen::VOTA_APP, Screen::CRITICA, Screen::CONDIVIDI_APP,
                      Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
                      Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
