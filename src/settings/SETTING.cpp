@@ -47,9 +47,6 @@ const char* const kIdentita[] = {"email",    "FACEBOOK_id", "first_name", "last_
 
 }  // namespace
 
-// The developer accounts are those of home's developer switch.
-bool developer_email(const std::string& email) { return developer_mail(email); }
-
 std::string SETTING::value(const std::string& key) const {
     auto it = valori_.find(key);
     return it == valori_.end() ? "" : it->second;
@@ -85,7 +82,7 @@ void SETTING_LISTA(SETTING& s) {
     const TxtSetting& t = s.txt_;
     const double W = g.GlobalOverlayW - 110;
 
-    if (developer_email(s.value("email"))) g.GlobalDebug = 1;
+    if (developer_mail(s.value("email"))) g.GlobalDebug = 1;
 
     const auto stato = [](ITEM_SETTING* r, bool on, const char* seOn, const char* seOff) {
         r->IconaDestra = on ? kIconaOn : kIconaOff;

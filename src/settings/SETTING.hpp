@@ -32,7 +32,4 @@ private:
 // Builds the settings rows into the screen and fits its height.
 void SETTING_LISTA(SETTING& s);
 
-// The developer e-mail addresses (a setting of the build, comma-separated).
-bool developer_email(const std::string& email);
-
 }  // namespace fortivo

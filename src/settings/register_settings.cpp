@@ -6,6 +6,7 @@
 #include "settings/DEBUG_RESETTA.hpp"
 #include "settings/ELENCO_ESERCIZI_DEBUG.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/NOTIFICHE_PUSH_REMOTE_LANDING.hpp"
 #include "settings/PUSH_NOTIFICATION.hpp"
 #include "settings/reminders.hpp"
 #include "settings/SETTING.hpp"
@@ -24,8 +25,9 @@ void register_settings(AppRegistry& r) {
     r.screen(Screen::DEBUG_RESETTA, controller<DEBUG_RESETTA>());
     r.screen(Screen::TESTA_SUONI, controller<TESTA_SUONI>());
     r.screen(Screen::ELENCO_ESERCIZI_DEBUG, controller<ELENCO_ESERCIZI_DEBUG>());
-    // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::DEBUG_TOTALE, Screen::NOTIFICHE_PUSH_REMOTE_LANDING}) r.screen(s);
+    r.screen(Screen::NOTIFICHE_PUSH_REMOTE_LANDING, controller<NOTIFICHE_PUSH_REMOTE_LANDING>());
+    // Not built yet: the screen exists and shows nothing.
+    r.screen(Screen::DEBUG_TOTALE);
     register_settings_actions(r);
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
     r.reminderChooser = controller<PUSH_NOTIFICATION>();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/ini_file.hpp"
+#include "home/daily_tiles.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
+#include "settings/NOTIFICHE_PUSH_REMOTE_LANDING.hpp"
 #include "settings/settings_globals.hpp"
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
@@ -94,6 +96,32 @@ TEST_F(PushListener, SurvivesScreenChanges) {
     app.engine().gotoScreen("TIPS");
     app.step();
     EXPECT_EQ(app.engine().count<NOTIFICHE_PUSH_REMOTE>(), 1);
+}
+
+TEST(PushLanding, ThePresentersTileOnlineAndNotInSpanishElseTheGreyStripWithItsShadow) {
+    struct Case {
+        const char* lingua;
+        bool online;
+        bool tile;
+    };
+    for (const Case& c : {Case{"en", true, true}, Case{"es", true, false}, Case{"it", false, false}}) {
+        test::TestApp app(test::TestOptions{.online = c.online, .startApp = false});
+        global(app.engine()).GlobalLingua = c.lingua;
+        app.startAt(Screen::NOTIFICHE_PUSH_REMOTE_LANDING);
+        app.step();
+        auto* l = app.first<NOTIFICHE_PUSH_REMOTE_LANDING>();
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(app.engine().exists<ITEM_VIDEO_ZANTEO_DEL_GIORNO>(), c.tile) << c.lingua;
+        EXPECT_EQ(l->QuiY, c.tile ? 175 + 220 : 175) << c.lingua;
+        EXPECT_EQ(l->TitoloStanza, std::string(c.lingua) == "es"   ? "Consejos"
+                                   : std::string(c.lingua) == "it" ? "Consigli"
+                                                                   : "Tips");
+        // The shadow's first line lies right under the column.
+        bool ombra = false;
+        for (const auto& r : app.canvas().find("rect"))
+            ombra |= r.y == l->QuiY && r.y2 == l->QuiY + 1 && r.alpha == 0.3;
+        EXPECT_TRUE(ombra) << c.lingua;
+    }
 }
 
 }  // namespace
