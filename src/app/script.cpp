@@ -13,6 +13,8 @@ namespace {
 const std::map<std::string, int> kNumeric = {
     {"wait", 1}, {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2}, {"drag", 5}, {"back", 0}};
 const char* const kWorded[] = {"shot", "net", "goto", "expect-room"};
+// wait-room NAME N: frames until the screen is NAME, at most N (a road through the servers).
+constexpr const char* kWaitRoom = "wait-room";
 // Frame counts are run by an int loop; points are canvas units, far beyond any screen is an error.
 constexpr long long kMostFrames = std::numeric_limits<int>::max();
 constexpr double kFarthest = 1e6;
@@ -61,7 +63,14 @@ ScriptParse parse_script(const std::string& text) {
             out.commands.clear();
             return out;
         };
-        if (auto it = kNumeric.find(c.name); it != kNumeric.end()) {
+        if (c.name == kWaitRoom) {
+            double most = 0;
+            if (args.size() != 2 || !whole_frames(args[1], 1, most))
+                return bad("wait-room takes a screen and a whole number of frames from 1 to " +
+                           std::to_string(kMostFrames));
+            c.text = args[0];
+            c.numbers.push_back(most);
+        } else if (auto it = kNumeric.find(c.name); it != kNumeric.end()) {
             if (static_cast<int>(args.size()) != it->second)
                 return bad(c.name + " takes " + std::to_string(it->second) + " numbers");
             for (std::size_t i = 0; i < args.size(); ++i) {
@@ -105,7 +114,7 @@ int ScriptRunner::stopped(std::span<const ScriptCommand> rest, int line) {
     engine_.log().write(
         {"SCRIPT", ended ? "APP ENDED" : "FRAME LIMIT REACHED", "LINE " + std::to_string(line)});
     for (const auto& c : rest) {
-        if (c.name != "expect-room" && c.name != "shot") continue;
+        if (c.name != "expect-room" && c.name != "wait-room" && c.name != "shot") continue;
         failure_ = "script line " + std::to_string(c.line) + ": " + c.name + " " + c.text +
                    " did not run: " + why + " at line " + std::to_string(line);
         return 3;
@@ -123,6 +132,10 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         const auto& n = c.numbers;
         double x = n.size() > 0 ? n[0] : 0, y = n.size() > 1 ? n[1] : 0;
         if (n.size() >= 2) engine_.displayMapping().toDisplay(x, y);
+        const auto onScreen = [&] {
+            const ScreenDef& cur = engine_.current();
+            return cur.name == c.text || std::to_string(cur.number) == c.text;
+        };
         if (c.name == "wait") {
             for (int f = 0; f < static_cast<int>(n[0]); ++f)
                 if (!frame()) return cut();
@@ -168,11 +181,13 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
             }
             engine_.gotoScreen(number);
             if (!frame()) return cut();
-        } else if (c.name == "expect-room") {
-            const ScreenDef& cur = engine_.current();
-            if (cur.name != c.text && std::to_string(cur.number) != c.text) {
+        } else if (c.name == "expect-room" || c.name == kWaitRoom) {
+            if (c.name == kWaitRoom)
+                for (int f = 0; f < static_cast<int>(n[0]) && !onScreen(); ++f)
+                    if (!frame()) return cut();
+            if (!onScreen()) {
                 failure_ = "script line " + std::to_string(c.line) + ": expected screen " + c.text +
-                           ", the screen is " + cur.name;
+                           ", the screen is " + engine_.current().name;
                 return 3;
             }
         }

@@ -73,6 +73,8 @@ goto USCITA\nwait 20\nback\nshot after\n||3|shot after did not run: the app ende
 wait 30\ntap 288 750\nwait 9\nexpect-room NESSUNA_CONNESSIONE\n||3|SCRIPT >>> APP ENDED >>> LINE 2
 goto USCITA\nwait 20\nback\nwait 5\n||0|SCRIPT >>> APP ENDED >>> LINE 3
 wait 10\nexpect-room INI\n|--frames 5|3|expect-room INI did not run: the frame limit was reached at line 1
+wait-room NESSUNA_CONNESSIONE 300\nshot off\n||0|ROOM >>> NESSUNA_CONNESSIONE
+wait-room MAIN_HOME 5\n||3|expected screen MAIN_HOME, the screen is INI
 shot early\nwait 1\n||0|SCREENSHOT >>> NOT WRITTEN >>> early >>> NO FRAME DRAWN YET
 goto USCITA\nwait 20\ntap 200 719\nwait 3\n||0|LINK >>> OPEN >>> https://video.example/
 wait 1\n|--display 1080x2340|0|--display is ignored on the desktop profile
