@@ -38,8 +38,9 @@ walk() {  # walk NAME [app options...]
 }
 : >"$log"
 walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt"
-# No social account: the walk shows the connection's problems prompt (the loopback tests log in).
-export FORTIVO_SOCIAL_ACCOUNT="" FORTIVO_SOCIAL_PASSWORD=""
+# The development social account, as the run command has it: the statistics show once the walk
+# has given the data consent and logged in.
+unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
 start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
