@@ -70,13 +70,10 @@ case "$what" in
       release fortivo_bench fortivo fortivo_contact_sheet fortivo_account_server \
         fortivo_content_server fortivo_social_server
       # The tour on the optimised build, one walk at a time: a screen over the frame target fails.
-      # Frame costs are measured on a shared machine, so a walk over it gets one more try.
       for lang in it es en; do
         for profile in desktop android; do
           FORTIVO_FRAME_TARGET=1 tests/tour/run_tour.sh build-release "$lang" "$profile" \
-            build-release/tour ||
-            FORTIVO_FRAME_TARGET=1 tests/tour/run_tour.sh build-release "$lang" "$profile" \
-              build-release/tour
+            build-release/tour
         done
       done
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

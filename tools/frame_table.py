@@ -5,10 +5,11 @@ Each file gives one table: per screen, the frames it ran, the median, 99th perce
 maximum of update plus drawing over its frames after the entering one, and the costliest
 entering frame (the frame on which the screen was built and first drawn).
 
-    frame_table.py [--first N] [--target MEDIAN P99 ENTERING] FILE...
+    frame_table.py [--first N] [--target MEDIAN P99 ENTERING [--best]] FILE...
 
 --first N counts only each screen's first N frames of the run; --target fails (exit 1) naming
-every screen whose median, p99 or costliest entering frame is over the given milliseconds."""
+every screen whose median, p99 or costliest entering frame is over the given milliseconds; with
+--best, runs of the same walk on a shared machine: each figure counts at its best over the files."""
 import math
 import os
 import sys
@@ -57,21 +58,28 @@ def table(title, screens):
     return "\n".join(out)
 
 
-def over_target(screens, target):
-    """Screens whose median, p99 or entering frame is over TARGET, with the figure."""
+def figures(s):
+    steady = sorted(s["steady"])
+    return {"median": nearest_rank(steady, 50), "p99": nearest_rank(steady, 99),
+            "entering": max(s["enter"]) if s["enter"] else float("nan")}
+
+
+def over_target(runs, target):
+    """Screens whose median, p99 or entering frame is over TARGET in every one of RUNS."""
+    limits = dict(zip(("median", "p99", "entering"), target))
     out = []
-    for name, s in screens.items():
-        steady = sorted(s["steady"])
-        figures = (("median", nearest_rank(steady, 50), target[0]),
-                   ("p99", nearest_rank(steady, 99), target[1]),
-                   ("entering", max(s["enter"]) if s["enter"] else float("nan"), target[2]))
-        out += [f"{name}: {what} {value:.2f} ms over {limit:g} ms"
-                for what, value, limit in figures if not math.isnan(value) and value > limit]
+    names = list(dict.fromkeys(n for screens in runs for n in screens))
+    for name in names:
+        seen = [figures(screens[name]) for screens in runs if name in screens]
+        for what, limit in limits.items():
+            values = [f[what] for f in seen if not math.isnan(f[what])]
+            if values and min(values) > limit:
+                out.append(f"{name}: {what} {min(values):.2f} ms over {limit:g} ms")
     return out
 
 
 def main(args):
-    first, target, files = None, None, []
+    first, target, best, files = None, None, False, []
     try:
         while args:
             a = args.pop(0)
@@ -79,15 +87,17 @@ def main(args):
                 first = int(args.pop(0))
             elif a == "--target":
                 target = tuple(float(args.pop(0)) for _ in range(3))
+            elif a == "--best":
+                best = True
             else:
                 files.append(a)
     except (IndexError, ValueError):
         files = []
     if not files:
-        print("usage: frame_table.py [--first N] [--target MEDIAN P99 ENTERING] FILE...",
+        print("usage: frame_table.py [--first N] [--target MEDIAN P99 ENTERING [--best]] FILE...",
               file=sys.stderr)
         return 2
-    failed = []
+    runs = []
     for path in files:
         try:
             screens = read(path, first)
@@ -95,8 +105,11 @@ def main(args):
             print(f"frame_table: {e}", file=sys.stderr)
             return 1
         print(table(os.path.splitext(os.path.basename(path))[0], screens))
-        if target:
-            failed += over_target(screens, target)
+        runs.append(screens)
+    failed = []
+    if target:
+        failed = over_target(runs, target) if best else [
+            f for screens in runs for f in over_target([screens], target)]
     for f in failed:
         print("OVER THE FRAME TARGET: " + f)
     return 1 if failed else 0

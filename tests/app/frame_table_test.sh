@@ -26,6 +26,14 @@ printf '%s\n' "$out" | grep -q "A: p99 3.50 ms over 3 ms" || fail "A's p99 not n
 printf '%s\n' "$out" | grep -q "B: entering 12.00 ms over 10 ms" || fail "B not named: $out"
 printf '%s\n' "$out" | grep -q "A: entering" && fail "A's entering frame named: $out"
 python3 "$tool" --target 2 5 16 "$dir/run.tsv" >/dev/null || fail "within the target failed"
+# --best: each figure at its best over two walks; over only where both are over.
+{
+  printf 'frame\tupdate_ms\tdraw_ms\tscreen\n'
+  printf '1\t1.0\t1.0\tA\n2\t0.5\t0.5\tA\n3\t0.5\t0.5\tA\n104\t20.0\t0.0\tB\n'
+} > "$dir/again.tsv"
+out=$(python3 "$tool" --target 2 3 10 --best "$dir/run.tsv" "$dir/again.tsv") && fail "B passed"
+printf '%s\n' "$out" | grep -q "B: entering 12.00 ms over 10 ms" || fail "B's best not named: $out"
+printf '%s\n' "$out" | grep -q "A: p99" && fail "A's p99 named though one walk is within: $out"
 printf 'frames\n' > "$dir/bad.tsv"
 python3 "$tool" "$dir/bad.tsv" >/dev/null 2>&1 && fail "a file without the header was read"
 echo ok
