@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 #include <ctime>
+#include <filesystem>
 
 namespace fortivo {
 
@@ -200,8 +201,26 @@ RequestId Engine::httpPost(Object& owner, const std::string& url, const FormFiel
 RequestId Engine::requestPicture(Object& owner, const std::string& url, const std::string& path,
                                  int timeoutMs) {
     const RequestId id = httpGetToFile(owner, url, path, timeoutMs);
-    pictureRequests_[id] = true;
+    pictureRequests_[id] = "";
     return id;
+}
+
+RequestId Engine::requestPictureIn(Object& owner, const std::string& url, const std::string& folder,
+                                   int timeoutMs) {
+    HttpRequest r;
+    r.id = newRequest(owner.handle());
+    r.method = HttpRequest::Method::GetToFile;
+    r.url = url;
+    r.toFile = (std::filesystem::path(folder) / (std::to_string(r.id) + ".download")).string();
+    r.timeoutMs = timeoutMs;
+    pictureRequests_[r.id] = r.toFile;
+    services_.http->start(r);
+    return r.id;
+}
+
+// A reply that reaches no object: a picture loaded for it is released.
+void Engine::dropReply(const AsyncReply& r) {
+    if (r.kind == AsyncReply::Kind::Picture && !r.body.empty()) canvas().releasePicture(r.body);
 }
 
 void Engine::showNotice(const std::string& text, int frames) {
@@ -314,7 +333,10 @@ void Engine::runFrame() {
         std::vector<std::pair<Handle, AsyncReply>> stillHeld;
         for (auto& [h, r] : heldTargets_) {
             Object* o = find(h);
-            if (!o) continue;
+            if (!o) {
+                dropReply(r);
+                continue;
+            }
             if (o->frozen_) stillHeld.emplace_back(h, std::move(r));
             else due.push_back({h, std::move(r)});
         }
@@ -329,20 +351,25 @@ void Engine::runFrame() {
             if (it == owners_.end()) continue;  // cancelled by a restart, or unknown
             Handle h = it->second;
             owners_.erase(it);
-            if (pictureRequests_.erase(r.id)) {
-                const std::string file = r.body;
+            if (auto pic = pictureRequests_.find(r.id); pic != pictureRequests_.end()) {
+                const std::string file = r.body, download = pic->second;
+                pictureRequests_.erase(pic);
                 r.kind = AsyncReply::Kind::Picture;
                 r.body = r.status == 0 && r.httpCode >= 200 && r.httpCode < 300
                              ? canvas().loadPictureFile(file)
                              : std::string();
+                std::error_code ec;
+                if (!download.empty()) std::filesystem::remove(download, ec);
             }
             due.push_back({h, std::move(r)});
         }
     }
     for (auto& t : due) {
-        if (stopFrame()) break;
-        Object* o = find(t.h);
-        if (!o) continue;
+        Object* o = stopFrame() ? nullptr : find(t.h);
+        if (!o) {
+            dropReply(t.r);
+            continue;
+        }
         if (o->frozen_) {
             heldTargets_.emplace_back(t.h, std::move(t.r));
             continue;

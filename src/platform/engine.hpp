@@ -152,6 +152,10 @@ public:
     // when it loaded, the picture's name to draw it by in `body` (else "").
     RequestId requestPicture(Object& owner, const std::string& url, const std::string& path,
                              int timeoutMs = 20000);
+    // The same into a file of `folder` named by the request id, removed once the reply has
+    // loaded it, whatever the outcome: nothing of the address names a file.
+    RequestId requestPictureIn(Object& owner, const std::string& url, const std::string& folder,
+                               int timeoutMs = 20000);
     // Replies from services other than HTTP (id 0 goes to every object).
     void postReply(AsyncReply reply);
 
@@ -204,6 +208,7 @@ private:
     void phase(F&& f);
     bool stopFrame() const { return restartAsked_ || ended_; }
     void applyPendingChange();
+    void dropReply(const AsyncReply& r);
     void buildScreen(int number);
     void leaveScreen();
     void sweep();
@@ -232,7 +237,8 @@ private:
 
     RequestId nextRequest_ = 1;
     std::unordered_map<RequestId, Handle> owners_;
-    std::unordered_map<RequestId, bool> pictureRequests_;
+    // The picture requests in flight, with the download to remove once loaded ("": kept).
+    std::unordered_map<RequestId, std::string> pictureRequests_;
     std::vector<AsyncReply> posted_;
     std::vector<std::pair<Handle, AsyncReply>> heldTargets_;  // replies for frozen objects
 

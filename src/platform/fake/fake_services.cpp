@@ -36,9 +36,10 @@ bool RecordingLog::contains(const std::string& part) const {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
-bool RecordingLinks::open(const std::string& url, const std::string& /*target*/) {
+bool RecordingLinks::open(const std::string& url, const std::string& target) {
     if (!link_allowed(url)) return false;
     opened.push_back(url);
+    targets.push_back(target);
     return true;
 }
 

@@ -64,6 +64,7 @@ class RecordingLinks : public Links {
 public:
     bool open(const std::string& url, const std::string& target = "") override;
     std::vector<std::string> opened;
+    std::vector<std::string> targets;  // the window target of each link opened
 };
 
 class FakeMessageBox : public MessageBox {

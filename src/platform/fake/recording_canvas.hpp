@@ -41,6 +41,8 @@ public:
     // Calls of a kind, with that exact name when one is given.
     std::vector<Call> find(std::string_view kind, std::string_view name = {}) const;
     int framesBegun() const { return frames_; }
+    // Pictures known now: those added, found and loaded, less those released.
+    std::size_t pictureCount() const { return pics_.size(); }
     Color background() const { return background_; }
     const std::vector<std::string>& diagnosticLines() const { return diagLines_; }
     const std::vector<std::string>& missing() const { return missing_; }
