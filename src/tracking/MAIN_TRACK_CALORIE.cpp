@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "body/dati_metab.hpp"
-#include "shell/analytics.hpp"
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/utilities.hpp"
@@ -29,14 +28,7 @@ void MAIN_TRACK_CALORIE::create() {
     PassaPlaccaBiancaY = 79 + g.HeaderH + 20;
     // On the weight chart the screen is that chart's: its chrome and view are made there.
     standalone_ = e.onScreen(Screen::MAIN_TRACK_CALORIE);
-    if (standalone_) {
-        g.ColoreHeader = ColoreTrack;
-        g.PulsantiAttivi = 1;
-        g.Disattivato = 0;
-        global<TrackingGlobals>(e).MenuRangeAperto = 0;
-        crea_cornice_grafico(*this, txt_.TxtTitoloRoom, true);
-        ANALYTICS_SCREEN_VIEW(e);
-    }
+    if (standalone_) crea_cornice_grafico(*this, txt_.TxtTitoloRoom, Cornice::Grafico);
     setAlarm(kRange, 1);
 }
 
@@ -116,9 +108,7 @@ void MAIN_TRACK_CALORIE_old::create() {
     Engine& e = engine();
     ShellGlobals& g = global(e);
     const TxtMainStatistiche txt = TXT_MAIN_STATISTICHE(e);
-    g.ColoreHeader = ColoreTrack;
-    crea_cornice_grafico(*this, txt.TxtTitoloRoom, false);
-    ANALYTICS_SCREEN_VIEW(e);
+    crea_cornice_grafico(*this, txt.TxtTitoloRoom, Cornice::Prototipo);
     const DateTime oggi = e.services().clock->now();
     for (int k = 1; k <= 7; ++k) giorni_.push_back(chiave_indietro(oggi, 7 - k));
     std::string elenco;

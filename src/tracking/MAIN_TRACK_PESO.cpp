@@ -2,7 +2,6 @@
 
 #include "body/dati_metab.hpp"
 #include "body/unita.hpp"
-#include "shell/analytics.hpp"
 #include "shell/globals.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_SCRIPT.hpp"
 #include "shell/utilities.hpp"
@@ -21,14 +20,8 @@ constexpr double kScalaModifica = 0.8;
 
 void MAIN_TRACK_PESO::create() {
     Engine& e = engine();
-    ShellGlobals& g = global(e);
     txt_ = TXT_MAIN_STATISTICHE(e);
-    g.ColoreHeader = ColoreTrack;
-    g.PulsantiAttivi = 1;
-    g.Disattivato = 0;
-    global<TrackingGlobals>(e).MenuRangeAperto = 0;
-    crea_cornice_grafico(*this, txt_.TxtTitoloRoom, true);
-    ANALYTICS_SCREEN_VIEW(e);
+    crea_cornice_grafico(*this, txt_.TxtTitoloRoom, Cornice::Grafico);
     setAlarm(kRange, 1);
 }
 

@@ -2,22 +2,33 @@
 
 #include <algorithm>
 
+#include "shell/analytics.hpp"
 #include "shell/globals.hpp"
 #include "shell/utilities.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/SOLO_MENU_SETTING.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "tracking/tracking_globals.hpp"
 
 namespace fortivo {
 
-void crea_cornice_grafico(Object& schermo, const std::string& titolo, bool impostazioni) {
+void crea_cornice_grafico(Object& schermo, const std::string& titolo, Cornice cornice) {
     Engine& e = schermo.engine();
+    ShellGlobals& g = global(e);
+    const bool grafico = cornice == Cornice::Grafico;
+    g.ColoreHeader = ColoreTrack;
+    if (grafico) {
+        g.PulsantiAttivi = 1;
+        g.Disattivato = 0;
+        global<TrackingGlobals>(e).MenuRangeAperto = 0;
+    }
     ListBuilder(schermo).chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
-    if (impostazioni) e.create<SOLO_MENU_SETTING>(0, 0);
+    if (grafico) e.create<SOLO_MENU_SETTING>(0, 0);
     auto* h = e.create<HEADER>(0, 0);
     h->TitoloHeader = titolo;
-    h->LarghezzaHeader = global(e).Larghezza;
+    h->LarghezzaHeader = g.Larghezza;
+    ANALYTICS_SCREEN_VIEW(e);
 }
 
 TextStyle stile_centrato(const char* font, Color colore, double scala, double alpha) {

@@ -16,9 +16,12 @@ inline constexpr Color VerdeDate{0, 128, 0};
 inline constexpr Color GrigioIcone{192, 192, 192};
 inline constexpr Color GrigioPremuto{192, 192, 192};
 
-// The charts' chrome: view, top bar, bottom band, back key, the settings corner when asked,
-// and a full-width header titled `titolo`.
-void crea_cornice_grafico(Object& schermo, const std::string& titolo, bool impostazioni);
+// How a chart screen starts: the charts in use open their taps, close a range menu left open
+// and have the settings corner; the old calorie prototype has none of that.
+enum class Cornice { Grafico, Prototipo };
+// A chart screen's start: its colour, the chrome (view, top bar, bottom band, back key, the
+// settings corner, a full-width header titled `titolo`) and the screen view.
+void crea_cornice_grafico(Object& schermo, const std::string& titolo, Cornice cornice);
 
 // A text drawn centred on (x, y) at `scala` of its font's size.
 TextStyle stile_centrato(const char* font, Color colore, double scala = 1, double alpha = 1);
