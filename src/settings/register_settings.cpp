@@ -33,7 +33,7 @@ void register_settings(AppRegistry& r) {
     r.reminderChooser = controller<PUSH_NOTIFICATION>();
     r.screenExtras[Screen::MAIN_HOME].push_back(home_reminders);
     r.screenExtras[Screen::MAIN_HOME].push_back(push_home_built);
-    for (Screen s : {Screen::MAIN_SINISTRA_GENERICO, Screen::MAIN_RISORSE})
+    for (Screen s : {Screen::MAIN_SINISTRA_GENERICO, Screen::MAIN_RISORSE, Screen::MAIN_ARTICOLI})
         r.screenExtras[s].push_back(controller<DEBUG_GO_RESETTA>());
     r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
 }
