@@ -58,13 +58,21 @@ void FOTO_ARTICOLO::alarm(int) {
 void FOTO_ARTICOLO::async(const AsyncReply& r) {
     if (r.kind != AsyncReply::Kind::Picture || r.id != richiesta_) return;
     richiesta_ = 0;
+    risposta_ = true;
     if (r.body.empty()) return;
     if (!immagine_.empty()) engine().canvas().releasePicture(immagine_);
     immagine_ = r.body;
 }
 
+// A photo larger than its tile's block is drawn smaller, so that it never covers the title.
 void FOTO_ARTICOLO::draw(Canvas& c) {
-    if (!immagine_.empty()) c.picture(immagine_, 0, x, y);
+    if (immagine_.empty()) return;
+    const Size s = c.pictureSize(immagine_);
+    const double w = global(*this).AreaSinistra - 50;
+    double scala = 1;
+    if (s.w > w) scala = w / s.w;
+    if (s.h * scala > kFotoH) scala = kFotoH / s.h;
+    c.picture(immagine_, 0, x, y, PictureStyle{.xscale = scala, .yscale = scala});
 }
 
 void FOTO_ARTICOLO::destroyed() {

@@ -39,9 +39,10 @@ public:
 
     const std::string& picture() const { return immagine_; }
     RequestId request() const { return richiesta_; }
+    bool answered() const { return risposta_; }
 
 private:
-    bool visto_ = false;
+    bool visto_ = false, risposta_ = false;
     RequestId richiesta_ = 0;
     std::string immagine_;
 };

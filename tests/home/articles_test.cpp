@@ -219,6 +219,32 @@ TEST(Articles, APhotoAnsweredAfterItsScreenHasGoneIsDropped) {
     EXPECT_TRUE(std::filesystem::is_empty(a.app.dataDir() / CartellaFotoArticoli));
 }
 
+// A photo that fits its block is drawn at its own size; a larger one shrinks into the block.
+TEST(Articles, APhotoIsDrawnAtItsSizeOrShrunkIntoItsBlock) {
+    struct Case {
+        double w, h, scala;
+    };
+    const Case kCases[] = {{200, 100, 1}, {380, 270, 1}, {480, 320, 380.0 / 480}, {300, 540, 0.5}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.w);
+        Articoli a;
+        a.open();
+        a.answer(200, R"([{"titolo":"One","link":"https://portal.example/1","urlfoto":"https://pictures.example/1.svg"}])");
+        a.app.step(2);
+        a.app.http().answerMatching("1.svg", 200,
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(c.w) +
+                                        "\" height=\"" + std::to_string(c.h) + "\"></svg>");
+        a.app.step(2);
+        const std::string foto = a.app.first<FOTO_ARTICOLO>()->picture();
+        const auto disegni = a.app.canvas().find("picture", foto);
+        ASSERT_EQ(disegni.size(), 1u);
+        EXPECT_EQ(disegni[0].x, 25);
+        EXPECT_EQ(disegni[0].y, 170);
+        EXPECT_DOUBLE_EQ(disegni[0].picture.xscale, c.scala);
+        EXPECT_DOUBLE_EQ(disegni[0].picture.yscale, c.scala);
+    }
+}
+
 TEST(Articles, OnlyTheLatestBuildsReplyLaysOutTiles) {
     Articoli a;
     a.open();
