@@ -104,7 +104,9 @@ TEST_F(SocialRequests, OnlyTheRecipientDeletesARequest) {
     EXPECT_EQ(cli_->Delete("/" + id, {{"X-Fortivo-Token", b}})->status, 200);
     EXPECT_EQ(inbox(b).size(), 0u);
     EXPECT_EQ(cli_->Delete("/" + id, {{"X-Fortivo-Token", b}})->status, 404);
-    const auto& last = server_->requests().back();
+    const auto requests = server_->requests();
+    ASSERT_FALSE(requests.empty());
+    const auto& last = requests.back();
     EXPECT_EQ(last.method, "DELETE");
     EXPECT_EQ(last.path, "/" + id);
     EXPECT_EQ(last.account, "10002");
