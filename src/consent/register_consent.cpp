@@ -4,6 +4,7 @@
 #include "consent/GDPR_CONTROLLA_AGGIORNAMENTI_DATABASE.hpp"
 #include "consent/GDPR_CORREGGI_UUID_PASSWORD_VALUTA.hpp"
 #include "consent/GDPR_GET_IP_USER_VERSIONE_DOCUMENTI.hpp"
+#include "consent/PRIVACY.hpp"
 #include "consent/dialogs/consent_dialogs.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/registry.hpp"
@@ -16,8 +17,8 @@ void register_consent(AppRegistry& r) {
              controller<GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE>(), ColoreApp);
     r.screen(Screen::GDPR_CORREGGI_UUID_PASSWORD_VALUTA, controller<GDPR_CORREGGI_UUID_PASSWORD_VALUTA>(),
              ColoreApp);
-    r.screen(Screen::PRIVACY);
-    r.screen(Screen::PRIVACY_B);
+    r.screen(Screen::PRIVACY, controller<PRIVACY>());
+    r.screen(Screen::PRIVACY_B, controller<PRIVACY_B>());
     r.dialog(Dialog::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE,
              controller<GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE>());
     register_consent_dialogs(r);

@@ -6,6 +6,7 @@
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
 #include "social/coach_prompts.hpp"
+#include "social/prompts.hpp"
 #include "social/sharing.hpp"
 #include "shell/registry.hpp"
 
@@ -19,10 +20,16 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::PRIMO_SOCIAL, controller<PRIMO_SOCIAL>());
     r.screen(Screen::NESSUN_COACH, controller<NESSUN_COACH>());
     r.screen(Screen::PRIMA_RACCOLTA_PUNTI, controller<PRIMA_RACCOLTA_PUNTI>());
+    r.screen(Screen::VOTA_APP, controller<VOTA_APP>());
+    r.screen(Screen::CRITICA, controller<CRITICA>());
+    r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
+    // Home asks for a rating or a recommendation when one is due.
+    r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) {
+        if (chiedi_dovuto(e)) e.create<CHIEDI>(0, 0);
+    });
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::VOTA_APP, Screen::CRITICA, Screen::CONDIVIDI_APP,
                      Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
                      Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
                      Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})

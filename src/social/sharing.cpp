@@ -17,13 +17,24 @@ std::string DATA_SEND_INVITE(Engine& e) {
                   "Help me get in shape, becomes my SocialCoach!"});
 }
 
-void CONDIVIDI_APP_SU_FACEBOOK(Engine& e) {
-    const DataLinkEsterni d = DATA_LINK_ESTERNI(e);
+namespace {
+// The feed post's five keys, in their order.
+void condividi(Engine& e, const DataLinkEsterni& d, const std::string& descrizione) {
     e.services().social->feedDialog({{"picture", d.app.TxtPictureAppCondividi},
                                      {"link", d.app.TxtLinkSitoAppCondividi},
                                      {"name", d.TxtNomeApp},
                                      {"caption", d.TxtCaption},
-                                     {"description", d.app.FraseViraleAppicazione}});
+                                     {"description", descrizione}});
+}
+}  // namespace
+
+void CONDIVIDI_APP_SU_FACEBOOK(Engine& e) {
+    const DataLinkEsterni d = DATA_LINK_ESTERNI(e);
+    condividi(e, d, d.app.FraseViraleAppicazione);
+}
+
+void CONDIVIDI_FRASE_SU_FACEBOOK(Engine& e, const std::string& FraseSorteggiata) {
+    condividi(e, DATA_LINK_ESTERNI(e), FraseSorteggiata);
 }
 
 void SEND_INVITE(Engine& e) {
