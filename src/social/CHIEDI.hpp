@@ -3,8 +3,9 @@
 
 namespace fortivo {
 
-// The prompt chooser: applies its two tests and logs the prompt each would open, then ends.
-// The vote and recommend prompts are not built yet, so it opens nothing.
+// The prompt chooser home creates: the recommend prompt for a logged-in user past four
+// workouts who has not seen it, else the vote prompt after the first workout, else nothing.
+// Its work is done at creation.
 class CHIEDI : public Object {
 public:
     void create() override;

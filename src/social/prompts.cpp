@@ -15,7 +15,6 @@
 namespace fortivo {
 
 namespace {
-constexpr Color kColorePrompt{88, 193, 182};
 constexpr double kTrainerY = 70, kMargineTesti = 70;
 
 void salva_flag(Engine& e, const char* chiave, int valore) {
@@ -23,13 +22,13 @@ void salva_flag(Engine& e, const char* chiave, int valore) {
     ini.writeReal("InfoBase", chiave, valore);
 }
 
-// A prompt opens through the overlay from the last touch.
-void apri(Engine& e, Screen s) {
+}  // namespace
+
+void apri_prompt(Engine& e, Screen s) {
     auto* o = e.create<ANIMA_OVERLAY>(e.fingerX(), e.fingerY());
     o->ColoreOverlay = kColorePrompt;
     o->Stanza = number_of(s);
 }
-}  // namespace
 
 TxtPrompt TXT_VOTA_APP(Engine& e) {
     const std::string l = lingua_tabella(global(e).GlobalLingua);
@@ -63,19 +62,6 @@ TxtPrompt TXT_CONDIVIDI_APP(Engine& e) {
                       "to your friends?"}),
             testo(l, {"SI LA CONSIGLIO", "SI LA ACONSEJO", "YES, I RECOMMEND IT"}),
             testo(l, {"NO DEVE MIGLIORARE", "NO, DEBE MEJORAR", "NO, IT MUST IMPROVE"})};
-}
-
-bool chiedi_dovuto(Engine& e) {
-    const ShellGlobals& g = global(e);
-    return (g.ChiediVoto == 0 && g.NumeroAllenamenti > 0) ||
-           (g.ChiediCondividi == 0 && g.NumeroAllenamenti > 4);
-}
-
-void CHIEDI::create() {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (g.ChiediCondividi == 0 && g.NumeroAllenamenti > 4 && g.Auth == 1) apri(e, Screen::CONDIVIDI_APP);
-    else if (g.ChiediVoto == 0 && g.NumeroAllenamenti > 0) apri(e, Screen::VOTA_APP);
 }
 
 void PromptScreen::create() {
@@ -121,7 +107,7 @@ void VOTA_APP::first() {
 
 void VOTA_APP::second() {
     ANALYTICS_EVENTO(engine(), "VotoBuono");
-    apri(engine(), Screen::CRITICA);
+    apri_prompt(engine(), Screen::CRITICA);
 }
 
 void CRITICA::first() {
@@ -148,6 +134,6 @@ void CONDIVIDI_APP::first() {
     casaTra(60);
 }
 
-void CONDIVIDI_APP::second() { apri(engine(), Screen::CRITICA); }
+void CONDIVIDI_APP::second() { apri_prompt(engine(), Screen::CRITICA); }
 
 }  // namespace fortivo

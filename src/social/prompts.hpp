@@ -3,6 +3,7 @@
 
 #include "consent/PromptCard.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
@@ -13,15 +14,9 @@ TxtPrompt TXT_VOTA_APP(Engine& e);
 TxtPrompt TXT_CRITICA(Engine& e);
 TxtPrompt TXT_CONDIVIDI_APP(Engine& e);
 
-// The prompt chooser the home screen creates: the recommend prompt for a logged-in user past
-// four workouts who has not seen it, else the vote prompt after the first workout, else
-// nothing. Its work is done at creation.
-class CHIEDI : public Object {
-public:
-    void create() override;
-};
-// The home screen's two conditions for creating the chooser.
-bool chiedi_dovuto(Engine& e);
+inline constexpr Color kColorePrompt{88, 193, 182};
+// A prompt opens through the overlay transition, from the last touch.
+void apri_prompt(Engine& e, Screen s);
 
 // A prompt of its own screen: the card with its fixed body, over the sheet frame, with the
 // close button to the previous screen and the back key home.

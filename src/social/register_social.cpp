@@ -23,10 +23,6 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::VOTA_APP, controller<VOTA_APP>());
     r.screen(Screen::CRITICA, controller<CRITICA>());
     r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
-    // Home asks for a rating or a recommendation when one is due.
-    r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) {
-        if (chiedi_dovuto(e)) e.create<CHIEDI>(0, 0);
-    });
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,

@@ -185,14 +185,17 @@ TEST(HomeVisit, AFirstRunBuildsTwiceWithOneSweeperAndNoPrompt) {
     EXPECT_EQ(d.views("ROOM_MAIN_HOME"), 0);
 }
 
+// Both choosers make the one choice: recommend when due and logged in, else vote, else none.
 TEST(HomeVisit, PromptChoosersByTheirFlags) {
     struct Case {
         int workouts, vota, condividi, auth;
-        bool vote, recommend;
+        const char* screen;
     };
     const Case cases[] = {
-        {0, 0, 0, 1, false, false}, {1, 0, 0, 1, true, false}, {5, 0, 0, 1, true, true},
-        {5, 1, 0, 0, false, false}, {5, 1, 0, 1, false, true}, {5, 1, 1, 1, false, false},
+        {0, 0, 0, 1, "MAIN_HOME"},     {1, 0, 0, 1, "VOTA_APP"},      {4, 0, 0, 1, "VOTA_APP"},
+        {5, 0, 0, 1, "CONDIVIDI_APP"}, {5, 0, 0, 0, "VOTA_APP"},      {5, 1, 0, 0, "MAIN_HOME"},
+        {5, 1, 0, 1, "CONDIVIDI_APP"}, {5, 0, 1, 1, "VOTA_APP"},      {5, 1, 1, 1, "MAIN_HOME"},
+        {1, 1, 0, 1, "MAIN_HOME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.workouts << c.vota << c.condividi << c.auth);
@@ -201,10 +204,9 @@ TEST(HomeVisit, PromptChoosersByTheirFlags) {
         g.ChiediVoto = c.vota;
         g.ChiediCondividi = c.condividi;
         g.Auth = c.auth;
-        h.start();
-        EXPECT_EQ(h.app.log().contains("CHIEDI >>> VOTA_APP"), c.vote);
-        EXPECT_EQ(h.app.log().contains("CHIEDI >>> CONDIVIDI_APP"), c.recommend);
-        EXPECT_EQ(h.app.engine().currentScreen(), number_of(Screen::MAIN_HOME));
+        g.GlobalStatoNotifiche = 0;  // reminders answered: no chooser freezing the prompt's opening
+        h.start(20);
+        EXPECT_EQ(h.app.screenName(), c.screen);
     }
 }
 

@@ -29,12 +29,6 @@ struct Prompt {
         g.GlobalStatoNotifiche = 0;  // reminders answered: no chooser over home
         app.services().analytics->start("test");
     }
-    // Opens a prompt as the chooser does: from home, through the overlay.
-    std::string fromHome() {
-        app.startAt(Screen::MAIN_HOME);
-        app.step(20);
-        return app.screenName();
-    }
     void open(Screen s) {
         app.startAt(s);
         app.step(2);
@@ -55,25 +49,6 @@ struct Prompt {
         return app.readFile("analytics.log").find("EVENT STRATEGICI >>> " + action + " >>> ") != std::string::npos;
     }
 };
-
-TEST(Prompts, TheChooserPicksRecommendThenVoteThenNothing) {
-    struct Case {
-        int allenamenti, voto, condividi, auth;
-        const char* screen;
-    };
-    const Case kCases[] = {
-        {0, 0, 0, 1, "MAIN_HOME"},    {1, 0, 0, 1, "VOTA_APP"},     {4, 0, 0, 1, "VOTA_APP"},
-        {5, 0, 0, 1, "CONDIVIDI_APP"}, {5, 0, 0, 0, "VOTA_APP"},    {5, 1, 0, 0, "MAIN_HOME"},
-        {5, 1, 0, 1, "CONDIVIDI_APP"}, {5, 0, 1, 1, "VOTA_APP"},    {5, 1, 1, 1, "MAIN_HOME"},
-        {1, 1, 0, 1, "MAIN_HOME"},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(std::to_string(c.allenamenti) + " " + std::to_string(c.voto) + std::to_string(c.condividi) +
-                     std::to_string(c.auth));
-        Prompt p(c.allenamenti, c.voto, c.condividi, c.auth);
-        EXPECT_EQ(p.fromHome(), c.screen);
-    }
-}
 
 TEST(Prompts, TheVotePromptSavesItsFlagOnEntryAndTheBackKeyGoesHome) {
     Prompt p(1);
