@@ -168,9 +168,8 @@ TEST(Finish, TheOkAppearsOneFrameLaterAndRoutesTheFrameAfterItsRelease) {
     a.app.step();
     ASSERT_NE(a.overlay(), nullptr);
     a.stepOff("FINALE");
-    // Neither a repeat nor a cool-down: the phrase screen, which for now goes home at once.
-    EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE"));
-    EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
+    // Neither a repeat nor a cool-down: the phrase screen.
+    EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE");
 }
 
 TEST(Finish, NoCaloriesRoutesByItselfOnTheNextFrameWithoutAnOk) {
@@ -272,8 +271,7 @@ TEST(Proposals, StopForNowAfterTheFirstWorkoutGoesHomeOtherwiseToThePhrase) {
             EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
         } else {
             a.stepOff("RIPETI_ALLENAMENTO");
-            EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE"));
-            EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
+            EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE");
         }
     }
 }
@@ -341,9 +339,8 @@ TEST(Proposals, CoolDownNotNowAndBackLeadToThePhrase) {
         a.g().GlobalNumeroEsercizio = 3;
         if (back) a.app.back(); else a.app.tap(a.g().Larghezza / 2, kBy);
         a.stepOff("POST_ALLENAMENTO");
-        EXPECT_TRUE(a.app.log().contains("FRASI_DA_CONDIVIDERE")) << back;
+        EXPECT_EQ(a.app.screenName(), "FRASI_DA_CONDIVIDERE") << back;
         EXPECT_EQ(a.g().GlobalNumeroEsercizio, 1);
-        EXPECT_EQ(a.app.screenName(), "MAIN_HOME");
         EXPECT_EQ(a.g().GlobalProgrammaCorrente, "PC");
     }
 }
