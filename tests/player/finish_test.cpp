@@ -263,6 +263,7 @@ TEST(Proposals, StopForNowAfterTheFirstWorkoutGoesHomeOtherwiseToThePhrase) {
     for (int n : {1, 2}) {
         ProposalApp a;
         a.g().NumeroAllenamenti = n;
+        a.g().ChiediVoto = 1;  // home's vote prompt would open its own overlay
         a.open(Screen::RIPETI_ALLENAMENTO, "PF");
         a.app.tap(a.g().Larghezza / 2, kBy);
         if (n == 1) {
