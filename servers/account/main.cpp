@@ -1,11 +1,12 @@
 // The local account server for development and tests.
-#include <signal.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "account_server.hpp"
+#include "http_side/server_program.hpp"
+
+using fortivo::option_int;
 
 namespace {
 
@@ -20,16 +21,6 @@ const char* kUsage =
 int usage(const std::string& why) {
     std::cerr << "fortivo_account_server: " << why << "\n" << kUsage;
     return 2;
-}
-
-bool to_int(const std::string& text, int& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stoi(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ int main(int argc, char** argv) {
         } else if (!value(v)) {
             return usage("missing value or unknown option " + a);
         } else if (a == "--port") {
-            if (!to_int(v, port) || port < 0 || port > 65535) return usage("bad port " + v);
+            if (!option_int(v, port) || port < 0 || port > 65535) return usage("bad port " + v);
         } else if (a == "--db") {
             o.database = v;
         } else if (a == "--password-file") {
@@ -70,22 +61,17 @@ int main(int argc, char** argv) {
         } else if (a == "--terms-version") {
             o.termsVersion = v;
         } else if (a == "--fixed-status") {
-            if (!to_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
+            if (!option_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
                 return usage("bad status " + v);
         } else if (a == "--delay-ms") {
-            if (!to_int(v, o.delayMs) || o.delayMs < 0) return usage("bad delay " + v);
+            if (!option_int(v, o.delayMs) || o.delayMs < 0) return usage("bad delay " + v);
         } else {
             return usage("unknown option " + a);
         }
     }
     if (o.password.empty()) return usage("an access password is required");
 
-    // Signals are taken by sigwait below, not by the server's threads.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    const fortivo::StopSignals stopSignals;  // before the server starts its threads
 
     fortivo::AccountServer server(o);
     const int bound = server.start(port);
@@ -96,8 +82,7 @@ int main(int argc, char** argv) {
     }
     std::cout << "fortivo_account_server listening on http://" << o.host << ":" << bound << "/"
               << std::endl;
-    int sig = 0;
-    sigwait(&stopSignals, &sig);
+    stopSignals.wait();
     server.stop();
     std::cout << "fortivo_account_server stopped" << std::endl;
     return 0;
