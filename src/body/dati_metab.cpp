@@ -43,12 +43,12 @@ StoreMap record_vuoto() {
             {"TipoDieta", std::string()}, {"CalorieTarget", 0.0}};
 }
 
-bool metti_oggi(Engine& e, const std::string& NomeFile, const std::string& oggi, StoreValue v) {
+bool metti_giorno(Engine& e, const std::string& NomeFile, const std::string& giorno, StoreValue v) {
     ProtectedStore s = store(e);
     auto loaded = s.load(NomeFile);
     if (loaded.status != ProtectedStore::LoadStatus::Ok)
         e.log().write({"STORICO PESO", "NON LEGGIBILE", NomeFile});
-    loaded.map[oggi] = std::move(v);
+    loaded.map[giorno] = std::move(v);
     return s.save(NomeFile, loaded.map);
 }
 
@@ -90,12 +90,15 @@ bool cambia_dati_metab(Engine& e, const CambioDatiMetab& c) {
     return s.save(nome, m);
 }
 
-bool registra_peso_oggi(Engine& e, double kg, double lb) {
+bool registra_peso_del_giorno(Engine& e, const std::string& DataCompleta, double kg, double lb) {
     const ShellGlobals& g = global(e);
-    const std::string oggi = day_key(e.services().clock->now());
-    const bool kgOk = metti_oggi(e, g.NomeFileTrackPesoInKg, oggi, numero_testo(kg));
-    const bool lbOk = metti_oggi(e, g.NomeFileTrackPesoInLb, oggi, lb);
+    const bool kgOk = metti_giorno(e, g.NomeFileTrackPesoInKg, DataCompleta, numero_testo(kg));
+    const bool lbOk = metti_giorno(e, g.NomeFileTrackPesoInLb, DataCompleta, lb);
     return kgOk && lbOk;
+}
+
+bool registra_peso_oggi(Engine& e, double kg, double lb) {
+    return registra_peso_del_giorno(e, day_key(e.services().clock->now()), kg, lb);
 }
 
 bool dati_metab_pronti(const DatiMetab& d) {

@@ -33,8 +33,10 @@ struct CambioDatiMetab {
 DatiMetab leggi_dati_metab(Engine& e);
 // One load and one save, whatever the number of keys. False when the save failed.
 bool cambia_dati_metab(Engine& e, const CambioDatiMetab& cambio);
-// Today's entry of both weight histories, added or replaced: the kg history first, holding
+// One day's entry of both weight histories, added or replaced: the kg history first, holding
 // the kilograms as text, then the lb history, holding the pounds as a number.
+bool registra_peso_del_giorno(Engine& e, const std::string& DataCompleta, double kg, double lb);
+// The same for today.
 bool registra_peso_oggi(Engine& e, double kg, double lb);
 
 // Sex, level, weight, height and age entered; the imperial partners do not count.

@@ -1,11 +1,11 @@
 #include "settings_actions.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "platform/datetime.hpp"
 #include "platform/ini_file.hpp"
-#include "platform/protected_store.hpp"
+#include "body/dati_metab.hpp"
+#include "body/unita.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
 #include "settings/reminders.hpp"
@@ -125,19 +125,11 @@ void DEBUG_MENU_GRIGIO(Engine& e) { global<SettingsGlobals>(e).GlobalQualeMenu =
 void DEBUG_MENU_GRIGIO_CHIARO(Engine& e) { global<SettingsGlobals>(e).GlobalQualeMenu = 3; }
 
 void DEBUG_SETTA_PESO_ANTICO(Engine& e) {
-    constexpr double kPesoKg = 117, kLbPerKg = 2.2046;
-    const ShellGlobals& g = global(e);
+    constexpr double kPesoKg = 117;
     DateTime giorno = e.services().clock->now();
     giorno.month = 7;
     giorno.day = 7;
-    const std::string chiave = day_key(giorno);
-    ProtectedStore store(e.services().paths.data);
-    StoreMap kg = store.load(g.NomeFileTrackPesoInKg).map;
-    kg[chiave] = std::to_string(static_cast<int>(kPesoKg));
-    store.save(g.NomeFileTrackPesoInKg, kg);
-    StoreMap lb = store.load(g.NomeFileTrackPesoInLb).map;
-    lb[chiave] = std::round(kPesoKg * kLbPerKg);
-    store.save(g.NomeFileTrackPesoInLb, lb);
+    registra_peso_del_giorno(e, day_key(giorno), kPesoKg, lb_da_kg(kPesoKg));
 }
 
 void DEBUG_TIPO_MENU_LATO(Engine& e, int LocalQualeMenu) {

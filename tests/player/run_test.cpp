@@ -307,6 +307,47 @@ TEST(Counter, ShowsTheTargetDuringTheLeavingRipple) {
     EXPECT_TRUE(r.app.canvas().drewText("3/3"));
 }
 
+TEST(SkipTool, EachPlayerWidgetBringsOneAndTheyStayWhenDeveloperModeGoesOff) {
+    for (int debug : {0, 1}) {
+        SCOPED_TRACE(debug);
+        TestApp app(TestOptions{.startApp = false});
+        ShellGlobals& g = global(app.engine());
+        g.GlobalDebug = debug;
+        const int s = app.addTestScreen("T", [](Engine& e) {
+            e.create<TIMER_PREPARATI>(0, 0)->SecondiPausa = 10;
+            e.create<CONTATORE_ESECUZIONE>(0, 0)->NumeroRipetizioni = 5;
+        });
+        app.engine().start(s);
+        app.step(2);
+        EXPECT_EQ(app.engine().count<DEBUG_SALTA>(), 2 * debug);
+        app.tap(200, 500);
+        EXPECT_EQ(g.GlobalRipetizioniEffettuate, 2 * debug);
+        g.GlobalDebug = 0;
+        app.tap(200, 500);
+        EXPECT_EQ(g.GlobalRipetizioniEffettuate, 4 * debug);
+        app.secondaryClick(200, 500);
+        EXPECT_EQ(g.GlobalRipetizioniEffettuate, debug ? 300 : 0);
+    }
+}
+
+TEST(SkipTool, AReleaseInTheTop80EndsTheGetReadyCountdownAtOnceAndCountsARepetition) {
+    struct Case {
+        int debug;
+        double y;
+        bool ends;
+    };
+    for (const Case& c : {Case{1, 40, true}, Case{1, 80, false}, Case{0, 40, false}}) {
+        SCOPED_TRACE(testing::Message() << c.debug << " " << c.y);
+        Giro r({{kPlain, 10, 5}}, 0, {}, c.debug);
+        r.app.step(2);
+        r.app.tap(200, c.y);
+        EXPECT_EQ(r.g().GlobalRipetizioniEffettuate, c.debug);
+        const int frames = r.stepToRipple();
+        if (c.ends) EXPECT_LE(frames, 3);
+        else EXPECT_GT(frames, 250);
+    }
+}
+
 TEST(Pause, APauseOfPFramesShiftsTheEndByP) {
     const int P = 77;
     Giro plain({{kPlain, 3, 5}});

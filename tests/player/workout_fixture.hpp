@@ -47,9 +47,10 @@ inline void writeText(const fs::path& p, const std::string& text) {
 }
 
 // The app on a content folder holding one day "T" 1 and the shipped files of the exercises
-// it names, started at the get-ready screen as a day screen's START leaves it.
+// it names, started at the get-ready screen as a day screen's START leaves it, in developer
+// mode when asked.
 struct Giro {
-    explicit Giro(const std::vector<Entry>& entries, int cicli = 0, TestOptions o = {})
+    explicit Giro(const std::vector<Entry>& entries, int cicli = 0, TestOptions o = {}, int debug = 0)
         : app([o]() mutable {
               o.startApp = false;
               o.assetPictures = true;
@@ -74,7 +75,7 @@ struct Giro {
         g.GlobalNumeroEsercizio = 1;
         g.GlobalTotaleEsercizi = static_cast<int>(entries.size());
         g.GlobalTitoloProgramma = "Test";
-        g.GlobalDebug = 0;
+        g.GlobalDebug = debug;
         g.GlobaMusicaCorrente = "MUSICA_TEST";
         g.StanzaPrecedente = number_of(Screen::MAIN_GIORNO_PROGRAMMA);
         app.startAt(Screen::PREPARATI);

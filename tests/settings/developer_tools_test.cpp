@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ini_file.hpp"
+#include "platform/protected_store.hpp"
 #include "settings/DEBUG_PULSANTI.hpp"
 #include "settings/DEBUG.hpp"
 #include "settings/DEBUG_RESETTA.hpp"
@@ -112,6 +113,19 @@ TEST(DeveloperSwitches, TheStyleSettersAndTheVisualToggleSetTheirGlobals) {
     EXPECT_EQ(g.VisualDebug, 1);
     run_row_action(app.engine(), "TOGGLE_VISUAL_DEBUG", {});
     EXPECT_EQ(g.VisualDebug, 0);
+}
+
+TEST(DeveloperSwitches, TheTestWeightRunTwiceLeavesOneEntryForSeventhJulyAndTheOtherDays) {
+    TestApp app(TestOptions{.startAt = Screen::MAIN_HOME});
+    app.clock().set({2026, 3, 2, 9, 30, 45, 1});
+    const ShellGlobals& g = global(app.engine());
+    ProtectedStore store(app.dataDir());
+    ASSERT_TRUE(store.save(g.NomeFileTrackPesoInKg, {{"7-7-2026", std::string("80")}, {"1-3-2026", std::string("81")}}));
+    ASSERT_TRUE(store.save(g.NomeFileTrackPesoInLb, {{"7-7-2026", 176.0}, {"1-3-2026", 179.0}}));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(run_row_action(app.engine(), "DEBUG_SETTA_PESO_ANTICO", {}));
+    EXPECT_EQ(store.load(g.NomeFileTrackPesoInKg).map,
+              (StoreMap{{"7-7-2026", std::string("117")}, {"1-3-2026", std::string("81")}}));
+    EXPECT_EQ(store.load(g.NomeFileTrackPesoInLb).map, (StoreMap{{"7-7-2026", 258.0}, {"1-3-2026", 179.0}}));
 }
 
 TEST(DeveloperSwitches, TheDiagnosticWidgetShowsTheLanguageAndTheProgramme) {
