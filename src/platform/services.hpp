@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -89,6 +90,9 @@ public:
                        const std::string& label, long value) = 0;
 };
 
+// A map the social network fills between frames; its owner watches it.
+using SocialResultMap = std::map<std::string, std::string>;
+
 // The social network as the app sees it. The login status changes between frames and the app
 // polls it; Graph requests are answered as engine replies to their owner by request id.
 class SocialNetwork {
@@ -116,11 +120,12 @@ public:
     virtual void deleteRequest(const std::string& requestId) = 0;
     // The feed dialog with its keys in order; its outcome is not reported.
     virtual void feedDialog(const FormFields& post) = 0;
-    // The app-invite dialog; the invited ids arrive later in replies()[resultKey] as a list.
+    // The app-invite dialog. When the user sends invitations, the network later puts "to"
+    // (the invited ids as a text list) into the result map, unless its owner has let it go.
     virtual void inviteDialog(const std::string& title, const std::string& message,
-                              const std::string& picture, const std::string& resultKey) = 0;
+                              const std::string& picture,
+                              std::weak_ptr<SocialResultMap> result) = 0;
     virtual std::string profilePictureUrl(const std::string& userId) const = 0;
-    virtual std::map<std::string, std::string>& replies() = 0;
 };
 
 // Ids in the network's form: digits for users, digits and "_" for requests.

@@ -157,7 +157,7 @@ void ServerSocialNetwork::feedDialog(const FormFields& post) {
 }
 
 void ServerSocialNetwork::inviteDialog(const std::string&, const std::string&, const std::string&,
-                                       const std::string&) {
+                                       std::weak_ptr<SocialResultMap>) {
     log_.write({"SOCIAL", "INVITE DIALOG"});
 }
 

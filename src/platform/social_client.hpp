@@ -36,9 +36,8 @@ public:
     void deleteRequest(const std::string& requestId) override;
     void feedDialog(const FormFields& post) override;
     void inviteDialog(const std::string& title, const std::string& message,
-                      const std::string& picture, const std::string& resultKey) override;
+                      const std::string& picture, std::weak_ptr<SocialResultMap> result) override;
     std::string profilePictureUrl(const std::string& userId) const override;
-    std::map<std::string, std::string>& replies() override { return replies_; }
 
     Http& http() { return *http_; }
 
@@ -53,7 +52,6 @@ private:
     RequestId loginId_ = 0;
     std::map<RequestId, RequestId> graph_;  // our HTTP request -> the caller's request
     std::vector<AsyncReply> ready_;
-    std::map<std::string, std::string> replies_;
 };
 
 }  // namespace fortivo

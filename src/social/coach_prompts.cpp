@@ -6,6 +6,7 @@
 #include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "social/coach_requests.hpp"
+#include "social/sharing.hpp"
 
 namespace fortivo {
 
@@ -103,6 +104,7 @@ void PRIMA_RACCOLTA_PUNTI::create() {
     Engine& e = engine();
     e.create<OVERLAY_NEW>(0, 0);
     e.create<SCRIPT_VIEW_SX>(0, 0);
+    e.create<BACK_SOCIAL>(0, 0);
     lay_prompt(*this, e, TXT_PRIMA_RACCOLTA_PUNTI(e), 350, 30, -1);
 }
 void PRIMA_RACCOLTA_PUNTI::first() {
@@ -114,11 +116,6 @@ void PRIMA_RACCOLTA_PUNTI::second() {
     set_prima_raccolta_punti(e, 0);
     set_raccolta_punti(e, global(e).RaccoltaPunti + 1);
     e.gotoScreen(Screen::MAIN_HOME);
-}
-// The social screen's back key: all sound stops.
-void PRIMA_RACCOLTA_PUNTI::backKey() {
-    engine().services().audio->stopAll();
-    engine().gotoScreen(Screen::MAIN_SOCIAL);
 }
 
 bool TESTA_SE_INCASSARE_PUNTI(Engine& e) {

@@ -40,7 +40,6 @@ protected:
 class PRIMA_RACCOLTA_PUNTI : public PromptCard {
 public:
     void create() override;
-    void backKey() override;
 
 protected:
     void first() override;

@@ -32,7 +32,7 @@ void register_social(AppRegistry& r) {
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();
-    r.inviteFriends = SEND_INVITE;
+    r.inviteFriends = SEND_INVITE_IGNORATO;
     r.inviteFriendsText = [](Engine& e) { return TXT_MAIN_SOCIAL(e).TxtInvitaAmici; };
 }
 

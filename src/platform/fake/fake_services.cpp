@@ -76,6 +76,10 @@ void FakeSocialNetwork::graphRequest(RequestId id, const std::string& path,
 void FakeSocialNetwork::poll(std::vector<AsyncReply>& out) {
     for (auto& r : queued_) out.push_back(std::move(r));
     queued_.clear();
+    for (const auto& w : invites_)
+        if (auto map = w.lock(); map && !inviteRecipients.empty())
+            (*map)["to"] = list_write(inviteRecipients);
+    invites_.clear();
 }
 
 void FakeSocialNetwork::sendAppRequest(const FormFields& params) {
@@ -95,9 +99,10 @@ void FakeSocialNetwork::feedDialog(const FormFields& post) {
 }
 
 void FakeSocialNetwork::inviteDialog(const std::string& title, const std::string& message,
-                                     const std::string& picture, const std::string& resultKey) {
+                                     const std::string& picture,
+                                     std::weak_ptr<SocialResultMap> result) {
     calls.push_back({"invite", title, message, picture});
-    if (!inviteRecipients.empty()) replies_[resultKey] = list_write(inviteRecipients);
+    invites_.push_back(std::move(result));
 }
 
 std::string FakeSocialNetwork::profilePictureUrl(const std::string& id) const {

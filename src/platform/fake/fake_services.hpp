@@ -92,9 +92,8 @@ public:
     void deleteRequest(const std::string& requestId) override;
     void feedDialog(const FormFields& post) override;
     void inviteDialog(const std::string& title, const std::string& message,
-                      const std::string& picture, const std::string& resultKey) override;
+                      const std::string& picture, std::weak_ptr<SocialResultMap> result) override;
     std::string profilePictureUrl(const std::string& userId) const override;
-    std::map<std::string, std::string>& replies() override { return replies_; }
 
     // The status a login leads to, and the JSON answers of Graph requests by path (a path
     // without one is never answered).
@@ -102,7 +101,8 @@ public:
     std::string loginUserId = "10001";
     std::map<std::string, std::string> graph;
     std::vector<FormFields> feedPosts;
-    // The friends an invite dialog reports as invited (none: the dialog was closed).
+    // The friends an invite dialog reports as invited at the next poll (none: the dialog was
+    // closed).
     std::vector<std::string> inviteRecipients;
     struct Call {
         std::string what, a, b, c;
@@ -113,8 +113,8 @@ public:
 private:
     std::string status_ = "NONE";
     std::string userId_;
-    std::map<std::string, std::string> replies_;
     std::vector<AsyncReply> queued_;
+    std::vector<std::weak_ptr<SocialResultMap>> invites_;
 };
 
 class MemoryNotifications : public LocalNotifications {
