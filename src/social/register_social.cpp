@@ -5,6 +5,7 @@
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
+#include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
 #include "social/coach_prompts.hpp"
 #include "social/prompts.hpp"
 #include "social/sharing.hpp"
@@ -23,10 +24,11 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::VOTA_APP, controller<VOTA_APP>());
     r.screen(Screen::CRITICA, controller<CRITICA>());
     r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
+    r.screen(Screen::RICHIEDE_FACEBOOK_LOGIN, controller<RICHIEDE_FACEBOOK_LOGIN>());
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::CLASSIFICA_GENERALE, Screen::RICHIEDE_FACEBOOK_LOGIN,
+                     Screen::CLASSIFICA_GENERALE,
                      Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
                      Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})
         r.screen(s);
