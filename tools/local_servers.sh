@@ -53,8 +53,10 @@ start_local_servers() {
     export FORTIVO_ACCOUNT_SERVER_BASE_ADDRESS="$local_server_address"
   local_server content "$content" "$build/servers/content/fortivo_content_server" &&
     export FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$local_server_address"
+  # The scores answer the app's id: the one the environment gives the app, else both defaults.
   if local_server social "$social" "$build/servers/social/fortivo_social_server" \
-       --db "$local_server_dir/social.db" --seed "$repo/servers/social/seed.json"; then
+       --db "$local_server_dir/social.db" --seed "$repo/servers/social/seed.json" \
+       ${FORTIVO_SOCIAL_APP_ID:+--app-id "$FORTIVO_SOCIAL_APP_ID"}; then
     export FORTIVO_SOCIAL_SERVER_BASE_ADDRESS="$local_server_address"
     # The first of the shipped development accounts, unless the environment names one (or none).
     export FORTIVO_SOCIAL_ACCOUNT="${FORTIVO_SOCIAL_ACCOUNT-10001}"

@@ -11,11 +11,13 @@ namespace {
 
 const char* kUsage =
     "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE] [--pictures DIR]\n"
-    "         [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n"
+    "         [--app-id ID] [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n"
     "Serves the social accounts, logins and profiles on 127.0.0.1 (port 8789 unless given;\n"
     "0 takes a free one) from an SQLite file (default fortivo_social.db); --seed adds the\n"
     "accounts and friendships of a seed file (servers/social/seed.json for development);\n"
-    "--pictures holds the public profile pictures as <user id>.png or <user id>.svg.\n";
+    "--pictures holds the public profile pictures as <user id>.png or <user id>.svg;\n"
+    "--app-id is the app whose scores <id>/scores lists, digits only (default the app's own\n"
+    "SocialAppId default, 300000000000001: give the same id as FORTIVO_SOCIAL_APP_ID).\n";
 
 int usage(const std::string& why) {
     std::cerr << "fortivo_social_server: " << why << "\n" << kUsage;
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
             o.seed = v;
         } else if (a == "--pictures") {
             o.pictures = v;
+        } else if (a == "--app-id") {
+            if (!fortivo::social_user_id(v)) return usage("bad app id " + v);
+            o.appId = v;
         } else if (a == "--fixed-status") {
             if (!option_int(v, o.fixedStatus) || o.fixedStatus < 0 || o.fixedStatus > 599)
                 return usage("bad status " + v);

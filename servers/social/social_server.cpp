@@ -90,6 +90,8 @@ struct SocialServer::Impl {
     HttpSideReply deleteRequest(const Login& who, const std::string& id);
     HttpSideReply userName(const Login& who, const std::string& id);
     HttpSideReply picture(const std::string& path);
+    HttpSideReply scores(const Login& who);
+    HttpSideReply storeScore(const Login& who, const std::string& body);
 };
 
 bool SocialServer::Impl::run(const std::string& sql, const std::vector<std::string>& values) {
@@ -121,11 +123,13 @@ bool SocialServer::Impl::openDatabase() {
         "PRIMARY KEY (a, b));"
         "CREATE TABLE IF NOT EXISTS dialogs (n INTEGER PRIMARY KEY AUTOINCREMENT, sender TEXT);"
         "CREATE TABLE IF NOT EXISTS app_requests (id TEXT PRIMARY KEY, sender TEXT NOT NULL, "
-        "recipient TEXT NOT NULL, data TEXT, message TEXT, title TEXT);";
+        "recipient TEXT NOT NULL, data TEXT, message TEXT, title TEXT);"
+        "CREATE TABLE IF NOT EXISTS scores (account TEXT PRIMARY KEY, score INTEGER NOT NULL);";
     return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// {"accounts": [{"id", "password", profile fields, "login"}], "friendships": [["id", "id"]]}
+// {"accounts": [{"id", "password", profile fields, "login"}], "friendships": [["id", "id"]],
+//  "scores": {"id": score}}
 bool SocialServer::Impl::importSeed(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -172,6 +176,19 @@ bool SocialServer::Impl::importSeed(const std::string& path) {
         const std::string a = f[0], b = f[1];
         run("INSERT OR IGNORE INTO friendships (a, b) VALUES (?, ?)", {a, b});
         run("INSERT OR IGNORE INTO friendships (a, b) VALUES (?, ?)", {b, a});
+    }
+    const json scores = j.value("scores", json::object());
+    if (!scores.is_object()) {
+        error = "the seed's scores are an object of ids and whole numbers";
+        return false;
+    }
+    for (const auto& [id, score] : scores.items()) {
+        if (!social_user_id(id) || !score.is_number_integer()) {
+            error = "a seed score needs a digit id and a whole number";
+            return false;
+        }
+        run("INSERT OR REPLACE INTO scores (account, score) VALUES (?, ?)",
+            {id, std::to_string(score.get<long long>())});
     }
     return true;
 }
@@ -293,6 +310,8 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
     if (r.method == "GET" && path == "/me/friends") return myFriends(*who);
     if (r.method == "POST" && path == "/apprequests") return sendRequests(*who, r.body);
     if (r.method == "GET" && path == "/me/apprequests") return myRequests(*who);
+    if (r.method == "GET" && path == "/" + options.appId + "/scores") return scores(*who);
+    if (r.method == "POST" && path == "/me/scores") return storeScore(*who, r.body);
     const std::string id = path.substr(1);
     if (r.method == "DELETE" && social_request_id(id)) return deleteRequest(*who, id);
     if (r.method == "GET" && social_user_id(id)) return userName(*who, id);
@@ -415,6 +434,33 @@ HttpSideReply SocialServer::Impl::picture(const std::string& path) {
         "<circle cx=\"50\" cy=\"38\" r=\"18\" fill=\"#f4f5f7\"/>"
         "<path d=\"M18 92c4-20 18-30 32-30s28 10 32 30z\" fill=\"#f4f5f7\"/></svg>";
     return r;
+}
+
+// The token's account's score and, with user_friends, its friends', highest first.
+HttpSideReply SocialServer::Impl::scores(const Login& who) {
+    const bool friends = who.permissions.count("user_friends") > 0;
+    json data = json::array();
+    for (const auto& r : rows("SELECT account, score FROM scores WHERE account = ? OR (? = '1' AND "
+                              "account IN (SELECT b FROM friendships WHERE a = ?)) "
+                              "ORDER BY score DESC, account",
+                              {who.account, friends ? "1" : "0", who.account}))
+        data.push_back({{"user", {{"name", name(r[0])}, {"id", r[0]}}}, {"score", std::stoll(r[1])}});
+    return json_reply(200, {{"data", data}});
+}
+
+// "score": a whole number of up to 15 digits, optionally negative.
+HttpSideReply SocialServer::Impl::storeScore(const Login& who, const std::string& body) {
+    std::string score;
+    for (const auto& [k, v] : form_decode(body))
+        if (k == "score") score = v;
+    const std::string digits = score.starts_with('-') ? score.substr(1) : score;
+    if (digits.empty() || digits.size() > 15 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return json_reply(400, {{"error", "score must be a whole number"}});
+    if (!run("INSERT OR REPLACE INTO scores (account, score) VALUES (?, ?)",
+             {who.account, std::to_string(std::stoll(score))}))
+        return json_reply(500, {{"error", "not stored"}});
+    return json_reply(200, {{"success", true}});
 }
 
 SocialServer::SocialServer(SocialServerOptions options) : impl_(std::make_unique<Impl>()) {

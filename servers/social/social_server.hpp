@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "http_side/http_side.hpp"
+#include "platform/social_client.hpp"
 
 namespace fortivo {
 
@@ -15,6 +16,8 @@ struct SocialServerOptions {
     bool grantAllFields = false;
     // Folder of the public profile pictures, <user id>.png or <user id>.svg.
     std::string pictures;
+    // The app whose scores <app id>/scores lists; the app's setting SocialAppId.
+    std::string appId = kSocialAppIdDefault;
     // Test options: answer every request with this status (0: off), wait before handling,
     // or drop the connection without an answer.
     int fixedStatus = 0;
@@ -28,7 +31,8 @@ struct SocialServerOptions {
 // is taken from the token alone. `me` answers only the fields asked and covered by the login's
 // permissions: public_profile covers id, names and gender, email the e-mail.
 // App requests go only from the token's account to its friends, and only their recipient
-// may delete them; public pictures need no token.
+// may delete them; public pictures need no token. Scores: me/scores stores the token's
+// account's, <app id>/scores lists its own and, with user_friends, its friends'.
 class SocialServer {
 public:
     static constexpr int kDefaultPort = 8789;

@@ -26,6 +26,8 @@ AsyncReply failed(RequestId id) {
 }
 }  // namespace
 
+std::string social_app_id() { return setting("SocialAppId", kSocialAppIdDefault); }
+
 ServerSocialNetwork::Config ServerSocialNetwork::fromSettings() {
     Config c;
     c.base = setting("SocialServerBaseAddress", kDefaultBase);
@@ -71,14 +73,22 @@ void ServerSocialNetwork::logout() {
 void ServerSocialNetwork::graphRequest(RequestId id, const std::string& path,
                                        const std::string& method, const FormFields& params) {
     const bool remove = method == "DELETE" && social_request_id(path);
-    if (token_.empty() || (method != "GET" && !remove) || !social_path_allowed(path)) {
+    // The one write a Graph request makes: the caller's score.
+    const bool post = method == "POST" && path == "me/scores";
+    if (token_.empty() || (method != "GET" && !remove && !post) || !social_path_allowed(path)) {
         ready_.push_back(failed(id));
         return;
     }
     HttpRequest r;
     r.id = nextId_++;
     if (remove) r.method = HttpRequest::Method::Delete;
-    r.url = config_.base + path + (params.empty() ? "" : "?" + form_encode(params));
+    if (post) {
+        r.method = HttpRequest::Method::Post;
+        r.url = config_.base + path;
+        r.body = form_encode(params);
+    } else {
+        r.url = config_.base + path + (params.empty() ? "" : "?" + form_encode(params));
+    }
     r.headers = {kTokenHeader + token_};
     r.timeoutMs = config_.timeoutMs;
     graph_[r.id] = id;

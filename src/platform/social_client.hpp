@@ -8,6 +8,11 @@
 
 namespace fortivo {
 
+// The app's id on the social network, the setting SocialAppId; the local social server takes
+// the same by default. Its scores are read at "<id>/scores".
+inline constexpr const char* kSocialAppIdDefault = "300000000000001";
+std::string social_app_id();
+
 // The social network of this build, reached over HTTP: logs in with the configured account
 // and password, keeps the login token in memory only and sends it with every Graph request.
 // The desktop has no network dialogs: they are carried out at once and logged.

@@ -21,8 +21,9 @@ protected:
     // Once, with the whole reply text.
     virtual void arrived(const std::string& body) = 0;
 
+    enum { Guarda, Rileggi };  // the look 15 frames after a read, the read again
+
 private:
-    enum { Guarda, Rileggi };
     void read();
 
     std::string path_;

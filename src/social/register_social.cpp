@@ -7,11 +7,17 @@
 #include "social/INI_FACEBOOK.hpp"
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
 #include "social/coach_prompts.hpp"
+#include "social/fan_gate.hpp"
 #include "social/prompts.hpp"
+#include "social/scores.hpp"
 #include "social/sharing.hpp"
 #include "shell/registry.hpp"
 
 namespace fortivo {
+
+namespace {
+constexpr Color kGrigioClassifica{229, 229, 229};
+}  // namespace
 
 void register_social(AppRegistry& r) {
     r.screen(Screen::INI_FACEBOOK, controller<INI_FACEBOOK>(), ColoreApp);
@@ -25,12 +31,14 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::CRITICA, controller<CRITICA>());
     r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
     r.screen(Screen::RICHIEDE_FACEBOOK_LOGIN, controller<RICHIEDE_FACEBOOK_LOGIN>());
+    r.screen(Screen::FAN_SIONO, controller<FAN_SIONO>());
+    r.screen(Screen::NO_REGALO, controller<NO_REGALO>(), ColoreApp);
+    r.screen(Screen::SI_REGALO, controller<SI_REGALO>(), kGrigioClassifica);
+    r.screen(Screen::CLASSIFICA_GENERALE, controller<LISTA_CLASSIFICATI>(), kGrigioClassifica);
     // Not built yet: the screens exist and show nothing.
     for (Screen s : {Screen::MAIN_SOCIAL,
                      Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::CLASSIFICA_GENERALE,
-                     Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD,
-                     Screen::RICHIESTE_LOAD, Screen::FAN_SIONO, Screen::NO_REGALO, Screen::SI_REGALO})
+                     Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD, Screen::RICHIESTE_LOAD})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();

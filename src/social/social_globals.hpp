@@ -1,8 +1,12 @@
 #pragma once
+#include <string>
 
 namespace fortivo {
 
-// The social part of the app's globals; none yet.
-struct SocialGlobals {};
+// The social part of the app's globals.
+struct SocialGlobals {
+    // A text the scores screen empties when it opens; nothing else reads it.
+    std::string AmiciSelezionati;
+};
 
 }  // namespace fortivo
