@@ -33,6 +33,8 @@ TEST(TourCoverage, EveryBuiltScreenIsShotInEachLanguage) {
         "FB_ROOM_SIZE", "GDPR_CORREGGI_UUID_PASSWORD_VALUTA", "MAGICA", "INI_MESSAGGI",
         "INI_FACEBOOK", "CONNETTI_FACEBOOK", "DIETA_INGRESSO",
         "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE",
+        // Draws nothing at all: its shot would be blank.
+        "FAN_SIONO",
         // Needs the body form filled in, whose keypad sits apart on the two profiles; its
         // shots come from the diet shots test.
         "DIETA_PERSONALIZZATA_SETTIMANA"};
