@@ -44,5 +44,18 @@ void BM_SoundTesterFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundTesterFrame)->Unit(benchmark::kMillisecond);
 
+// One frame of the configuration viewer's full listing in its middle, which runs its tables
+// in three languages at every frame.
+void BM_ConfigViewerFrame(benchmark::State& state) {
+    bench::ScreenApp app;
+    app.step(20);
+    app.engine().gotoScreen(Screen::DEBUG_TOTALE);
+    app.step(3);
+    app.engine().view().y = 1500;
+    app.step(2);
+    for (auto _ : state) app.engine().frame();
+}
+BENCHMARK(BM_ConfigViewerFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace fortivo

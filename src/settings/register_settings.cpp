@@ -4,6 +4,7 @@
 #include "settings/DEBUG_GO_RESETTA.hpp"
 #include "settings/DEBUG_PULSANTI.hpp"
 #include "settings/DEBUG_RESETTA.hpp"
+#include "settings/DEBUG_TOTALE.hpp"
 #include "settings/ELENCO_ESERCIZI_DEBUG.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE.hpp"
 #include "settings/NOTIFICHE_PUSH_REMOTE_LANDING.hpp"
@@ -26,8 +27,7 @@ void register_settings(AppRegistry& r) {
     r.screen(Screen::TESTA_SUONI, controller<TESTA_SUONI>());
     r.screen(Screen::ELENCO_ESERCIZI_DEBUG, controller<ELENCO_ESERCIZI_DEBUG>());
     r.screen(Screen::NOTIFICHE_PUSH_REMOTE_LANDING, controller<NOTIFICHE_PUSH_REMOTE_LANDING>());
-    // Not built yet: the screen exists and shows nothing.
-    r.screen(Screen::DEBUG_TOTALE);
+    r.screen(Screen::DEBUG_TOTALE, controller<DEBUG_TOTALE>());
     register_settings_actions(r);
     r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
     r.reminderChooser = controller<PUSH_NOTIFICATION>();
