@@ -27,6 +27,10 @@ void LetturaGraph::alarm(int i) {
         read();
         return;
     }
+    if (!reading()) {
+        finito_ = true;
+        return;
+    }
     const auto j = nlohmann::json::parse(reply_, nullptr, false);
     if (j.is_object() && j.contains("data")) {
         finito_ = true;
@@ -61,6 +65,8 @@ void FOTO_PROFILO::async(const AsyncReply& r) {
         foto_ = r.body;
 }
 
-void FOTO_PROFILO::draw(Canvas& c) { c.picture(foto_.empty() ? kSegnaposto : foto_, 0, x, y); }
+void FOTO_PROFILO::draw(Canvas& c) {
+    c.pictureStretched(foto_.empty() ? kSegnaposto : foto_, 0, x, y, kLato, kLato);
+}
 
 }  // namespace fortivo

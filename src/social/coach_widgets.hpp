@@ -11,6 +11,8 @@ namespace fortivo {
 class LetturaGraph : public Object {
 public:
     static constexpr int kGuarda = 15, kRileggi = 2;
+    // Alarms from this one on are free for a subclass, whose alarm() passes the others here.
+    static constexpr int kAllarmiLiberi = 2;
 
     void alarm(int i) override;
     void async(const AsyncReply& r) override;
@@ -20,6 +22,8 @@ protected:
     void startReading(const std::string& path);
     // Once, with the whole reply text.
     virtual void arrived(const std::string& body) = 0;
+    // Asked at every look before the reply: false stops the reading for good.
+    virtual bool reading() { return true; }
 
     enum { Guarda, Rileggi };  // the look 15 frames after a read, the read again
 
@@ -39,6 +43,7 @@ class FOTO_PROFILO : public Object {
 public:
     static constexpr const char* kSegnaposto = "FOTO_PROFILO_VUOTA";
     static constexpr int kAttesa = 10;
+    static constexpr double kLato = 60;  // drawn this size, whatever the picture's own
     std::string friendID = "0000";
 
     void step() override;

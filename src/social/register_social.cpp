@@ -2,10 +2,13 @@
 
 #include "shell/app_identity.hpp"
 #include "social/CHIEDI.hpp"
+#include "social/COACH_INCASSA_PUNTI.hpp"
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
+#include "social/RICHIESTE.hpp"
+#include "social/RICHIESTE_LOAD.hpp"
 #include "social/coach_prompts.hpp"
 #include "social/fan_gate.hpp"
 #include "social/prompts.hpp"
@@ -35,10 +38,12 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::NO_REGALO, controller<NO_REGALO>(), ColoreApp);
     r.screen(Screen::SI_REGALO, controller<SI_REGALO>(), kGrigioClassifica);
     r.screen(Screen::CLASSIFICA_GENERALE, controller<LISTA_CLASSIFICATI>(), kGrigioClassifica);
+    r.screen(Screen::RICHIESTE_LOAD, controller<CONTA_RICHIESTE>());
+    r.screen(Screen::RICHIESTE, controller<RICHIESTE_RICEVUTE>());
+    r.screen(Screen::COACH_INCASSA_PUNTI, controller<INCASSA_PUNTI>(), INCASSA_PUNTI::kSfondo);
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::MAIN_SOCIAL,
-                     Screen::SCEGLI_AMICI, Screen::RICHIESTE, Screen::COACH_INCASSA_PUNTI,
-                     Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD, Screen::RICHIESTE_LOAD})
+    for (Screen s : {Screen::MAIN_SOCIAL, Screen::SCEGLI_AMICI, Screen::INVITA_AMICI,
+                     Screen::SCEGLI_AMICI_LOAD})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();

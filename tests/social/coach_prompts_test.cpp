@@ -13,6 +13,8 @@ struct Prompt {
     explicit Prompt(Screen s, int raccolta = 0, int stanzaPrecedente = -1) : app(options()) {
         ShellGlobals& g = global(app.engine());
         g.RaccoltaPunti = raccolta;
+        g.Auth = 1;  // the coach screens the buttons open stay there
+        g.ListaCoach = {"10002"};
         if (stanzaPrecedente >= 0) g.StanzaPrecedente = stanzaPrecedente;
         app.startAt(s);
         app.step(2);
@@ -106,6 +108,7 @@ TEST(CoachPrompts, PointsBannerOnlyOnItsCounts) {
         EXPECT_TRUE(p.on(Screen::PRIMA_RACCOLTA_PUNTI)) << n;
     }
     Prompt out(Screen::MAIN_HOME, 10);
+    global(out.app.engine()).Auth = 0;
     EXPECT_FALSE(TESTA_SE_INCASSARE_PUNTI(out.app.engine()));  // not logged in
 }
 
