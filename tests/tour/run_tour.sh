@@ -36,12 +36,38 @@ walk() {  # walk NAME [app options...]
     exit 1
   fi
 }
+# Four requests for the development account's inbox, one of every kind, from two of its
+# friends.
+send_requests() {
+  local send="$here/../../tools/send_app_request.py" b="$FORTIVO_SOCIAL_SERVER_BASE_ADDRESS"
+  python3 "$send" "$b" 10003 fortivo-dev-carla 10001 vuoi "$(msg vuoi)" &&
+    python3 "$send" "$b" 10002 fortivo-dev-bruno 10001 accettato "$(msg accettato)" &&
+    python3 "$send" "$b" 10002 fortivo-dev-bruno 10001 valuta "$(msg valuta)" &&
+    python3 "$send" "$b" 10003 fortivo-dev-carla 10001 tre "$(msg tre)"
+}
+msg() {  # the request's message in the walk's language
+  case "$lang-$1" in
+    it-vuoi) echo "Aiutami a tornare in forma, diventa il mio SocialCoach!" ;;
+    es-vuoi) echo "Ayúdame a ponerme en forma, conviertete en mi Social Coach!" ;;
+    *-vuoi) echo "Help me get in shape, becomes my SocialCoach!" ;;
+    it-accettato) echo "Accetto con piacere di farti da SocialCoach!" ;;
+    es-accettato) echo "Acepto con mucho placer ser su SocialCoach!" ;;
+    *-accettato) echo "I gladly accept to be your SocialCoach!" ;;
+    it-valuta) echo "Da 1 a 3 quanti punti UP dai ai miei progressi?" ;;
+    es-valuta) echo "De 1 a 3 cuántos puntos UP me das por mi progreso?" ;;
+    *-valuta) echo "From 1 to 3 how many points do you give my progress?" ;;
+    it-tre) echo "Complimenti hai conquistato 3 punti UP, ottimo lavoro!" ;;
+    es-tre) echo "Enhorabuena has ganado 3 puntos UP, gran trabajo!" ;;
+    *-tre) echo "Congratulations you have gained 3 UP points, great job!" ;;
+  esac
+}
 : >"$log"
 walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt"
 # The development social account, as the run command has it: the statistics show once the walk
 # has given the data consent and logged in.
 unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
 start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
+send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
 walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
 if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
@@ -49,6 +75,7 @@ if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
   # screen counts at its better one.
   stop_local_servers
   start_local_servers "$build" "$work/servers2" free >/dev/null || exit 1
+  send_requests || exit 1
   walk "second tour" --data-dir "$work/data2" --script "$here/$lang.txt" \
     --frame-times "$out/$lang-$profile.again.frames.tsv"
   python3 "$here/../../tools/frame_table.py" --first 60 --target 2 5 16 --best "$times" \
