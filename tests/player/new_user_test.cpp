@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/ini_file.hpp"
+#include "programmes/ITEM_GIORNO_PROGRAMMA.hpp"
+#include "programmes/calendar_plan.hpp"
 #include "platform/protected_store.hpp"
 #include "player/BARRA_COMANDI.hpp"
 #include "player/FINALE.hpp"
@@ -13,6 +15,7 @@
 #include "programmes/programmes.hpp"
 #include "settings/PUSH_NOTIFICATION.hpp"
 #include "shell/globals.hpp"
+#include "support/data_listing.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -37,6 +40,26 @@ struct NewUser {
     }
     ShellGlobals& g() { return global(app.engine()); }
     Screen screen() { return static_cast<Screen>(app.engine().currentScreen()); }
+
+    // The app's own start, offline, then home as the tour goes there.
+    void home() {
+        app.step(60);
+        app.engine().gotoScreen(Screen::MAIN_HOME);
+        app.step(10);
+    }
+    // Taps at a point and steps until the next screen is built.
+    void tapTo(Screen next, double x, double y) {
+        app.tap(x, y);
+        for (int i = 0; i < 120 && screen() != next; ++i) app.step();
+        ASSERT_EQ(screen(), next) << screen_name(next);
+        app.step(40);
+    }
+    ITEM_GIORNO_PROGRAMMA* row(int d) {
+        for (auto* r : app.engine().all<ITEM_GIORNO_PROGRAMMA>())
+            if (r->IdGiorno == d) return r;
+        return nullptr;
+    }
+    StatoGiorno stato(int d) { return stato_giorno(row(d)->GiornoSbloccato, row(d)->IdGiorno); }
 
     // Acts on each screen 80 frames after it was built; notes every screen met.
     void playUntil(Screen last, int limit = 20000) {
@@ -94,9 +117,7 @@ TEST(NewUser, PlaysP5FromItsTileToTheCoolDownDayInEveryLanguage) {
     for (const std::string lang : {"it", "es", "en"}) {
         SCOPED_TRACE(lang);
         NewUser u(lang);
-        u.app.step(60);  // the app's own start, offline, then home as the tour goes there
-        u.app.engine().gotoScreen(Screen::MAIN_HOME);
-        u.app.step(10);
+        u.home();
         u.app.tap(200, 580);  // the P5 tile
         u.app.step(40);
         ASSERT_EQ(u.screen(), Screen::MAIN_GIORNO_SINGOLO);
@@ -152,6 +173,65 @@ TEST(NewUser, PlaysP5FromItsTileToTheCoolDownDayInEveryLanguage) {
         EXPECT_EQ(ini.readReal("InfoBase", "GlobalStatoNotifiche", -1), 0);
         EXPECT_EQ(ProtectedStore(u.app.dataDir()).load(u.g().NomeFileTrackCalorie).map,
                   (StoreMap{{"2-3-2026", 120.0}}));
+    }
+}
+
+// P41's first day from its calendar to the cool-down proposal, NOT NOW, and home by the
+// phrase and resources screens; the calendar then shows day 1 done and day 2 to play, and
+// the data folder holds exactly the records of the golden listing.
+TEST(NewUser, PlaysP41sFirstDayAndItsCalendarMovesOn) {
+    for (const std::string lang : {"it", "es", "en"}) {
+        SCOPED_TRACE(lang);
+        NewUser u(lang);
+        u.home();
+        u.tapTo(Screen::MAIN_PROGRAMMA, 200, 760);  // the P41 tile
+        ASSERT_EQ(u.g().GlobalProgrammaCorrente, "P41");
+        EXPECT_EQ(u.stato(1), StatoGiorno::Corrente);
+        EXPECT_EQ(u.stato(2), StatoGiorno::Bloccato);
+        ITEM_GIORNO_PROGRAMMA* day1 = u.row(1);
+        u.tapTo(Screen::MAIN_GIORNO_PROGRAMMA, 200, day1->y + day1->altezza() / 2 - u.app.engine().view().y);
+        ASSERT_EQ(u.g().GlobalGiornoCorrente, 1);
+        u.app.tap(200, 1024 - u.g().BarraSottoH - 50);  // START
+        u.playUntil(Screen::POST_ALLENAMENTO);
+
+        // The guide page, entry 2 without a rest, four entries after their rests; no repeat
+        // proposal on P41, so the cool-down follows the finish.
+        using S = Screen;
+        EXPECT_EQ(u.seen, (std::vector<S>{S::PREPARATI, S::ESECUZIONE, S::ESECUZIONE, S::PREPARATI,
+                                          S::ESECUZIONE, S::PREPARATI, S::ESECUZIONE, S::PREPARATI,
+                                          S::ESECUZIONE, S::PREPARATI, S::ESECUZIONE, S::FINALE,
+                                          S::POST_ALLENAMENTO}));
+        ASSERT_EQ(u.screen(), S::POST_ALLENAMENTO);
+        EXPECT_EQ(u.g().GlobalProgrammaCorrente, "P67");
+        u.app.step(80);
+        auto* chooser = u.app.first<PUSH_NOTIFICATION>();
+        ASSERT_NE(chooser, nullptr);
+        u.app.tap(u.g().Larghezza / 2, chooser->rigaY(4) + chooser->rigaH() / 2);  // no reminders
+        u.app.step(40);
+        u.tapTo(S::FRASI_DA_CONDIVIDERE, u.g().Larghezza / 2,
+                u.app.first<POST_ALLENAMENTO>()->bottoneB()->area.y1 + 40);  // NOT NOW
+        u.app.back();
+        u.app.step();
+        for (int i = 0; i < 120 && u.screen() != S::MAIN_RISORSE; ++i) u.app.step();
+        ASSERT_EQ(u.screen(), S::MAIN_RISORSE);
+        u.app.step(40);
+        u.app.back();
+        // Home asks for a vote after the first workout; its back key stays home.
+        for (int i = 0; i < 120 && u.screen() != S::VOTA_APP; ++i) u.app.step();
+        ASSERT_EQ(u.screen(), S::VOTA_APP);
+        u.app.step(40);
+        u.app.back();
+        for (int i = 0; i < 120 && u.screen() != S::MAIN_HOME; ++i) u.app.step();
+        ASSERT_EQ(u.screen(), S::MAIN_HOME);
+        u.app.step(60);
+
+        u.tapTo(S::MAIN_PROGRAMMA, 200, 760);
+        EXPECT_EQ(u.stato(1), StatoGiorno::Fatto);
+        EXPECT_EQ(u.stato(2), StatoGiorno::Corrente);
+        EXPECT_EQ(u.stato(3), StatoGiorno::Bloccato);
+        EXPECT_EQ(u.app.canvas().find("stretched", "ICONA_CHECK").size(), 1u);
+
+        test::expect_golden(test::data_listing(u.app.dataDir()), "player/golden/p41_day1_" + lang + ".txt");
     }
 }
 
