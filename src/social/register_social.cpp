@@ -6,6 +6,7 @@
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
+#include "social/MAIN_SOCIAL.hpp"
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
 #include "social/RICHIESTE.hpp"
 #include "social/RICHIESTE_LOAD.hpp"
@@ -38,12 +39,12 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::NO_REGALO, controller<NO_REGALO>(), ColoreApp);
     r.screen(Screen::SI_REGALO, controller<SI_REGALO>(), kGrigioClassifica);
     r.screen(Screen::CLASSIFICA_GENERALE, controller<LISTA_CLASSIFICATI>(), kGrigioClassifica);
+    r.screen(Screen::MAIN_SOCIAL, controller<MAIN_SOCIAL>());
     r.screen(Screen::RICHIESTE_LOAD, controller<CONTA_RICHIESTE>());
     r.screen(Screen::RICHIESTE, controller<RICHIESTE_RICEVUTE>());
     r.screen(Screen::COACH_INCASSA_PUNTI, controller<INCASSA_PUNTI>(), INCASSA_PUNTI::kSfondo);
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::MAIN_SOCIAL, Screen::SCEGLI_AMICI, Screen::INVITA_AMICI,
-                     Screen::SCEGLI_AMICI_LOAD})
+    for (Screen s : {Screen::SCEGLI_AMICI, Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();

@@ -5,9 +5,18 @@
 namespace fortivo {
 
 TxtMainSocial TXT_MAIN_SOCIAL(Engine& e) {
+    TxtMainSocial t{DATA_LINK_ESTERNI(e), {}, {}, {}, {}, {}, {}, {}, {}, {}};
     const std::string l = lingua_tabella(global(e).GlobalLingua);
-    return {testo(l, {"Consiglia l'app", "Recomendar", "Recommend App"}),
-            testo(l, {"Invita Amici", "Invita Amigos", "Invite Friends"})};
+    t.TitoloRoom = "Vemba:";
+    t.TxtTitoCndividi = testo(l, {"Condividi", "Comparte", "Share"});
+    t.TxtConsiglia = testo(l, {"Consiglia l'app", "Recomendar", "Recommend App"});
+    t.TxtTitoCommunity = "Community";
+    t.TxtYoutube = "Youtube";
+    t.TxtInstagram = "Instagram";
+    t.TxtFacebook = "Facebook";
+    t.TxtTwitter = "Twitter";
+    t.TxtInvitaAmici = testo(l, {"Invita Amici", "Invita Amigos", "Invite Friends"});
+    return t;
 }
 
 DatiCondivisione DATI_CONDIVISIONE(Engine& e) {

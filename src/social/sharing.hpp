@@ -10,9 +10,10 @@
 
 namespace fortivo {
 
-// The social screen's texts for GlobalLingua.
-struct TxtMainSocial {
-    std::string TxtConsiglia, TxtInvitaAmici;
+// The social screen's texts for GlobalLingua, after the links table.
+struct TxtMainSocial : DataLinkEsterni {
+    std::string TitoloRoom, TxtTitoCndividi, TxtConsiglia, TxtTitoCommunity, TxtYoutube,
+        TxtInstagram, TxtFacebook, TxtTwitter, TxtInvitaAmici;
 };
 TxtMainSocial TXT_MAIN_SOCIAL(Engine& e);
 
