@@ -72,6 +72,11 @@ struct SocialServer::Impl {
 
     bool openDatabase();
     bool importSeed(const std::string& path);
+    // Feed posts and invites.
+    bool openSharingTables();
+    bool importSharingSeed(const json& seed);
+    HttpSideReply postFeed(const Login& who, const std::string& body);
+    HttpSideReply sendInvites(const Login& who, const std::string& body);
     bool run(const std::string& sql, const std::vector<std::string>& values);
     std::optional<std::map<std::string, std::string>> account(const std::string& id);
     std::vector<std::pair<std::string, std::string>> friends(const std::string& id);
@@ -125,7 +130,8 @@ bool SocialServer::Impl::openDatabase() {
         "CREATE TABLE IF NOT EXISTS app_requests (id TEXT PRIMARY KEY, sender TEXT NOT NULL, "
         "recipient TEXT NOT NULL, data TEXT, message TEXT, title TEXT);"
         "CREATE TABLE IF NOT EXISTS scores (account TEXT PRIMARY KEY, score INTEGER NOT NULL);";
-    return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK &&
+           openSharingTables();
 }
 
 // {"accounts": [{"id", "password", profile fields, "login"}], "friendships": [["id", "id"]],
@@ -190,7 +196,7 @@ bool SocialServer::Impl::importSeed(const std::string& path) {
         run("INSERT OR REPLACE INTO scores (account, score) VALUES (?, ?)",
             {id, std::to_string(score.get<long long>())});
     }
-    return true;
+    return importSharingSeed(j);
 }
 
 std::optional<std::map<std::string, std::string>> SocialServer::Impl::account(const std::string& id) {
@@ -310,6 +316,8 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
     if (r.method == "GET" && path == "/me/friends") return myFriends(*who);
     if (r.method == "POST" && path == "/apprequests") return sendRequests(*who, r.body);
     if (r.method == "GET" && path == "/me/apprequests") return myRequests(*who);
+    if (r.method == "POST" && path == "/me/feed") return postFeed(*who, r.body);
+    if (r.method == "POST" && path == "/me/invites") return sendInvites(*who, r.body);
     if (r.method == "GET" && path == "/" + options.appId + "/scores") return scores(*who);
     if (r.method == "POST" && path == "/me/scores") return storeScore(*who, r.body);
     const std::string id = path.substr(1);
@@ -463,6 +471,76 @@ HttpSideReply SocialServer::Impl::storeScore(const Login& who, const std::string
     return json_reply(200, {{"success", true}});
 }
 
+// Feed posts keep their fields in the order they came; invites go to the account's contacts
+// who do not use the app, unless the account is set to cancel its invite dialogs.
+bool SocialServer::Impl::openSharingTables() {
+    const char* schema =
+        "CREATE TABLE IF NOT EXISTS feed_posts (n INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "account TEXT NOT NULL, fields TEXT NOT NULL);"
+        "CREATE TABLE IF NOT EXISTS contacts (account TEXT NOT NULL, id TEXT NOT NULL, "
+        "name TEXT, PRIMARY KEY (account, id));"
+        "CREATE TABLE IF NOT EXISTS invites (n INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "sender TEXT NOT NULL, recipient TEXT NOT NULL, title TEXT, message TEXT);"
+        "CREATE TABLE IF NOT EXISTS invite_outcomes (account TEXT PRIMARY KEY, "
+        "outcome TEXT NOT NULL);";
+    return sqlite3_exec(db, schema, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// {"contacts": {"<account>": [{"id", "name"}]}}; an account's "invites": "cancelled".
+bool SocialServer::Impl::importSharingSeed(const json& seed) {
+    for (const json& a : seed.value("accounts", json::array()))
+        if (a.value("invites", "send") == "cancelled")
+            run("INSERT OR REPLACE INTO invite_outcomes (account, outcome) VALUES (?, 'cancelled')",
+                {a.value("id", "")});
+    const json contacts = seed.value("contacts", json::object());
+    if (!contacts.is_object()) {
+        error = "the seed's contacts must be an object";
+        return false;
+    }
+    for (const auto& [owner, list] : contacts.items()) {
+        if (!account(owner) || !list.is_array()) {
+            error = "contacts belong to a seed account, as a list";
+            return false;
+        }
+        for (const json& c : list) {
+            const std::string id = c.is_object() ? c.value("id", "") : "";
+            if (!social_user_id(id) || account(id)) {
+                error = "a contact needs a digit id that no account has";
+                return false;
+            }
+            run("INSERT OR REPLACE INTO contacts (account, id, name) VALUES (?, ?, ?)",
+                {owner, id, c.value("name", "")});
+        }
+    }
+    return true;
+}
+
+HttpSideReply SocialServer::Impl::postFeed(const Login& who, const std::string& body) {
+    json fields = json::array();
+    for (const auto& [k, v] : form_decode(body)) fields.push_back(json::array({k, v}));
+    if (fields.empty()) return json_reply(400, {{"error", "empty post"}});
+    if (!run("INSERT INTO feed_posts (account, fields) VALUES (?, ?)", {who.account, fields.dump()}))
+        return json_reply(500, {{"error", "not stored"}});
+    return json_reply(200, {{"id", who.account + "_" + std::to_string(sqlite3_last_insert_rowid(db))}});
+}
+
+HttpSideReply SocialServer::Impl::sendInvites(const Login& who, const std::string& body) {
+    std::map<std::string, std::string> f;
+    for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
+    const auto outcome = rows("SELECT outcome FROM invite_outcomes WHERE account = ?", {who.account});
+    const auto to = rows("SELECT id FROM contacts WHERE account = ? ORDER BY id", {who.account});
+    // Nobody to invite: the user can only close the dialog.
+    if ((!outcome.empty() && outcome[0][0] == "cancelled") || to.empty())
+        return json_reply(200, {{"cancelled", true}});
+    json ids = json::array();
+    for (const auto& c : to) {
+        run("INSERT INTO invites (sender, recipient, title, message) VALUES (?, ?, ?, ?)",
+            {who.account, c[0], f["title"], f["message"]});
+        ids.push_back(c[0]);
+    }
+    return json_reply(200, {{"to", ids}});
+}
+
 SocialServer::SocialServer(SocialServerOptions options) : impl_(std::make_unique<Impl>()) {
     impl_->options = std::move(options);
     impl_->fixedStatus = impl_->options.fixedStatus;
@@ -521,6 +599,37 @@ bool SocialServer::setLoginOutcome(const std::string& account, const std::string
 std::vector<SocialServer::Recorded> SocialServer::requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->record;
+}
+
+bool SocialServer::setInviteOutcome(const std::string& account, const std::string& outcome) {
+    if (outcome != "send" && outcome != "cancelled") return false;
+    std::lock_guard lock(impl_->mutex);
+    return impl_->db && impl_->account(account) &&
+           impl_->run("INSERT OR REPLACE INTO invite_outcomes (account, outcome) VALUES (?, ?)",
+                      {account, outcome});
+}
+
+std::vector<SocialServer::FeedPost> SocialServer::feedPosts() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<FeedPost> out;
+    if (!impl_->db) return out;
+    for (const auto& r : impl_->rows("SELECT account, fields FROM feed_posts ORDER BY n", {})) {
+        FeedPost p{r[0], {}};
+        for (const json& kv : json::parse(r[1], nullptr, false))
+            if (kv.is_array() && kv.size() == 2) p.fields.emplace_back(kv[0], kv[1]);
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+std::vector<SocialServer::Invite> SocialServer::invites() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<Invite> out;
+    if (!impl_->db) return out;
+    for (const auto& r : impl_->rows(
+             "SELECT sender, recipient, title, message FROM invites ORDER BY n", {}))
+        out.push_back({r[0], r[1], r[2], r[3]});
+    return out;
 }
 
 }  // namespace fortivo

@@ -33,6 +33,8 @@ struct SocialServerOptions {
 // App requests go only from the token's account to its friends, and only their recipient
 // may delete them; public pictures need no token. Scores: me/scores stores the token's
 // account's, <app id>/scores lists its own and, with user_friends, its friends'.
+// me/feed keeps a feed post with its account; me/invites invites the account's contacts who do
+// not use the app and answers their ids as "to", or "cancelled" when the account is set so.
 class SocialServer {
 public:
     static constexpr int kDefaultPort = 8789;
@@ -56,6 +58,19 @@ public:
     void setGrantAllFields(bool on);
     // What a login of that account leads to: authorised, idle, failed, denied or pending.
     bool setLoginOutcome(const std::string& account, const std::string& outcome);
+
+    // Feed posts with the posting account and their fields in order; invites sent.
+    struct FeedPost {
+        std::string account;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    std::vector<FeedPost> feedPosts() const;
+    struct Invite {
+        std::string sender, recipient, title, message;
+    };
+    std::vector<Invite> invites() const;
+    // "send" (the default) or "cancelled": what the account's invite dialogs do.
+    bool setInviteOutcome(const std::string& account, const std::string& outcome);
 
     // Every request handled, without tokens or passwords.
     struct Recorded {

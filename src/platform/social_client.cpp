@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "settings.hpp"
+#include "textdata.hpp"
 
 namespace fortivo {
 
@@ -118,6 +119,11 @@ void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
             }
             continue;
         }
+        if (auto inv = invites_.find(h.id); inv != invites_.end()) {
+            fillInvite(h, inv->second);
+            invites_.erase(inv);
+            continue;
+        }
         auto it = graph_.find(h.id);
         if (it == graph_.end()) continue;
         AsyncReply r;
@@ -162,13 +168,47 @@ void ServerSocialNetwork::deleteRequest(const std::string& requestId) {
     http_->start(r);
 }
 
-void ServerSocialNetwork::feedDialog(const FormFields& post) {
-    log_.write({"SOCIAL", "FEED DIALOG", std::to_string(post.size())});
+RequestId ServerSocialNetwork::postWithToken(const std::string& path, const FormFields& fields) {
+    HttpRequest r;
+    r.id = nextId_++;
+    r.method = HttpRequest::Method::Post;
+    r.url = config_.base + path;
+    r.body = form_encode(fields);
+    r.headers = {kTokenHeader + token_};
+    r.timeoutMs = config_.timeoutMs;
+    http_->start(r);
+    return r.id;
 }
 
-void ServerSocialNetwork::inviteDialog(const std::string&, const std::string&, const std::string&,
-                                       std::weak_ptr<SocialResultMap>) {
+// Posted at once with its keys in order, as the user would from the dialog; the reply is not
+// read.
+void ServerSocialNetwork::feedDialog(const FormFields& post) {
+    log_.write({"SOCIAL", "FEED DIALOG", std::to_string(post.size())});
+    if (!token_.empty()) postWithToken("me/feed", post);
+}
+
+// The user's contacts are invited at once, or the dialog is cancelled (the account's setting
+// on the server); only digit ids reach the result map, under "to".
+void ServerSocialNetwork::inviteDialog(const std::string& title, const std::string& message,
+                                       const std::string& picture,
+                                       std::weak_ptr<SocialResultMap> result) {
     log_.write({"SOCIAL", "INVITE DIALOG"});
+    if (token_.empty()) return;
+    const RequestId id =
+        postWithToken("me/invites", {{"title", title}, {"message", message}, {"picture", picture}});
+    invites_[id] = std::move(result);
+}
+
+void ServerSocialNetwork::fillInvite(const AsyncReply& h,
+                                     const std::weak_ptr<SocialResultMap>& result) {
+    if (h.status != 0 || h.httpCode != 200) return;
+    const auto j = nlohmann::json::parse(h.body, nullptr, false);
+    if (!j.is_object() || !j.contains("to") || !j["to"].is_array()) return;
+    TextList to;
+    for (const auto& id : j["to"])
+        if (id.is_string() && social_user_id(id.get<std::string>())) to.push_back(id.get<std::string>());
+    auto map = result.lock();
+    if (map && !to.empty()) (*map)["to"] = list_write(to);
 }
 
 std::string ServerSocialNetwork::profilePictureUrl(const std::string& userId) const {

@@ -47,6 +47,10 @@ public:
     Http& http() { return *http_; }
 
 private:
+    // A form POST with the login token; its request id.
+    RequestId postWithToken(const std::string& path, const FormFields& fields);
+    void fillInvite(const AsyncReply& h, const std::weak_ptr<SocialResultMap>& result);
+
     Config config_;
     std::unique_ptr<Http> http_;
     Log& log_;
@@ -56,6 +60,7 @@ private:
     RequestId nextId_ = 1;
     RequestId loginId_ = 0;
     std::map<RequestId, RequestId> graph_;  // our HTTP request -> the caller's request
+    std::map<RequestId, std::weak_ptr<SocialResultMap>> invites_;  // invite dialogs in flight
     std::vector<AsyncReply> ready_;
 };
 

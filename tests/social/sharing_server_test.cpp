@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/curl_http.hpp"
+#include "platform/social_client.hpp"
+#include "shell/globals.hpp"
+#include "shell/rows/ITEM_SOCIAL.hpp"
+#include "social/sharing.hpp"
+#include "social/social_server.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+// Ada has two contacts who do not use the app; Bruno cancels every invite dialog.
+constexpr const char* kSeed = R"({
+  "accounts": [
+    {"id": "10001", "password": "pw-a", "first_name": "Ada"},
+    {"id": "10002", "password": "pw-b", "first_name": "Bruno", "invites": "cancelled"}
+  ],
+  "friendships": [["10001", "10002"]],
+  "contacts": {"10001": [{"id": "30002", "name": "Elena Neri"}, {"id": "30001", "name": "Franco Blu"}]}
+})";
+
+class SharingServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ofstream(dir_.path() / "seed.json") << kSeed;
+        SocialServerOptions o;
+        o.database = ":memory:";
+        o.seed = (dir_.path() / "seed.json").string();
+        server_ = std::make_unique<SocialServer>(o);
+        ASSERT_GT(server_->start(0), 0) << server_->error();
+    }
+    // The app on the social screen, logged in to the local server as `account`.
+    void runApp(const char* account, const char* password) {
+        test::TestOptions o;
+        o.startApp = false;
+        o.online = false;  // no daily video: the rows alone
+        app_ = std::make_unique<test::TestApp>(o);
+        ServerSocialNetwork::Config c;
+        c.base = "http://127.0.0.1:" + std::to_string(server_->port()) + "/";
+        c.account = account;
+        c.password = password;
+        auto curl = std::make_unique<CurlHttp>();
+        curl_ = curl.get();
+        auto net = std::make_unique<ServerSocialNetwork>(c, std::move(curl), app_->log());
+        net->login({"public_profile", "user_friends", "email"});
+        std::vector<AsyncReply> out;
+        for (int i = 0; i < 400 && net->status() != SocialNetwork::kAuthorised; ++i) {
+            curl_->wait(5);
+            net->poll(out);
+        }
+        ASSERT_EQ(net->status(), SocialNetwork::kAuthorised);
+        app_->services().social = std::move(net);
+        global(app_->engine()).Auth = 1;
+        app_->startAt(Screen::MAIN_SOCIAL);
+        app_->step(2);
+    }
+    bool runUntil(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            app_->step();
+            curl_->wait(3);
+            if (done()) return true;
+        }
+        return false;
+    }
+    std::size_t handled() { return server_->requests().size(); }
+
+    test::TempDir dir_;
+    std::unique_ptr<SocialServer> server_;
+    std::unique_ptr<test::TestApp> app_;
+    CurlHttp* curl_ = nullptr;
+};
+
+TEST_F(SharingServer, TheFeedPostReachesTheServerWithItsFiveKeysInOrder) {
+    runApp("10001", "pw-a");
+    ITEM_SOCIAL* share = app_->first<ITEM_SOCIAL>();
+    ASSERT_EQ(share->TipoItem, "SHARE");
+    app_->tap(200, share->y + 50);
+    ASSERT_TRUE(runUntil([&] { return !server_->feedPosts().empty(); }));
+    const auto posts = server_->feedPosts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].account, "10001");
+    const DatiCondivisione d = DATI_CONDIVISIONE(app_->engine());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"picture", d.app.TxtPictureAppCondividi}, {"link", d.app.TxtLinkSitoAppCondividi},
+        {"name", "Fortivo"},                       {"caption", d.TxtCaption},
+        {"description", d.app.FraseViraleAppicazione}};
+    EXPECT_EQ(posts[0].fields, expected);
+}
+
+TEST_F(SharingServer, InvitesGoToTheContactsUnlessTheDialogIsCancelled) {
+    struct Case {
+        const char *account, *password;
+        bool cancelAda;  // Ada's setting switched to "cancelled" before the dialog
+        std::optional<TextList> to;
+        std::size_t recorded;
+    };
+    const Case cases[] = {
+        {"10001", "pw-a", false, TextList{"30001", "30002"}, 2},
+        {"10002", "pw-b", false, std::nullopt, 0},
+        {"10001", "pw-a", true, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (c.cancelAda) {
+            ASSERT_TRUE(server_->setInviteOutcome("10001", "cancelled"));
+        }
+        runApp(c.account, c.password);
+        ChiamanteInvito invito;
+        const std::size_t before = handled();
+        SEND_INVITE(app_->engine(), invito);
+        ASSERT_TRUE(runUntil([&] { return handled() > before; })) << c.account;
+        // The answer is on its way once the server has handled the dialog.
+        runUntil([&] { return invito.invitati().has_value(); }, c.to ? 10000 : 500);
+        EXPECT_EQ(invito.invitati(), c.to) << c.account << " " << c.cancelAda;
+        const auto sent = server_->invites();
+        ASSERT_EQ(sent.size(), c.recorded) << c.account;
+        for (const auto& i : sent) {
+            EXPECT_EQ(i.sender, c.account);
+            EXPECT_EQ(i.message, DATA_SEND_INVITE(app_->engine()).TxtVuoiCoach);
+        }
+    }
+}
+
+TEST_F(SharingServer, AContactMayNotBeAnAccount) {
+    std::ofstream(dir_.path() / "bad.json")
+        << R"({"accounts": [{"id": "10001", "password": "pw-a"}, {"id": "10002", "password": "pw-b"}],
+               "contacts": {"10001": [{"id": "10002"}]}})";
+    SocialServerOptions o;
+    o.database = ":memory:";
+    o.seed = (dir_.path() / "bad.json").string();
+    SocialServer bad(o);
+    EXPECT_LT(bad.start(0), 0);
+    EXPECT_NE(bad.error().find("contact"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fortivo
