@@ -87,6 +87,24 @@ TEST_F(Inbox, TheLoaderSizesTheInboxOrSaysThereIsNothing) {
     EXPECT_TRUE(on(Screen::MAIN_HOME));
 }
 
+// While the check waits for the server, SKIP, the close button and the back key leave.
+TEST_F(Inbox, TheLoaderCanBeLeftWhileItChecks) {
+    server.server().setDelayMs(3000);
+    enum class Way { Skip, Close, Back };
+    for (Way w : {Way::Skip, Way::Close, Way::Back}) {
+        open(Screen::RICHIESTE_LOAD);
+        ada.frames(20);
+        ASSERT_TRUE(on(Screen::RICHIESTE_LOAD));
+        ASSERT_EQ(ada.app().first<MAIL>()->controllando, 1);
+        const ShellGlobals& gl = g();
+        if (w == Way::Skip) ada.app().tap(gl.Larghezza / 2, gl.Altezza - gl.BarraSottoH - 50);
+        if (w == Way::Close) ada.app().tap(gl.Larghezza / 2 + gl.GlobalMezzoOverlay - 5, 45);
+        if (w == Way::Back) ada.app().back();
+        ada.frame();
+        EXPECT_TRUE(on(Screen::MAIN_HOME)) << static_cast<int>(w);
+    }
+}
+
 // A rating card: taps beside the buttons do nothing; 1 then 3 within 10 frames sends one
 // "tre"; the DELETE carries the request's id and the request is gone.
 TEST_F(Inbox, ARatingAnswersOnceWithTheLastTap) {
