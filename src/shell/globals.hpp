@@ -79,6 +79,7 @@ struct ShellGlobals : AppState {
     int RoomRitorno = number_of(Screen::MAIN_HOME);
     int StanzaPrecedente = number_of(Screen::GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE);
     std::string StringaCoach;
+    std::string ListaAmiciDaInvitare;  // the selected friends, each followed by ","
     int Auth = 0;
     int CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 0;
     int ControllaMail = 1;

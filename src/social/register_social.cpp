@@ -10,6 +10,7 @@
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
 #include "social/RICHIESTE.hpp"
 #include "social/RICHIESTE_LOAD.hpp"
+#include "social/SCEGLI_AMICI.hpp"
 #include "social/coach_prompts.hpp"
 #include "social/fan_gate.hpp"
 #include "social/prompts.hpp"
@@ -31,6 +32,8 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::PRIMO_SOCIAL, controller<PRIMO_SOCIAL>());
     r.screen(Screen::NESSUN_COACH, controller<NESSUN_COACH>());
     r.screen(Screen::PRIMA_RACCOLTA_PUNTI, controller<PRIMA_RACCOLTA_PUNTI>());
+    r.screen(Screen::SCEGLI_AMICI_LOAD, controller<CONTA_AMICI>(), ColoreApp);
+    r.screen(Screen::SCEGLI_AMICI, controller<SCEGLI_AMICI>());
     r.screen(Screen::VOTA_APP, controller<VOTA_APP>());
     r.screen(Screen::CRITICA, controller<CRITICA>());
     r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
@@ -44,7 +47,7 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::RICHIESTE, controller<RICHIESTE_RICEVUTE>());
     r.screen(Screen::COACH_INCASSA_PUNTI, controller<INCASSA_PUNTI>(), INCASSA_PUNTI::kSfondo);
     // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::SCEGLI_AMICI, Screen::INVITA_AMICI, Screen::SCEGLI_AMICI_LOAD})
+    for (Screen s : {Screen::INVITA_AMICI})
         r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();

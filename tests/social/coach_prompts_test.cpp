@@ -35,6 +35,12 @@ struct Prompt {
                                     .readReal("InfoBase", key, -1));
     }
     bool on(Screen s) { return app.engine().currentScreen() == number_of(s); }
+    // Started since the prompt, whether it stayed (a loader hands on at once).
+    bool reached(Screen s) {
+        for (const auto& l : app.log().lines())
+            if (l == "ROOM >>> " + std::string(screen_name(s))) return true;
+        return false;
+    }
 };
 
 TEST(CoachPrompts, ButtonsLeadOnAndSaveTheirNumbers) {
@@ -55,7 +61,7 @@ TEST(CoachPrompts, ButtonsLeadOnAndSaveTheirNumbers) {
         ASSERT_NE(p.card(), nullptr) << name;
         ASSERT_TRUE(p.card()->laidOut()) << name;
         p.tap(c.firstButton);
-        EXPECT_TRUE(p.on(c.to)) << name << " " << c.firstButton;
+        EXPECT_TRUE(p.reached(c.to)) << name << " " << c.firstButton;
         EXPECT_EQ(p.info("RaccoltaPunti"), c.raccolta) << name;
         EXPECT_EQ(p.info("PrimaRaccoltaPunti"), c.prima) << name;
     }

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "platform/curl_http.hpp"
+#include "platform/ini_file.hpp"
+#include "platform/social_client.hpp"
+#include "shell/globals.hpp"
+#include "shell/startup/start_state.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
+#include "social/SCEGLI_AMICI.hpp"
+#include "social/social_server.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+using json = nlohmann::json;
+using std::chrono::steady_clock;
+
+// Ada (10001) and her friends 10002, 10003, ...; every account uses the app.
+std::string seed(int friends) {
+    json accounts = json::array({{{"id", "10001"}, {"password", "pw-ada"}, {"first_name", "Ada"}}});
+    json friendships = json::array();
+    for (int i = 0; i < friends; ++i) {
+        const std::string id = std::to_string(10002 + i);
+        accounts.push_back({{"id", id}, {"password", "pw-" + id}, {"first_name", "Friend " + id}});
+        friendships.push_back({"10001", id});
+    }
+    return json({{"accounts", accounts}, {"friendships", friendships}}).dump();
+}
+
+// The app on a phone or the desktop, talking to the local social server in process through
+// the social layer; it logs in on the way into the screen, as a user would.
+class ChooseCoaches : public ::testing::Test {
+protected:
+    void serve(int friends) {
+        std::ofstream(dir_.path() / "seed.json") << seed(friends);
+        SocialServerOptions o;
+        o.database = ":memory:";
+        o.seed = (dir_.path() / "seed.json").string();
+        server_ = std::make_unique<SocialServer>(o);
+        ASSERT_GT(server_->start(0), 0) << server_->error();
+    }
+    void open(Screen s, SystemProfile system = SystemProfile::Desktop) {
+        test::TestOptions o;
+        o.startApp = false;
+        o.system = system;
+        o.assetPictures = true;
+        if (system != SystemProfile::Desktop) o.display = {1080, 2340};
+        app_ = std::make_unique<test::TestApp>(o);
+        ServerSocialNetwork::Config c;
+        c.base = "http://127.0.0.1:" + std::to_string(server_->port()) + "/";
+        c.account = "10001";
+        c.password = "pw-ada";
+        auto curl = std::make_unique<CurlHttp>();
+        curl_ = curl.get();
+        app_->services().social = std::make_unique<ServerSocialNetwork>(c, std::move(curl), app_->log());
+        INI_GEOMETRIA(app_->engine());
+        g().BarraSottoH = system == SystemProfile::Desktop ? 90 : 0;  // as the start-up screen sets it
+        g().GlobalLingua = "en";
+        g().StanzaPrecedente = number_of(Screen::MAIN_HOME);
+        app_->startAt(s);
+    }
+    ShellGlobals& g() { return global(app_->engine()); }
+    void frame() {
+        app_->step();
+        curl_->wait(3);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    bool runUntil(const std::function<bool()>& pred, int ms = 20000) {
+        const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
+        while (steady_clock::now() < end) {
+            frame();
+            if (pred()) return true;
+        }
+        return false;
+    }
+    bool on(Screen s) { return app_->engine().currentScreen() == number_of(s); }
+    std::vector<PULSANTE_SCELGO*> rows() { return app_->engine().all<PULSANTE_SCELGO>(); }
+    bool loaded() {
+        for (const auto& l : app_->log().lines())
+            if (l == "Amici Caricati") return true;
+        return false;
+    }
+    // Logs in through the loader and waits for the rows.
+    void chooseWith(int friends) {
+        serve(friends);
+        open(Screen::SCEGLI_AMICI_LOAD);
+        ASSERT_TRUE(runUntil([&] { return on(Screen::SCEGLI_AMICI) && loaded(); }));
+        frames(2);
+    }
+    int count(const std::string& method, const std::string& path) {
+        int n = 0;
+        for (const auto& r : server_->requests()) n += r.method == method && r.path == path;
+        return n;
+    }
+    int dialogs() {
+        int n = 0;
+        for (const auto& l : app_->log().lines()) n += l.find("APP REQUESTS DIALOG") != std::string::npos;
+        return n;
+    }
+    void pressInvite() {
+        app_->press(g().Larghezza * 3 / 4, 1024 - g().BarraSottoH - 40);
+        app_->release(g().Larghezza * 3 / 4, 1024 - g().BarraSottoH - 40);
+    }
+    // A friend's received requests, read with the friend's own login.
+    json inbox(const std::string& id) {
+        httplib::Client cli("127.0.0.1", server_->port());
+        auto login = cli.Post("/login", "account=" + id + "&password=pw-" + id + "&permissions=public_profile",
+                              "application/x-www-form-urlencoded");
+        const std::string tok = json::parse(login->body)["token"];
+        return json::parse(cli.Get("/me/apprequests", {{"X-Fortivo-Token", tok}})->body)["data"];
+    }
+    std::string savedSelection() {
+        return IniFile(app_->dataDir() / g().File_Ini_Lista_Amici_Selezionati).readString("Lists", "0", "");
+    }
+
+    test::TempDir dir_;
+    std::unique_ptr<SocialServer> server_;
+    std::unique_ptr<test::TestApp> app_;
+    CurlHttp* curl_ = nullptr;
+};
+
+TEST_F(ChooseCoaches, TwentyFriendsGrowTheScreenOnceAndTheLastRowToggles) {
+    chooseWith(20);
+    // Logged in on the way: the login came back to the loader, which opened the list.
+    EXPECT_EQ(g().Auth, 1);
+    EXPECT_EQ(g().RoomRitorno, number_of(Screen::SCEGLI_AMICI_LOAD));
+    ASSERT_EQ(rows().size(), 20u);
+    const double h = LISTA_AMICI::altezza(app_->engine(), 20);
+    EXPECT_GT(h, 1024);
+    EXPECT_EQ(app_->engine().current().height, h);
+    // Two builds, each reading the friends: the first grew the screen and restarted it.
+    EXPECT_EQ(count("GET", "/me/friends"), 2);
+    EXPECT_EQ(app_->engine().count<SCROLL_MAIN>(), 1);
+    int caricati = 0;
+    for (const auto& l : app_->log().lines()) caricati += l == "Amici Caricati";
+    EXPECT_EQ(caricati, 1);
+    const PULSANTE_SCELGO* first = rows().front();
+    EXPECT_EQ(first->y, 79 + g().HeaderH + 360);
+    EXPECT_EQ(rows()[1]->y - first->y, 59);
+
+    // Under the bottom bar, out of the rows' tap zone: a tap there does nothing.
+    PULSANTE_SCELGO* sotto = nullptr;
+    for (auto* r : rows())
+        if (!sotto && r->y > 1024 - 100 - g().BarraSottoH) sotto = r;
+    ASSERT_NE(sotto, nullptr);
+    app_->tap(sotto->x, sotto->y);
+    frame();
+    EXPECT_EQ(sotto->Selezionato, 0);
+    EXPECT_TRUE(g().ListaAmiciSelezionati.empty());
+
+    PULSANTE_SCELGO* last = rows().back();
+    EXPECT_EQ(last->AmicoCliccato, "10021");
+    for (int i = 0; i < 4; ++i) {
+        app_->drag(200, 800, 200, 300, 10);
+        frames(40);
+    }
+    const double top = app_->engine().view().y;
+    EXPECT_EQ(top, h - 1024);
+    const double sy = last->y - top;
+    EXPECT_LT(sy, 1024 - 100 - g().BarraSottoH);
+    app_->tap(last->x, sy);
+    EXPECT_EQ(last->Selezionato, 1);
+    EXPECT_EQ(g().ListaAmiciSelezionati, TextList{"10021"});
+    EXPECT_EQ(g().ListaAmiciDaInvitare, "10021,");
+    EXPECT_EQ(savedSelection(), list_write({"10021"}));
+    app_->tap(last->x, sy);
+    frame();
+    EXPECT_EQ(last->Selezionato, 0);
+    EXPECT_TRUE(g().ListaAmiciSelezionati.empty());
+    EXPECT_EQ(g().ListaAmiciDaInvitare, "");
+}
+
+TEST_F(ChooseCoaches, InvitePressedTwiceSendsOneRequestToEverySelectedFriend) {
+    chooseWith(3);
+    ASSERT_EQ(rows().size(), 3u);
+    EXPECT_EQ(app_->engine().count<SCROLL_MAIN>(), 0);
+    EXPECT_EQ(app_->engine().current().height, 1024);
+    app_->tap(rows()[2]->x, rows()[2]->y);
+    app_->tap(rows()[0]->x, rows()[0]->y);
+    frame();
+    EXPECT_EQ(g().ListaAmiciDaInvitare, "10004,10002,");
+    // The second press within five frames starts the wait again: one dialog, five frames later.
+    pressInvite();
+    frame();
+    pressInvite();
+    frames(3);
+    EXPECT_EQ(dialogs(), 0);
+    frame();
+    EXPECT_EQ(dialogs(), 1);
+    ASSERT_TRUE(runUntil([&] { return count("POST", "/apprequests") > 0; }));
+    frames(30);
+    EXPECT_EQ(count("POST", "/apprequests"), 1);
+    EXPECT_TRUE(app_->messageBox().shown.empty());
+    for (const char* friendId : {"10004", "10002"}) {
+        const json got = inbox(friendId);
+        ASSERT_EQ(got.size(), 1u) << friendId;
+        EXPECT_EQ(got[0]["data"], "vuoi");
+        EXPECT_EQ(got[0]["from"]["id"], "10001");
+        EXPECT_EQ(got[0]["message"], "Help me get in shape, becomes my SocialCoach!");
+    }
+    EXPECT_TRUE(inbox("10003").empty());
+    // Sending keeps the selection.
+    EXPECT_EQ(g().ListaAmiciSelezionati, (TextList{"10004", "10002"}));
+}
+
+TEST_F(ChooseCoaches, AnEmptySelectionShowsTheMessageAndSendsNothing) {
+    chooseWith(2);
+    pressInvite();
+    frames(10);
+    EXPECT_EQ(app_->messageBox().shown,
+              std::vector<std::string>{"You have not selected any friends!"});
+    EXPECT_EQ(dialogs(), 0);
+    frames(20);
+    EXPECT_EQ(count("POST", "/apprequests"), 0);
+    // CLOSE acts on the press too, with the pink ripple to the previous screen.
+    app_->press(g().Larghezza / 4, 1024 - g().BarraSottoH - 40);
+    ASSERT_TRUE(runUntil([&] { return on(Screen::MAIN_HOME); }, 5000));
+}
+
+TEST_F(ChooseCoaches, LoggedOutNothingIsReadAndInviteDoesNothing) {
+    chooseWith(2);
+    g().Auth = 0;
+    app_->engine().rebuildScreen();
+    frames(60);
+    EXPECT_EQ(count("GET", "/me/friends"), 2);  // the read of the new build is not looked at again
+    EXPECT_TRUE(rows().empty());
+    g().ListaAmiciSelezionati = {"10002"};
+    pressInvite();
+    frames(10);
+    EXPECT_EQ(dialogs(), 0);
+    EXPECT_TRUE(app_->messageBox().shown.empty());
+}
+
+}  // namespace
+}  // namespace fortivo
