@@ -91,7 +91,7 @@ void SCEGLI_AMICI::create() {
     piu->SpriteIcona = "ICONA_PIU";
     piu->ColoreIcona = kWhite;
     piu->ColoreCerchio = kBluPiu;
-    piu->Script = [](Engine& en) { SEND_INVITE(en); };
+    piu->Script = SEND_INVITE_IGNORATO;
     ANALYTICS_SCREEN_VIEW(e);
 }
 

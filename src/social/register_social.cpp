@@ -6,6 +6,7 @@
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/FRASI_DA_CONDIVIDERE.hpp"
 #include "social/INI_FACEBOOK.hpp"
+#include "social/INVITA_AMICI.hpp"
 #include "social/MAIN_SOCIAL.hpp"
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
 #include "social/RICHIESTE.hpp"
@@ -34,6 +35,7 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::PRIMA_RACCOLTA_PUNTI, controller<PRIMA_RACCOLTA_PUNTI>());
     r.screen(Screen::SCEGLI_AMICI_LOAD, controller<CONTA_AMICI>(), ColoreApp);
     r.screen(Screen::SCEGLI_AMICI, controller<SCEGLI_AMICI>());
+    r.screen(Screen::INVITA_AMICI, controller<INVITA_AMICI>());
     r.screen(Screen::VOTA_APP, controller<VOTA_APP>());
     r.screen(Screen::CRITICA, controller<CRITICA>());
     r.screen(Screen::CONDIVIDI_APP, controller<CONDIVIDI_APP>());
@@ -46,9 +48,6 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::RICHIESTE_LOAD, controller<CONTA_RICHIESTE>());
     r.screen(Screen::RICHIESTE, controller<RICHIESTE_RICEVUTE>());
     r.screen(Screen::COACH_INCASSA_PUNTI, controller<INCASSA_PUNTI>(), INCASSA_PUNTI::kSfondo);
-    // Not built yet: the screens exist and show nothing.
-    for (Screen s : {Screen::INVITA_AMICI})
-        r.screen(s);
     r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
     r.promptChooser = controller<CHIEDI>();
     r.inviteFriends = SEND_INVITE_IGNORATO;

@@ -12,6 +12,7 @@
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
+#include "social/INVITA_AMICI.hpp"
 #include "social/SCEGLI_AMICI.hpp"
 #include "social/social_server.hpp"
 #include "support/test_app.hpp"
@@ -238,6 +239,96 @@ TEST_F(ChooseCoaches, LoggedOutNothingIsReadAndInviteDoesNothing) {
     frames(10);
     EXPECT_EQ(dialogs(), 0);
     EXPECT_TRUE(app_->messageBox().shown.empty());
+}
+
+}  // namespace
+}  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+// The invite dialog is the device's own: these run on the test network, which answers it.
+struct Invite {
+    test::TestApp app{test::TestOptions{.system = SystemProfile::Android, .startApp = false,
+                                        .display = {1080, 2340}, .assetPictures = true}};
+    explicit Invite(std::vector<std::string> invited) {
+        INI_GEOMETRIA(app.engine());
+        ShellGlobals& g = global(app.engine());
+        g.GlobalLingua = "en";
+        g.Auth = 1;
+        app.social().setStatus("AUTHORISED");
+        app.social().inviteRecipients = std::move(invited);
+        app.social().graph["me/friends"] = R"({"data": [{"name": "Bruno", "id": "10002"}]})";
+        app.services().analytics->start("test");
+    }
+    int events(const std::string& line) {
+        const std::string log = app.readFile("analytics.log");
+        int n = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    }
+    int dialogs() {
+        int n = 0;
+        for (const auto& c : app.social().calls) n += c.what == "invite";
+        return n;
+    }
+    bool on(Screen s) { return app.engine().currentScreen() == number_of(s); }
+};
+
+TEST(InviteFriends, ThreeInvitedSendOneEventAndOneMessageThenTheSocialScreen) {
+    Invite w({"10002", "10003", "10004"});
+    w.app.startAt(Screen::INVITA_AMICI);
+    EXPECT_EQ(w.dialogs(), 0);
+    w.app.step(1);
+    ASSERT_EQ(w.dialogs(), 1);
+    EXPECT_EQ(w.app.social().calls.back().b, "Help me get in shape, becomes my SocialCoach!");
+    w.app.step(5);
+    EXPECT_TRUE(w.on(Screen::MAIN_SOCIAL));
+    EXPECT_EQ(w.app.messageBox().shown, std::vector<std::string>{"Invitations sent!"});
+    EXPECT_EQ(w.events("EVENT STRATEGICI >>> INVITA >>> none >>> 1\n"), 1);
+    EXPECT_EQ(w.events("EVENT STRATEGICI >>> Amici_Invitati >>> none >>> 3\n"), 1);
+    EXPECT_EQ(w.events("Amici_Invitati"), 1);
+    EXPECT_EQ(w.events("SCREEN ROOM_INVITA_AMICI\n"), 1);
+}
+
+TEST(InviteFriends, AClosedDialogLeavesThePlatesWhichOpenItAgainOrClose) {
+    Invite w({});
+    w.app.startAt(Screen::INVITA_AMICI);
+    w.app.step(30);
+    EXPECT_TRUE(w.on(Screen::INVITA_AMICI));
+    EXPECT_EQ(w.dialogs(), 1);
+    EXPECT_TRUE(w.app.messageBox().shown.empty());
+    INVITA_AMICI* s = w.app.first<INVITA_AMICI>();
+    ASSERT_NE(s, nullptr);
+    // A press lights its plate, which fades by 0.2 a frame; the release restarts the screen.
+    w.app.press(20, 300);
+    EXPECT_NEAR(s->plateAlpha(0), 0.4, 1e-9);  // lit at 0.6 in the press, faded in its step
+    EXPECT_EQ(s->plateAlpha(1), 0);
+    w.app.release(20, 300);
+    w.app.step(3);
+    EXPECT_TRUE(w.on(Screen::INVITA_AMICI));
+    EXPECT_EQ(w.dialogs(), 2);
+    EXPECT_EQ(w.events("EVENT STRATEGICI >>> INVITA >>> none >>> 1\n"), 2);
+    EXPECT_EQ(w.events("SCREEN ROOM_INVITA_AMICI\n"), 2);
+    // Only y counts: the second plate closes wherever the finger is across.
+    w.app.tap(460, 900);
+    w.app.step(2);
+    EXPECT_TRUE(w.on(Screen::MAIN_SOCIAL));
+    EXPECT_EQ(w.events("Amici_Invitati"), 0);
+}
+
+TEST(InviteFriends, ThePlusOfTheChoiceScreenInvitesWithoutMessageOrEvent) {
+    Invite w({"10002", "10003", "10004"});
+    w.app.startAt(Screen::SCEGLI_AMICI);
+    w.app.step(40);
+    ASSERT_EQ(w.app.engine().all<PULSANTE_SCELGO>().size(), 1u);
+    const ShellGlobals& g = global(w.app.engine());
+    w.app.tap(g.Larghezza - 44, 79 + g.HeaderH + 250 - 60);
+    w.app.step(10);
+    EXPECT_EQ(w.dialogs(), 1);
+    EXPECT_TRUE(w.on(Screen::SCEGLI_AMICI));
+    EXPECT_TRUE(w.app.messageBox().shown.empty());
+    EXPECT_EQ(w.events("Amici_Invitati"), 0);
 }
 
 }  // namespace
