@@ -74,11 +74,15 @@ case "$what" in
       # (FORTIVO_FRAME_GATE=1 makes it fail the run).
       for lang in it es en; do
         for profile in desktop android; do
+          rc=0
           FORTIVO_FRAME_TARGET=1 tests/tour/run_tour.sh build-release "$lang" "$profile" \
-            build-release/tour || {
+            build-release/tour || rc=$?
+          # Any other failure of the walk fails the run.
+          [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || exit 1
+          if [ "$rc" -eq 3 ]; then
             [ -n "${FORTIVO_FRAME_GATE:-}" ] && exit 1
             echo "FRAME TARGET MISSED on the $lang $profile walk (table above)"
-          }
+          fi
         done
       done
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

@@ -15,6 +15,9 @@ import os
 import sys
 
 
+# Exit status of a run over the frame target (1: a file could not be read, 2: usage).
+OVER_TARGET = 3
+
 def nearest_rank(sorted_values, p):
     if not sorted_values:
         return float("nan")
@@ -112,7 +115,7 @@ def main(args):
             f for screens in runs for f in over_target([screens], target)]
     for f in failed:
         print("OVER THE FRAME TARGET: " + f)
-    return 1 if failed else 0
+    return OVER_TARGET if failed else 0
 
 
 if __name__ == "__main__":

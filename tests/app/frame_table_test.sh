@@ -21,7 +21,8 @@ row() { printf '%s\n' "$out" | awk -v s="$1" '$1 == s { $1 = ""; print substr($0
 out=$(python3 "$tool" --first 3 "$dir/run.tsv") || fail "the tool failed on --first"
 [ "$(row A)" = "3 1.50 1.50 1.50 9.00" ] || fail "screen A, first 3: $(row A)"
 # Over the target: A's p99 (3.5) and B's entering frame (12.0), named; within it, exit 0.
-out=$(python3 "$tool" --target 2 3 10 "$dir/run.tsv") && fail "over the target passed"
+out=$(python3 "$tool" --target 2 3 10 "$dir/run.tsv")
+[ $? -eq 3 ] || fail "over the target did not exit 3"
 printf '%s\n' "$out" | grep -q "A: p99 3.50 ms over 3 ms" || fail "A's p99 not named: $out"
 printf '%s\n' "$out" | grep -q "B: entering 12.00 ms over 10 ms" || fail "B not named: $out"
 printf '%s\n' "$out" | grep -q "A: entering" && fail "A's entering frame named: $out"

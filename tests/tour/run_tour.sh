@@ -3,7 +3,7 @@
 # (started here on free ports) on PROFILE (desktop or android); composes the shots into
 # OUT/LANG-PROFILE.png and prints each screen's frame costs over its first 60 frames. Fails on a
 # failed expect-room, a refused script or a blank shot, and with FORTIVO_FRAME_TARGET set (an
-# optimised build) on a screen over the frame target in two walks.
+# optimised build) on a screen over the frame target in two walks, then with status 3.
 #   run_tour.sh BUILD_DIR LANG PROFILE OUT
 set -u
 build="$1" lang="$2" profile="$3" out="$4"
@@ -79,7 +79,7 @@ if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
   walk "second tour" --data-dir "$work/data2" --script "$here/$lang.txt" \
     --frame-times "$out/$lang-$profile.again.frames.tsv"
   python3 "$here/../../tools/frame_table.py" --first 60 --target 2 5 16 --best "$times" \
-    "$out/$lang-$profile.again.frames.tsv" || exit 1
+    "$out/$lang-$profile.again.frames.tsv" || exit $?
 else
   python3 "$here/../../tools/frame_table.py" --first 60 "$times" || exit 1
 fi
