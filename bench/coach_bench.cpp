@@ -18,6 +18,7 @@ void BM_ChooseCoachesScrollingFrame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i)
         friends.push_back({{"name", "Friend " + std::to_string(i)}, {"id", std::to_string(20000 + i)}});
     auto& social = static_cast<FakeSocialNetwork&>(*app.engine().services().social);
+    social.setStatus("AUTHORISED");
     social.graph["me/friends"] = nlohmann::json({{"data", friends}}).dump();
     ShellGlobals& g = global(app.engine());
     g.Auth = 1;
@@ -25,7 +26,7 @@ void BM_ChooseCoachesScrollingFrame(benchmark::State& state) {
     app.engine().gotoScreen(Screen::SCEGLI_AMICI);
     app.step(60);  // read, grown, read again, rows laid
     if (app.engine().all<PULSANTE_SCELGO>().size() != 100) {
-        state.SkipWithError("the rows were not laid");
+        state.SkipWithError(("the rows were not laid on " + app.engine().current().name).c_str());
         return;
     }
     app.engine().view().y = 3000;

@@ -125,7 +125,8 @@ void SCEGLI_AMICI::draw(Canvas& c) {
     const ShellGlobals& g = global(e);
     const double W = g.Larghezza, top = e.view().y, y0 = inizio_banda(g);
     // The list's ground scrolls with the rows; the band and its captions stay on screen.
-    c.rect(0, y0 + kBandaH, W, e.current().height, kGrigioLista);
+    c.rect(0, std::max(y0 + kBandaH, top), W, std::min(e.current().height, top + e.view().h),
+           kGrigioLista);
     c.rect(0, top + y0, W, top + y0 + kBandaH, kBanda);
     c.text(W / 2, top + y0 + kTestoBanda, txt_.TxtPrimaAmici,
            TextStyle{.font = FontCorpo, .color = kWhite, .halign = HAlign::Center,

@@ -185,10 +185,12 @@ TEST_F(ChooseCoaches, InvitePressedTwiceSendsOneRequestToEverySelectedFriend) {
     ASSERT_EQ(rows().size(), 3u);
     EXPECT_EQ(app_->engine().count<SCROLL_MAIN>(), 0);
     EXPECT_EQ(app_->engine().current().height, 1024);
+    // Selected in an earlier visit and no longer a friend: it stays selected, with no row.
+    g().ListaAmiciSelezionati = {"10099"};
     app_->tap(rows()[2]->x, rows()[2]->y);
     app_->tap(rows()[0]->x, rows()[0]->y);
     frame();
-    EXPECT_EQ(g().ListaAmiciDaInvitare, "10004,10002,");
+    EXPECT_EQ(g().ListaAmiciDaInvitare, "10099,10004,10002,");
     // The second press within five frames starts the wait again: one dialog, five frames later.
     pressInvite();
     frame();
@@ -209,8 +211,12 @@ TEST_F(ChooseCoaches, InvitePressedTwiceSendsOneRequestToEverySelectedFriend) {
         EXPECT_EQ(got[0]["message"], "Help me get in shape, becomes my SocialCoach!");
     }
     EXPECT_TRUE(inbox("10003").empty());
+    for (const auto& r : server_->requests())
+        if (r.path == "/apprequests") {
+            EXPECT_EQ(r.refused, "10099,");  // the server turns the ex-friend away
+        }
     // Sending keeps the selection.
-    EXPECT_EQ(g().ListaAmiciSelezionati, (TextList{"10004", "10002"}));
+    EXPECT_EQ(g().ListaAmiciSelezionati, (TextList{"10099", "10004", "10002"}));
 }
 
 TEST_F(ChooseCoaches, AnEmptySelectionShowsTheMessageAndSendsNothing) {
