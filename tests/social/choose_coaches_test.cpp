@@ -23,8 +23,9 @@ namespace {
 using json = nlohmann::json;
 using std::chrono::steady_clock;
 
-// Ada (10001) and her friends 10002, 10003, ...; every account uses the app.
-std::string seed(int friends) {
+// Ada (10001) and her friends 10002, 10003, ...; every account uses the app. Her contacts
+// 30001, ... do not use it: the invite dialog invites them.
+std::string seed(int friends, int contacts = 0) {
     json accounts = json::array({{{"id", "10001"}, {"password", "pw-ada"}, {"first_name", "Ada"}}});
     json friendships = json::array();
     for (int i = 0; i < friends; ++i) {
@@ -32,15 +33,19 @@ std::string seed(int friends) {
         accounts.push_back({{"id", id}, {"password", "pw-" + id}, {"first_name", "Friend " + id}});
         friendships.push_back({"10001", id});
     }
-    return json({{"accounts", accounts}, {"friendships", friendships}}).dump();
+    json invitable = json::array();
+    for (int i = 0; i < contacts; ++i)
+        invitable.push_back({{"id", std::to_string(30001 + i)}, {"name", "Contact " + std::to_string(i)}});
+    return json({{"accounts", accounts}, {"friendships", friendships}, {"contacts", {{"10001", invitable}}}})
+        .dump();
 }
 
 // The app on a phone or the desktop, talking to the local social server in process through
 // the social layer; it logs in on the way into the screen, as a user would.
 class ChooseCoaches : public ::testing::Test {
 protected:
-    void serve(int friends) {
-        std::ofstream(dir_.path() / "seed.json") << seed(friends);
+    void serve(int friends, int contacts = 0) {
+        std::ofstream(dir_.path() / "seed.json") << seed(friends, contacts);
         SocialServerOptions o;
         o.database = ":memory:";
         o.seed = (dir_.path() / "seed.json").string();
@@ -65,6 +70,7 @@ protected:
         g().BarraSottoH = system == SystemProfile::Desktop ? 90 : 0;  // as the start-up screen sets it
         g().GlobalLingua = "en";
         g().StanzaPrecedente = number_of(Screen::MAIN_HOME);
+        app_->services().analytics->start("test");
         app_->startAt(s);
     }
     ShellGlobals& g() { return global(app_->engine()); }
@@ -247,13 +253,35 @@ TEST_F(ChooseCoaches, LoggedOutNothingIsReadAndInviteDoesNothing) {
     EXPECT_TRUE(app_->messageBox().shown.empty());
 }
 
+// Logged out, the invite screen logs in and comes back; the server's dialog invites Ada's three
+// contacts.
+TEST_F(ChooseCoaches, ThreeInvitedSendOneEventAndOneMessageThenTheSocialScreen) {
+    serve(1, 3);
+    open(Screen::INVITA_AMICI, SystemProfile::Android);
+    ASSERT_TRUE(runUntil([&] { return on(Screen::MAIN_SOCIAL); }));
+    frames(5);
+    EXPECT_EQ(g().Auth, 1);
+    EXPECT_EQ(app_->messageBox().shown, std::vector<std::string>{"Invitations sent!"});
+    const std::string log = app_->readFile("analytics.log");
+    auto times = [&](const std::string& line) {
+        int n = 0;
+        for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(times("EVENT STRATEGICI >>> Amici_Invitati >>> none >>> 3\n"), 1);
+    EXPECT_EQ(times("Amici_Invitati"), 1);
+    // Once before the login and once on the way back: every build counts.
+    EXPECT_EQ(times("EVENT STRATEGICI >>> INVITA >>> none >>> 1\n"), 2);
+    EXPECT_EQ(count("POST", "/me/invites"), 1);
+}
+
 }  // namespace
 }  // namespace fortivo
 
 namespace fortivo {
 namespace {
 
-// The invite dialog is the device's own: these run on the test network, which answers it.
+// The invite dialog on the test network, which answers it as a test sets.
 struct Invite {
     test::TestApp app{test::TestOptions{.system = SystemProfile::Android, .startApp = false,
                                         .display = {1080, 2340}, .assetPictures = true}};
@@ -280,22 +308,6 @@ struct Invite {
     }
     bool on(Screen s) { return app.engine().currentScreen() == number_of(s); }
 };
-
-TEST(InviteFriends, ThreeInvitedSendOneEventAndOneMessageThenTheSocialScreen) {
-    Invite w({"10002", "10003", "10004"});
-    w.app.startAt(Screen::INVITA_AMICI);
-    EXPECT_EQ(w.dialogs(), 0);
-    w.app.step(1);
-    ASSERT_EQ(w.dialogs(), 1);
-    EXPECT_EQ(w.app.social().calls.back().b, "Help me get in shape, becomes my SocialCoach!");
-    w.app.step(5);
-    EXPECT_TRUE(w.on(Screen::MAIN_SOCIAL));
-    EXPECT_EQ(w.app.messageBox().shown, std::vector<std::string>{"Invitations sent!"});
-    EXPECT_EQ(w.events("EVENT STRATEGICI >>> INVITA >>> none >>> 1\n"), 1);
-    EXPECT_EQ(w.events("EVENT STRATEGICI >>> Amici_Invitati >>> none >>> 3\n"), 1);
-    EXPECT_EQ(w.events("Amici_Invitati"), 1);
-    EXPECT_EQ(w.events("SCREEN ROOM_INVITA_AMICI\n"), 1);
-}
 
 TEST(InviteFriends, AClosedDialogLeavesThePlatesWhichOpenItAgainOrClose) {
     Invite w({});
