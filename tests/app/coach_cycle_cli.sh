@@ -53,9 +53,7 @@ PY
 # key FILE KEY: the value of KEY in an INI file of a data folder.
 key() { sed -n "s/^$2=//p" "$1" | head -n 1; }
 
-turn ada start
-python3 "$repo/tools/send_app_request.py" "$base" 10001 fortivo-dev-ada 10002 vuoi \
-  "Help me get in shape, becomes my SocialCoach!" || fail "Ada's invitation"
+turn ada invite
 [ "$(waiting 10002 fortivo-dev-bruno)" = 1 ] || fail "Bruno has no invitation"
 turn bruno accept
 [ "$(waiting 10002 fortivo-dev-bruno)" = 0 ] || fail "the invitation was not deleted"

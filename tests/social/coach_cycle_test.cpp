@@ -8,7 +8,7 @@
 #include "shell/widgets/button.hpp"
 #include "social/COACH_INCASSA_PUNTI.hpp"
 #include "social/RICHIESTE.hpp"
-#include "social/coach_requests.hpp"
+#include "social/SCEGLI_AMICI.hpp"
 #include "social/request_actions.hpp"
 #include "support/loopback_social.hpp"
 
@@ -29,9 +29,14 @@ constexpr const char* kSeed = R"({
 struct User {
     test::LoopbackUser u;
     User(test::LocalSocialServer& s, const char* account, const char* password)
-        : u(s, account, password) {
+        : u(s, account, password, options()) {
         u.app().startAt(u.app().addTestScreen("START", [](Engine&) {}));
         u.frame();
+    }
+    static test::TestOptions options() {
+        test::TestOptions o;
+        o.assetPictures = true;  // the friend rows take taps on their picture
+        return o;
     }
     ShellGlobals& g() { return global(u.engine()); }
     bool on(Screen s) { return u.engine().onScreen(s); }
@@ -75,8 +80,16 @@ TEST(CoachCycle, TwoUsersRunTheWholeExchange) {
         });
     };
 
-    // A invites B with the request INVITE sends.
-    ASSERT_TRUE(send_coach_request(a.u.engine(), "vuoi", recipient_text({"10002"})));
+    // A picks B among the friends and invites: one "vuoi" reaches B.
+    a.u.engine().gotoScreen(Screen::SCEGLI_AMICI_LOAD);
+    ASSERT_TRUE(a.u.runUntil([&] { return a.u.app().first<PULSANTE_SCELGO>() != nullptr; }));
+    PULSANTE_SCELGO* row = a.u.app().first<PULSANTE_SCELGO>();
+    EXPECT_EQ(row->AmicoCliccato, "10002");
+    a.u.frames(5);
+    a.u.app().tap(row->x, row->y - a.u.engine().view().y);
+    a.u.frames(2);
+    ASSERT_EQ(a.g().ListaAmiciSelezionati, TextList{"10002"});
+    a.u.app().tap(ga.Larghezza * 3 / 4, a.u.app().first<SCEGLI_AMICI>()->barTop() + 40);
     ASSERT_TRUE(settle([&] { return pending(bToken) == 1; }));
     VUOI* invite = b.inbox<VUOI>();
     ASSERT_NE(invite, nullptr);
