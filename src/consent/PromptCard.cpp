@@ -19,6 +19,7 @@ constexpr Color kIconaLink{192, 192, 192};
 void PromptCard::create() {
     depth = 10;
     trainer_ = engine().canvas().pictureSize(kTrainer);
+    engine().canvas().preload(kTrainer, 1);  // made now, not on the card's first drawn frame
 }
 
 void PromptCard::layoutCard() {

@@ -182,6 +182,7 @@ RequestId Engine::httpGetToFile(Object& owner, const std::string& url, const std
     r.url = url;
     r.toFile = path;
     r.timeoutMs = timeoutMs;
+    fileRequests_.insert(r.id);
     services_.http->start(r);
     return r.id;
 }
@@ -214,6 +215,7 @@ RequestId Engine::requestPictureIn(Object& owner, const std::string& url, const 
     r.toFile = (std::filesystem::path(folder) / (std::to_string(r.id) + ".download")).string();
     r.timeoutMs = timeoutMs;
     pictureRequests_[r.id] = r.toFile;
+    fileRequests_.insert(r.id);
     services_.http->start(r);
     return r.id;
 }
@@ -330,6 +332,11 @@ void Engine::runFrame() {
         if (services_.social) services_.social->poll(incoming);
         for (auto& r : posted_) incoming.push_back(std::move(r));
         posted_.clear();
+        // Downloads into files are pictures to decode: one a frame, the others wait in order.
+        incoming.insert(incoming.begin(), std::make_move_iterator(laterFiles_.begin()),
+                        std::make_move_iterator(laterFiles_.end()));
+        laterFiles_.clear();
+        bool fileThisFrame = false;
         std::vector<std::pair<Handle, AsyncReply>> stillHeld;
         for (auto& [h, r] : heldTargets_) {
             Object* o = find(h);
@@ -348,7 +355,18 @@ void Engine::runFrame() {
                 continue;
             }
             auto it = owners_.find(r.id);
-            if (it == owners_.end()) continue;  // cancelled by a restart, or unknown
+            if (it == owners_.end()) {  // cancelled by a restart, or unknown
+                fileRequests_.erase(r.id);
+                continue;
+            }
+            if (fileRequests_.contains(r.id)) {
+                if (fileThisFrame) {
+                    laterFiles_.push_back(std::move(r));
+                    continue;
+                }
+                fileThisFrame = true;
+                fileRequests_.erase(r.id);
+            }
             Handle h = it->second;
             owners_.erase(it);
             if (auto pic = pictureRequests_.find(r.id); pic != pictureRequests_.end()) {
@@ -512,6 +530,8 @@ void Engine::doRestart() {
     if (services_.audio) services_.audio->stopAll();
     owners_.clear();
     pictureRequests_.clear();
+    fileRequests_.clear();
+    laterFiles_.clear();
     noticeFrames_ = 0;
     noticeTag_.clear();
     heldTargets_.clear();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "object.hpp"
@@ -239,6 +240,8 @@ private:
     std::unordered_map<RequestId, Handle> owners_;
     // The picture requests in flight, with the download to remove once loaded ("": kept).
     std::unordered_map<RequestId, std::string> pictureRequests_;
+    std::unordered_set<RequestId> fileRequests_;  // downloads into files not answered yet
+    std::vector<AsyncReply> laterFiles_;         // their replies held for the next frame
     std::vector<AsyncReply> posted_;
     std::vector<std::pair<Handle, AsyncReply>> heldTargets_;  // replies for frozen objects
 

@@ -338,5 +338,47 @@ TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
     EXPECT_FALSE(app.canvas().drewText("Saved"));
 }
 
+// Downloads into files answered together reach their owners one a frame, in order of arrival;
+// other replies do not wait for them, and a restart drops those still held.
+TEST_F(EngineTest, DownloadsIntoFilesArriveOneAFrame) {
+    int s = screen("S", 1);
+    startAt(s);
+    std::vector<RequestId> got;  // outlives the taker, which a restart ends
+    struct Taker : Object {
+        std::vector<RequestId>* got = nullptr;
+        void async(const AsyncReply& r) override { got->push_back(r.id); }
+    };
+    auto* t = app.engine().create<Taker>(0, 0);
+    t->got = &got;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'></svg>";
+    const RequestId a = app.engine().requestPicture(*t, "https://pictures.example/a.svg",
+                                                    (app.dataDir() / "a.svg").string());
+    const RequestId b = app.engine().httpGetToFile(*t, "https://pictures.example/b.svg",
+                                                   (app.dataDir() / "b.svg").string());
+    const RequestId c = app.engine().requestPicture(*t, "https://pictures.example/c.svg",
+                                                    (app.dataDir() / "c.svg").string());
+    const RequestId plain = app.engine().httpGet(*t, "https://api.example/x");
+    for (RequestId id : {a, b, c}) app.http().answer(id, 200, svg);
+    app.http().answer(plain, 200, "{}");
+    app.step();
+    EXPECT_EQ(got, (std::vector<RequestId>{a, plain}));
+    app.step();
+    EXPECT_EQ(got, (std::vector<RequestId>{a, plain, b}));
+    app.step();
+    EXPECT_EQ(got, (std::vector<RequestId>{a, plain, b, c}));
+
+    const RequestId d = app.engine().requestPicture(*t, "https://pictures.example/d.svg",
+                                                    (app.dataDir() / "d.svg").string());
+    const RequestId e = app.engine().requestPicture(*t, "https://pictures.example/e.svg",
+                                                    (app.dataDir() / "e.svg").string());
+    app.http().answer(d, 200, svg);
+    app.http().answer(e, 200, svg);
+    app.step();
+    EXPECT_EQ(got.back(), d);
+    app.engine().restart();
+    app.step(3);
+    EXPECT_EQ(std::count(got.begin(), got.end(), e), 0);
+}
+
 }  // namespace
 }  // namespace fortivo

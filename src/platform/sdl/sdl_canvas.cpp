@@ -115,6 +115,7 @@ private:
 struct Tex {
     SDL_Texture* tex = nullptr;
     SDL_Surface* px = nullptr;
+    SDL_Surface* owner = nullptr;               // holds px's pixels when px only points at them
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // the layout it was made in
     bool flat = false;                          // one opaque colour throughout
     Uint32 flatColor = 0;
@@ -125,9 +126,31 @@ struct Tex {
 void dropTex(Tex& t) {
     if (t.tex) SDL_DestroyTexture(t.tex);
     if (t.px) SDL_FreeSurface(t.px);
+    if (t.owner) SDL_FreeSurface(t.owner);
     t.tex = nullptr;
     t.px = nullptr;
+    t.owner = nullptr;
 }
+
+// ABGR8888 to ARGB8888 where the pixels lie: red and blue change places.
+void swapRedBlue(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 v = row[x];
+            row[x] = (v & 0xff00ff00u) | ((v >> 16) & 0xffu) | ((v & 0xffu) << 16);
+        }
+    }
+}
+
+// Printable ASCII and the accented letters of the app's languages: their glyphs are made
+// once when a font opens, not on the first frame that writes them. Accents first, as the
+// glyph cache may give a later glyph the slot of an earlier one.
+constexpr const char* kGlyphsToWarm =
+    "àèéìíòóùúñüÀÈÉÌÍÒÓÙÚÑ¿¡ºª "
+    "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+// The large number font writes figures only.
+constexpr const char* kNumbersToWarm = "0123456789 -.:,%";
 
 std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r\n");
@@ -501,21 +524,35 @@ struct SdlCanvas::Impl {
             return nullptr;
         }
         Tex t;
-        const bool made = makeTex(t, src);
-        if (owned) SDL_FreeSurface(src);
-        if (!made) return nullptr;
+        if (!makeTex(t, src, owned)) return nullptr;
         return &picTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
     }
 
     // Off-screen, 32-bit pictures keep ARGB pixels for our own loops (converted once);
-    // anything else, and every picture of a window, becomes a texture straight away.
-    bool makeTex(Tex& t, SDL_Surface* src) {
+    // anything else, and every picture of a window, becomes a texture straight away. A
+    // surface given with `adopt` is the raster's own: it is kept (its pixels turned to ARGB
+    // in place) rather than copied, and freed either way.
+    bool makeTex(Tex& t, SDL_Surface* src, bool adopt) {
         t.w = src->w;
         t.h = src->h;
         t.format = src->format->format;
         if (direct() && (t.format == SDL_PIXELFORMAT_ARGB8888 || t.format == SDL_PIXELFORMAT_ABGR8888)) {
-            t.px = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-            if (!t.px) return false;
+            if (adopt && !SDL_MUSTLOCK(src) && t.format == SDL_PIXELFORMAT_ARGB8888) {
+                t.px = src;
+            } else if (adopt && !SDL_MUSTLOCK(src)) {
+                swapRedBlue(src);
+                t.px = SDL_CreateRGBSurfaceWithFormatFrom(src->pixels, t.w, t.h, 32, src->pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+                if (!t.px) {
+                    SDL_FreeSurface(src);
+                    return false;
+                }
+                t.owner = src;
+            } else {
+                t.px = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+                if (adopt) SDL_FreeSurface(src);
+                if (!t.px) return false;
+            }
             const auto* p = static_cast<const Uint32*>(t.px->pixels);
             const int pitch = t.px->pitch / 4;
             t.flatColor = p[0];
@@ -530,6 +567,7 @@ struct SdlCanvas::Impl {
             return true;
         }
         t.tex = SDL_CreateTextureFromSurface(renderer, src);
+        if (adopt) SDL_FreeSurface(src);
         if (!t.tex) return false;
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         return true;
@@ -609,6 +647,20 @@ struct SdlCanvas::Impl {
         if (!f) report("CANVAS >>> NO FONT >>> " + std::string(def->name));
         fonts[key] = f;
         return f;
+    }
+
+    // Opens the app's fonts at this scale with their common glyphs made.
+    void warmFonts(double pxScale) {
+        if (!ttf) return;
+        for (const FontDef& def : kFonts) {
+            if (std::string_view(def.name) == kDiagnosticsFont) continue;
+            TTF_Font* f = font(def.name, pxScale);
+            if (!f) continue;
+            const bool numbers = std::string_view(def.name) == "RobotoThinNumeri71";
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, numbers ? kNumbersToWarm : kGlyphsToWarm,
+                                                        SDL_Color{0, 0, 0, 255}))
+                SDL_FreeSurface(s);
+        }
     }
 
     static int textWidth(TTF_Font* f, const std::string& s) {
@@ -701,9 +753,12 @@ struct SdlCanvas::Impl {
             if (L.lines[i].empty()) continue;
             SDL_Surface* raw = TTF_RenderUTF8_Blended(f, L.lines[i].c_str(), fg);
             if (!raw) continue;
-            SDL_Surface* ln = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(raw);
-            if (!ln) continue;
+            SDL_Surface* ln = raw;
+            if (raw->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                ln = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(raw);
+                if (!ln) continue;
+            }
             int x0 = 0;
             if (st.halign == HAlign::Center) x0 = (L.blockW - L.widths[i]) / 2;
             else if (st.halign == HAlign::Right) x0 = L.blockW - L.widths[i];
@@ -724,9 +779,7 @@ struct SdlCanvas::Impl {
             SDL_FreeSurface(ln);
         }
         Tex t;
-        const bool made = makeTex(t, block);
-        SDL_FreeSurface(block);
-        if (!made) return nullptr;
+        if (!makeTex(t, block, true)) return nullptr;
         ++textsRendered;
         return &textTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
     }
@@ -778,6 +831,7 @@ SdlCanvas::SdlCanvas(std::filesystem::path assetsDir, LogFn log) : impl_(std::ma
     impl_->ttf = TTF_Init() == 0;
     if (!impl_->ttf) impl_->report(std::string("CANVAS >>> NO TTF >>> ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    impl_->warmFonts(1);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -792,13 +846,15 @@ SdlCanvas::~SdlCanvas() {
 
 void SdlCanvas::useRenderer(SDL_Renderer* renderer, double scale, double offsetX, double offsetY) {
     Impl& m = *impl_;
-    if (m.renderer != renderer || m.scale != scale) {
+    const bool changed = m.renderer != renderer || m.scale != scale;
+    if (changed) {
         m.dropTarget();
         m.layouts.clear();
     }
     m.renderer = renderer;
     m.ownRenderer = false;
     m.scale = scale > 0 ? scale : 1;
+    if (changed) m.warmFonts(m.scale);
     m.pxOffX = offsetX;
     m.pxOffY = offsetY;
 }
