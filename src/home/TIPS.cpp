@@ -48,6 +48,20 @@ TextStyle ITEM_CONSIGLIO::stileTesto(double larghezza) {
     return {.font = FontCorpo, .wrapWidth = larghezza - kMargine, .lineSep = kInterlinea};
 }
 
+double crea_carte_consigli(Engine& e, const IniFile& ini, const std::string& lingua, int count,
+                           double y, const TextStyle& misura, double passo) {
+    for (int n = 1; n <= count; ++n) {
+        const std::string tip = ini.readString(lingua, std::to_string(n), "Nessun Consiglio");
+        const double h = e.canvas().measureText(tip, misura).h;
+        auto* card = e.create<ITEM_CONSIGLIO>(25, y);
+        card->TestoConsiglio = tip;
+        card->AltezzaConsiglio = h;
+        card->ConsiglioNumero = n;
+        y += h + passo;
+    }
+    return y;
+}
+
 void ITEM_CONSIGLIO::create() {
     txt_ = TXT_ITEM_CONSIGLIO(engine());
     w_ = global(*this).AreaSinistra - kMargine;
@@ -122,15 +136,7 @@ void TIPS::create() {
     VIDEO_ZANTEO_DEL_GIORNO(e, QuiY);
     const double w = g.AreaSinistra - kMargine;
     const TextStyle misura = ITEM_CONSIGLIO::stileTesto(w);
-    for (int n = 1; n <= TotaleConsigli; ++n) {
-        const std::string testo_tip = ini.readString(l, std::to_string(n), "Nessun Consiglio");
-        const double h = e.canvas().measureText(testo_tip, misura).h;
-        auto* card = e.create<ITEM_CONSIGLIO>(25, QuiY);
-        card->TestoConsiglio = testo_tip;
-        card->AltezzaConsiglio = h;
-        card->ConsiglioNumero = n;
-        QuiY += h + kPasso;
-    }
+    QuiY = crea_carte_consigli(e, ini, l, TotaleConsigli, QuiY, misura, kPasso);
 
     g.ColoreHeader = kColoreTips;
     auto* h = e.create<HEADER>(0, 0);

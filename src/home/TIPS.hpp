@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/ini_file.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -39,6 +40,11 @@ private:
     bool velo_ = false;
     int restano_ = 0;  // frames of the veil left
 };
+
+// The tip cards 1..count of the tips file's language section from y down, at x 25, each as
+// high as its text measured in `misura`, `passo` apart; gives the y below the last.
+double crea_carte_consigli(Engine& e, const IniFile& ini, const std::string& lingua, int count,
+                           double y, const TextStyle& misura, double passo);
 
 // The tips screen: the presenter's daily video when there is one, then the tip cards.
 // One frame after it is built it asks for the data consent and the social login when

@@ -114,15 +114,7 @@ void SI_REGALO::create() {
     TotaleConsigli = std::max(0, static_cast<int>(ini.readReal("generali", "TotaleConsigli", 0)));
     QuiY = BarraSuH + g.HeaderH + kSottoHeader;
     const TextStyle misura{.font = FontCorpo, .wrapWidth = kLarghezzaMisura, .lineSep = kInterlinea};
-    for (int n = 1; n <= TotaleConsigli; ++n) {
-        const std::string tip = ini.readString(l, std::to_string(n), "Nessun Consiglio");
-        const double h = e.canvas().measureText(tip, misura).h;
-        auto* card = e.create<ITEM_CONSIGLIO>(25, QuiY);
-        card->TestoConsiglio = tip;
-        card->AltezzaConsiglio = h;
-        card->ConsiglioNumero = n;
-        QuiY += h + kPasso;
-    }
+    QuiY = crea_carte_consigli(e, ini, l, TotaleConsigli, QuiY, misura, kPasso);
     const double altezza = QuiY + g.BarraSottoH + kSottoUltimo;
     const int self = e.currentScreen();
     const Size s = e.screenSize(self);
