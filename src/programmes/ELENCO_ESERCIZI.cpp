@@ -44,7 +44,7 @@ void ELENCO_ESERCIZI::create() {
     // The height first, for the view.
     double qy = BarraSuH + g.HeaderH + kSopra;
     if (!vuoto_)
-        for (const CatalogueElement& el : cat.elementi) qy += el.isTitle() ? kTitolo : kPasso;
+        for (const CatalogueElement& el : cat.elementi) qy += el.isTitle() ? kTitolo : passo();
     const double altezza = qy + g.BarraSottoH + kSotto;
     vista_da_yview(e, altezza);
 
@@ -68,14 +68,8 @@ void ELENCO_ESERCIZI::create() {
                 qy += kTitolo;
                 continue;
             }
-            CartaEsercizio c;
-            c.numero = static_cast<int>(i) + 1;
-            c.id = el.IdEsercizioText;
-            c.y = c.spriteY = qy;
-            c.elenco = true;
-            crea_carta(e, c);
-            fine_ = qy + kCarta + kOltre;
-            qy += kPasso;
+            fine_ = qy + carta(e, static_cast<int>(i) + 1, el.IdEsercizioText, qy) + kOltre;
+            qy += passo();
         }
     }
     auto* header = e.create<HEADER>(0, 0);
@@ -83,6 +77,18 @@ void ELENCO_ESERCIZI::create() {
     header->LarghezzaHeader = g.AreaSinistra;
     if (!b.finish(altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
+}
+
+double ELENCO_ESERCIZI::passo() const { return kPasso; }
+
+double ELENCO_ESERCIZI::carta(Engine& e, int numero, const std::string& id, double qy) {
+    CartaEsercizio c;
+    c.numero = numero;
+    c.id = id;
+    c.y = c.spriteY = qy;
+    c.elenco = true;
+    crea_carta(e, c);
+    return kCarta;
 }
 
 void ELENCO_ESERCIZI::draw(Canvas& c) {

@@ -19,6 +19,12 @@ public:
 
     bool vuoto() const { return vuoto_; }
 
+protected:
+    // From one card's top to the next.
+    virtual double passo() const;
+    // Creates exercise `numero`'s card at y; gives the card's height.
+    virtual double carta(Engine& e, int numero, const std::string& id, double y);
+
 private:
     TxtRiposo riposo_;
     bool vuoto_ = true;

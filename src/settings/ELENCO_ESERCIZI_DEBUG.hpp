@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "programmes/ELENCO_ESERCIZI.hpp"
 #include "programmes/ITEM_ANTEPRIMA_ELENCO.hpp"
-#include "programmes/TXT_RIPOSO.hpp"
 
 namespace fortivo {
 
@@ -30,16 +30,13 @@ private:
 
 // The developer exercise list: the exercise list with these cards 400 apart, each with its
 // plain picture. No screen of the app opens it.
-class ELENCO_ESERCIZI_DEBUG : public Object {
+class ELENCO_ESERCIZI_DEBUG : public ELENCO_ESERCIZI {
 public:
     static constexpr double kPasso = 400;
-    void create() override;
-    void draw(Canvas& c) override;
 
-private:
-    TxtRiposo riposo_;
-    bool vuoto_ = true;
-    double fine_ = 0;
+protected:
+    double passo() const override { return kPasso; }
+    double carta(Engine& e, int numero, const std::string& id, double y) override;
 };
 
 }  // namespace fortivo
