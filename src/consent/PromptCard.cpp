@@ -22,6 +22,23 @@ void PromptCard::create() {
     engine().canvas().preload(kTrainer, 1);  // made now, not on the card's first drawn frame
 }
 
+void PromptCard::layoutFixed(const std::string& titolo, const std::string& corpoTesto,
+                             const std::string& ok, const std::string& no, double corpo, double riga,
+                             double trainerY) {
+    TestoSopra = titolo;
+    TestoMedio = corpoTesto;
+    PulsanteOK = ok;
+    PulsanteNO = no;
+    Cancello = false;
+    layout = Layout::Fixed;
+    SpazioTxtSopraH = corpo;
+    TESTO_MEDIO_LINE_HEIGHT = riga;
+    LarghezzaTitolo = LarghezzaCorpo =
+        global(*this).GlobalOverlayW - engine().canvas().pictureSize(kTrainer).w - kMargineTrainer;
+    TrainerY = trainerY;
+    layoutCard();
+}
+
 void PromptCard::layoutCard() {
     const ShellGlobals& gl = global(*this);
     Engine& e = engine();

@@ -21,6 +21,7 @@ public:
     static constexpr double kInizioCorpo = kMargineSopra + kPlaccaVerdeH;  // 140
     static constexpr double kStrisciaLink = 150;
     static constexpr const char* kTrainer = "TRAINER_BIG_BIG";
+    static constexpr double kMargineTrainer = 70;  // the fixed card's texts beside the trainer
 
     enum class Layout { Fixed, Fitted };
 
@@ -59,6 +60,10 @@ public:
 
     // The layout step: measures the body once, places everything, opens drawing and taps.
     void layoutCard();
+    // A fixed card without a gate, laid out at once: the four texts, title and body wrapped
+    // beside the trainer, the body `corpo` high with lines `riga` apart, the trainer at trainerY.
+    void layoutFixed(const std::string& titolo, const std::string& corpoTesto, const std::string& ok,
+                     const std::string& no, double corpo, double riga, double trainerY);
     // The answer whose screen change comes later: link rows go, the loading cover shows,
     // no further taps.
     void answerState();

@@ -139,22 +139,11 @@ TxtProblemiFacebook TXT_PROBLEMI_FACEBOOK(Engine& e) {
 void PROBLEMI_FACEBOOK::create() {
     PromptCard::create();
     Engine& e = engine();
-    const ShellGlobals& g = global(e);
     const TxtProblemiFacebook t = TXT_PROBLEMI_FACEBOOK(e);
     e.create<OVERLAY_NEW>(0, 0);
     e.create<SCRIPT_VIEW_SX>(0, 0);
     e.create<BACK>(0, 0);
-    TestoSopra = t.TxtProblemiFacebook;
-    TestoMedio = t.TxtPerAccedere;
-    PulsanteOK = t.TxtRiprova;
-    PulsanteNO = t.TxtNo;
-    Cancello = false;
-    layout = Layout::Fixed;
-    SpazioTxtSopraH = 250;
-    TESTO_MEDIO_LINE_HEIGHT = 30;
-    LarghezzaTitolo = LarghezzaCorpo = g.GlobalOverlayW - e.canvas().pictureSize(kTrainer).w - 70;
-    TrainerY = 70;
-    layoutCard();
+    layoutFixed(t.TxtProblemiFacebook, t.TxtPerAccedere, t.TxtRiprova, t.TxtNo, 250, 30, 70);
 }
 
 void PROBLEMI_FACEBOOK::first() { engine().gotoScreen(Screen::CONNETTI_FACEBOOK); }

@@ -17,19 +17,9 @@ constexpr const char* kIconaBanner = "ICONA_RACCOLTA_PUNTI";
 // The fixed-body card of the three prompts; the trainer at trainerY, or on the plate when < 0.
 void lay_prompt(PromptCard& p, Engine& e, const TxtCoachPrompt& t, double corpo, double riga,
                 double trainerY) {
-    const ShellGlobals& g = global(e);
-    p.TestoSopra = t.Titolo;
-    p.TestoMedio = t.Corpo;
-    p.PulsanteOK = t.Primo;
-    p.PulsanteNO = t.Secondo;
-    p.Cancello = false;
-    p.layout = PromptCard::Layout::Fixed;
-    p.SpazioTxtSopraH = corpo;
-    p.TESTO_MEDIO_LINE_HEIGHT = riga;
-    const Size trainer = e.canvas().pictureSize(PromptCard::kTrainer);
-    p.LarghezzaTitolo = p.LarghezzaCorpo = g.GlobalOverlayW - trainer.w - 70;
-    p.TrainerY = trainerY >= 0 ? trainerY : PromptCard::kInizioCorpo + corpo - trainer.h;
-    p.layoutCard();
+    const double trainerH = e.canvas().pictureSize(PromptCard::kTrainer).h;
+    p.layoutFixed(t.Titolo, t.Corpo, t.Primo, t.Secondo, corpo, riga,
+                  trainerY >= 0 ? trainerY : PromptCard::kInizioCorpo + corpo - trainerH);
 }
 
 }  // namespace

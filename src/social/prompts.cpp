@@ -15,7 +15,7 @@
 namespace fortivo {
 
 namespace {
-constexpr double kTrainerY = 70, kMargineTesti = 70;
+constexpr double kTrainerY = 70;
 
 void salva_flag(Engine& e, const char* chiave, int valore) {
     IniFile ini(data_file(e, global(e).IniPrincipale));
@@ -67,25 +67,15 @@ TxtPrompt TXT_CONDIVIDI_APP(Engine& e) {
 void PromptScreen::create() {
     PromptCard::create();
     Engine& e = engine();
-    const ShellGlobals& g = global(e);
     const TxtPrompt t = testi(e);
     e.create<SCRIPT_VIEW_SX>(0, 0);
     // The close button goes back; the back key, handled after it, goes home.
     e.create<CHIUDI>(0, 0);
     e.create<BACK_HOME>(0, 0);
     e.create<OVERLAY_NEW>(0, 0);
-    TestoSopra = t.TestoSopra;
-    TestoMedio = t.TestoMedio;
-    PulsanteOK = t.PulsanteOK;
-    PulsanteNO = t.PulsanteNO;
-    Cancello = false;
-    layout = Layout::Fixed;
-    SpazioTxtSopraH = spazioCorpo();
-    TESTO_MEDIO_LINE_HEIGHT = interlinea();
-    LarghezzaTitolo = LarghezzaCorpo = g.GlobalOverlayW - e.canvas().pictureSize(kTrainer).w - kMargineTesti;
-    TrainerY = kTrainerY;
     entrata(e);
-    layoutCard();
+    layoutFixed(t.TestoSopra, t.TestoMedio, t.PulsanteOK, t.PulsanteNO, spazioCorpo(), interlinea(),
+                kTrainerY);
 }
 
 void PromptScreen::casaTra(int frame) { setAlarm(0, frame); }
