@@ -18,6 +18,7 @@
 #include "programmes/programmes.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_START.hpp"
 #include "player/workout_fixture.hpp"
+#include "support/data_listing.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -192,6 +193,108 @@ TEST(LeaveDialog, BackIsNoAndTheBarAnswersNothingElseUnderIt) {
     EXPECT_EQ(r.screen(), E);
     EXPECT_EQ(timer->timer, frozenAt - 1);
     EXPECT_EQ(r.g().Disattivato, 0);
+}
+
+// Every way a phase ends starts the centre ripple; EXIT in its window asks first.
+enum class Fine { Tempo, Inizio, Skip, Start };
+struct FineDiFase {
+    const char* name;
+    std::vector<Entry> entries;
+    Screen fase;       // the phase whose end is asked
+    Fine come;
+    Screen successore;
+};
+const FineDiFase kFiniDiFase[] = {
+    {"rest end", {{kPlain, 1, 20}}, P, Fine::Inizio, E},
+    {"guide START", {{kPlain, -1, 20}}, P, Fine::Start, E},
+    {"timed", {{kPlain, 1, 2}, {}}, E, Fine::Tempo, P},
+    {"counted", {{kPlain, 1, 0, 2}, {}}, E, Fine::Tempo, P},
+    {"Skip", {{kPlain, 1, 20}, {}}, E, Fine::Skip, P},
+    {"last entry", {{kPlain, 1, 2}}, E, Fine::Tempo, F},
+    {"right side", {{kSplit, 1, 2}}, DX, Fine::Tempo, SX},
+    {"left side", {{kSplit, 1, 2}, {}}, SX, Fine::Tempo, P},
+};
+
+// Runs to the frame after the phase `c.fase` asked for its ripple.
+void fino_alla_fine(Giro& r, const FineDiFase& c) {
+    if (c.come == Fine::Inizio) {
+        ASSERT_GT(r.stepToRipple(), 0);
+        return;
+    }
+    for (int i = 0; i < 400 && r.screen() != c.fase; ++i) r.app.step();
+    ASSERT_EQ(r.screen(), c.fase);
+    r.app.step(5);
+    const auto before = r.ripples();
+    if (c.come == Fine::Start) r.tapStart();
+    if (c.come == Fine::Skip) r.tapSkip();
+    if (c.come == Fine::Tempo) {
+        ASSERT_GT(r.stepToRipple(), 0);
+    }
+    ASSERT_TRUE(r.rippleSince(before));
+    ASSERT_EQ(r.screen(), c.fase);
+}
+
+std::string listing_without_analytics(const fs::path& dir) {
+    std::string l = test::data_listing(dir);
+    const auto at = l.find("== analytics.log");
+    if (at == std::string::npos) return l;
+    const auto next = l.find("== ", at + 3);
+    return l.erase(at, next == std::string::npos ? std::string::npos : next - at);
+}
+
+TEST(LeaveDialog, YesRightAfterAPhaseEndLeavesAndRecordsNothing) {
+    for (const FineDiFase& c : kFiniDiFase) {
+        SCOPED_TRACE(c.name);
+        Giro r(c.entries);
+        fino_alla_fine(r, c);
+        const std::string before = listing_without_analytics(r.app.dataDir());
+        r.tapExit();
+        ASSERT_NE(r.app.first<VUOI_ABBANDONARE>(), nullptr);
+        r.app.tap(r.g().Larghezza / 2, VUOI_ABBANDONARE::kSiY + 40);
+        const auto seen = r.play(200);
+        EXPECT_EQ(seen, (std::vector<Visit>{{Screen::MAIN_GIORNO_PROGRAMMA, 1, 1}}));
+        EXPECT_EQ(r.app.engine().count<ANIMA_RIPPLE_START>(), 0);
+        EXPECT_EQ(r.g().NumeroAllenamenti, 0);
+        EXPECT_EQ(listing_without_analytics(r.app.dataDir()), before);
+    }
+}
+
+TEST(LeaveDialog, NoOrBackRightAfterAPhaseEndGoesOnToItsSuccessor) {
+    for (const FineDiFase& c : kFiniDiFase) {
+        for (bool back : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (back ? " back" : " NO"));
+            Giro r(c.entries);
+            fino_alla_fine(r, c);
+            r.tapExit();
+            ASSERT_NE(r.app.first<VUOI_ABBANDONARE>(), nullptr);
+            r.app.step(30);
+            EXPECT_EQ(r.screen(), c.fase);  // asking holds the ripple
+            if (back) r.app.back();
+            else r.app.tap(r.g().Larghezza / 2, VUOI_ABBANDONARE::kNoY + 40);
+            EXPECT_EQ(r.app.first<VUOI_ABBANDONARE>(), nullptr);
+            r.app.step(12);
+            EXPECT_EQ(r.screen(), c.successore);
+        }
+    }
+}
+
+TEST(WorkoutRun, EveryPhaseEndsWithItsRippleFadingOverTheSuccessor) {
+    for (const FineDiFase& c : kFiniDiFase) {
+        SCOPED_TRACE(c.name);
+        Giro r(c.entries);
+        fino_alla_fine(r, c);
+        const Handle ripple = r.ripples().back();
+        int f = 0;
+        while (r.screen() == c.fase && f < 20) {
+            r.app.step();
+            ++f;
+        }
+        EXPECT_EQ(r.screen(), c.successore);
+        auto* over = r.app.engine().find(ripple);
+        ASSERT_NE(over, nullptr);  // the change was the ripple's own
+        r.app.step(30);
+        EXPECT_EQ(r.app.engine().find(ripple), nullptr);  // and it has faded
+    }
 }
 
 // ---- Frame-exact timing

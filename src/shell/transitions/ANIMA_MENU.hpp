@@ -5,13 +5,9 @@
 namespace fortivo {
 
 // The side menu's ripple: changes to Stanza once the circle covers the screen, then fades slowly.
-class ANIMA_MENU : public Ripple {
-public:
-    int Stanza = number_of(Screen::MAIN_HOME);
-
+class ANIMA_MENU : public RippleToScreen {
 protected:
     int fadeTenths() const override { return 1; }
-    void covered() override { engine().gotoScreen(Stanza); }
 };
 
 }  // namespace fortivo

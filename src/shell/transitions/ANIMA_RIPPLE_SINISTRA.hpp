@@ -5,12 +5,8 @@
 namespace fortivo {
 
 // A ripple confined to the left area: the right column stays white over it.
-class ANIMA_RIPPLE_SINISTRA : public Ripple {
-public:
-    int Stanza = number_of(Screen::MAIN_HOME);
-
+class ANIMA_RIPPLE_SINISTRA : public RippleToScreen {
 protected:
-    void covered() override { engine().gotoScreen(Stanza); }
     void paintOver(Canvas& c) override { paint_right_column(c, engine()); }
 };
 

@@ -5,12 +5,6 @@
 namespace fortivo {
 
 // The ripple that starts a workout or one of its phases.
-class ANIMA_RIPPLE_START : public Ripple {
-public:
-    int Stanza = number_of(Screen::MAIN_HOME);
-
-protected:
-    void covered() override { engine().gotoScreen(Stanza); }
-};
+class ANIMA_RIPPLE_START : public RippleToScreen {};
 
 }  // namespace fortivo

@@ -21,6 +21,10 @@ void Ripple::step() {
     }
 }
 
+void RippleToScreen::roomEnd() {
+    if (!passato() && !engine().rebuildPending()) destroy();
+}
+
 void Ripple::drawOverlay(Canvas& c) {
     if (alphaTenths_ > 0) c.circle(x, y, raggio_, ColoreCerchio, alpha());
     paintOver(c);

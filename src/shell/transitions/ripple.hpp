@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 
 namespace fortivo {
 
@@ -29,12 +30,25 @@ protected:
     virtual void covered() {}
     virtual void paintOver(Canvas& /*c*/) {}
     int frame() const { return frame_; }
+    bool passato() const { return Passato; }
 
 private:
     int raggio_ = 1;
     int alphaTenths_ = 10;
     int frame_ = 0;
     bool Passato = false;
+};
+
+// A ripple that changes to Stanza once the circle covers the screen. A change of screen that
+// comes first (leaving a workout while its phase ripple grows) wins: the ripple ends unmade.
+class RippleToScreen : public Ripple {
+public:
+    int Stanza = number_of(Screen::MAIN_HOME);
+
+    void roomEnd() override;
+
+protected:
+    void covered() override { engine().gotoScreen(Stanza); }
 };
 
 // Paints the right column beside the left area white.
