@@ -59,6 +59,8 @@ void OBIETTIVO::create() {
     IniFile f(content_file(e, "OBIETTIVI/SCR_O" + id + "_TESTO.ini"));
     descrizione_ = f.readString("Descrizione", g.GlobalLingua, "NessunaDescrizione");
     livello_ = TXT_LIVELLI_MULTI(g.GlobalLingua, t.ArrayObiettivi[riga][1]);
+    // The detail may open without the list in the same run; the file is what it adds to.
+    t.ListaObiettivi = read_list_file(e, g.File_Ini_Lista_Obiettivi);
     fatto_ = obiettivo_fatto(e, riga);
     ListBuilder(*this).chrome({Chrome::View, Chrome::Back, Chrome::Close, Chrome::Sheet});
 }
@@ -78,6 +80,7 @@ void OBIETTIVO::release(const Touch& t) {
     if (strictly_inside(t.x, sinistra + 15, sinistra + W / 2 - 5)) {
         TrackingGlobals& tg = global<TrackingGlobals>(e);
         e.services().audio->stopAll();
+        tg.ListaObiettivi = read_list_file(e, g.File_Ini_Lista_Obiettivi);
         tg.ListaObiettivi.push_back(std::to_string(numero_));
         if (!write_list_file(e, g.File_Ini_Lista_Obiettivi, tg.ListaObiettivi))
             e.log().write({"OBIETTIVI NON SALVATI", g.File_Ini_Lista_Obiettivi});

@@ -99,6 +99,23 @@ TEST(Goals, DidItKeepsTheGoalAcrossARestartAndAnAppReset) {
     EXPECT_EQ(t.lista(), (TextList{"3"}));
 }
 
+TEST(Goals, TheDetailOpenedAloneAddsToTheGoalsInTheFile) {
+    test::TempDir dati;
+    {
+        Obiettivi t(dati.path());
+        ASSERT_TRUE(write_list_file(t.app.engine(), t.g().File_Ini_Lista_Obiettivi, TextList{"1", "5"}));
+    }
+    for (int riga : {2, 4}) {  // goal 3 not done yet, goal 5 done before
+        Obiettivi t(dati.path());
+        global<TrackingGlobals>(t.app.engine()).GlobalRigaArrayCorrente = riga;
+        t.open(Screen::OBIETTIVO);
+        ASSERT_EQ(t.app.screenName(), "OBIETTIVO");
+        EXPECT_EQ(t.app.first<OBIETTIVO>()->fatto(), riga == 4);
+        t.fatto();
+        EXPECT_EQ(t.lista(), (TextList{"1", "5", "3"}));
+    }
+}
+
 TEST(Goals, ICantStoresNothingAndTheScrollComesBack) {
     Obiettivi t;
     t.open(Screen::MAIN_OBIETTIVI);
