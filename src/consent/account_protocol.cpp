@@ -5,6 +5,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/settings.hpp"
+#include "shell/app_identity.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/utilities.hpp"
@@ -124,8 +125,7 @@ std::optional<std::string> value_of(const AccountField& f, const FieldValues& va
 
 AccountEndpoint account_endpoint() {
     AccountEndpoint e;
-    e.base = setting("AccountServerBaseAddress", kAccountServerDefaultAddress);
-    if (!e.base.empty() && e.base.back() != '/') e.base += '/';
+    e.base = account_server_address();
     // No password is built in; the deployment gives it through the setting.
     e.password = setting("AccountServerPassword", "");
     return e;

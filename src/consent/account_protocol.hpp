@@ -28,9 +28,8 @@ inline constexpr const char* kTipoTermini = "TERMINI_E_PRIVACY_ACCETTATI";
 inline constexpr const char* kTipoTrattamentoDati = "TRATTAMENTO_DATI_PERSONALI_ACCETTATO";
 inline constexpr const char* kTipoNotifichePush = "AUTORIZZAZIONE_NOTIFICHE_PUSH_PERSONALIZZATE";
 
-// The development address of the local account server (servers/account) and its port.
+// The port of the local account server (servers/account) at its development address.
 inline constexpr int kAccountServerDefaultPort = 8787;
-inline constexpr const char* kAccountServerDefaultAddress = "http://127.0.0.1:8787/";
 // Every request ends within the setting AccountServerTimeoutMs, so every wait for an answer
 // ends; this is its value unless the environment gives another.
 inline constexpr int kAccountTimeoutDefaultMs = 20000;

@@ -54,6 +54,17 @@ InterfacciaApp INTERFACCIA_APP(Engine& e) {
     return i;
 }
 
+namespace {
+std::string with_slash(std::string a) {
+    if (!a.empty() && a.back() != '/') a += '/';
+    return a;
+}
+}  // namespace
+
+std::string account_server_address() {
+    return with_slash(setting("AccountServerBaseAddress", kAccountServerDefaultAddress));
+}
+
 std::string content_server_address() {
     return setting("ContentServerBaseAddress", "http://127.0.0.1:8788/");
 }
@@ -92,7 +103,8 @@ DataLinkEsterni DATA_LINK_ESTERNI(Engine& e) {
                                        "https://photos.example/quorbel.es",
                                        "https://photos.example/quorbel"});
     d.JsonArticoli = content_server_address() + "articolo_app_uno_titolo.php";
-    const std::string site = setting("LegalPagesBaseAddress", "https://www.quorbel.example/");
+    // The account server serves the legal pages unless they are given a host of their own.
+    const std::string site = with_slash(setting("LegalPagesBaseAddress", account_server_address()));
     d.LinkTermini = site + "terms.php?lan=" + testo(lang, {"IT", "ES", "EN"});
     d.LinkPrivacy = site + "privacy.php?lan=" + testo(lang, {"IT", "ES", "EN"});
     return d;

@@ -46,5 +46,8 @@ DataLinkEsterni DATA_LINK_ESTERNI(Engine& e);
 
 // The content server's address, ending in "/": the daily codes and the articles feed.
 std::string content_server_address();
+// The setting AccountServerBaseAddress, ending in "/"; the local account server by default.
+inline constexpr const char* kAccountServerDefaultAddress = "http://127.0.0.1:8787/";
+std::string account_server_address();
 
 }  // namespace fortivo

@@ -5,6 +5,7 @@
 #include "body/DIETA_INFO.hpp"
 #include "body/SCRIPT_AVVERTENZE.hpp"
 #include "shell/analytics.hpp"
+#include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
@@ -96,7 +97,7 @@ TEST(DietDisclaimer, ButtonsActOnEveryReleaseAndTheTermsButtonStays) {
     s.app.tap(cx, B - 165);
     s.app.step(2);
     ASSERT_EQ(s.app.links().opened.size(), 1u);
-    EXPECT_NE(s.app.links().opened[0].find("terms.php"), std::string::npos);
+    EXPECT_EQ(s.app.links().opened[0], account_server_address() + "terms.php?lan=EN");
     EXPECT_EQ(s.app.screenName(), "DIETA_INFO");
     // A drag of the text that ends over CLOSE still closes.
     s.app.drag(cx, 600, cx, B - 90, 8);

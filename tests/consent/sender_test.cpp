@@ -5,6 +5,7 @@
 
 #include "consent/server_senders.hpp"
 #include "consent_test_support.hpp"
+#include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 
 namespace fortivo {
@@ -126,7 +127,8 @@ TEST(InsertSenders, ACompleteRecordLeavesOnFrameTwoAndOnlyA2xxMarksIt) {
                 EXPECT_EQ(s.fields.at("MOMENTO_AUTORIZZAZIONE"), "1/3/2026 - 8:0:0");
                 EXPECT_EQ(s.fields.at("TIPOLOGIA_AUTORIZZAZIONE"), m.tipo);
                 EXPECT_EQ(s.fields.count("REG_ID_NOTIFICHE_PUSH"), m.kind == K::NotifichePush);
-                EXPECT_NE(s.fields.at("URL_PRIVACY").find("privacy.php"), std::string::npos);
+                EXPECT_EQ(s.fields.at("URL_PRIVACY"), account_server_address() + "privacy.php?lan=EN");
+                EXPECT_EQ(s.fields.at("URL_TERMINI"), account_server_address() + "terms.php?lan=EN");
                 EXPECT_EQ(s.fields.count("PASSWORD"), 0u);
             }
             const RequestId id = app->http().pending()[0].id;

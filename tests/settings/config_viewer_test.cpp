@@ -49,7 +49,7 @@ TEST(ConfigViewer, TheFullListingRunsEnglishSpanishItalianAndTheAppStaysInItsLan
                           "DATA_LINK_ESTERNI - it", "DATI_CONDIVISIONE - it", "DATA_SEND_INVITE - it"}));
     EXPECT_EQ(global(v.app.engine()).GlobalLingua, "es");
     for (const char* t : {"- TxtGrazie: Content Shared.", "- TxtGrazie: Intercambio realizado.",
-                          "- TxtGrazie: Condivisione effettuata.", "- LinkTermini: https://www.quorbel.example/terms.php?lan=ES",
+                          "- TxtGrazie: Condivisione effettuata.", "- LinkTermini: http://127.0.0.1:8787/terms.php?lan=ES",
                           "- TxtVuoiCoach: Aiutami a tornare in forma, diventa il mio SocialCoach!"})
         EXPECT_NE(v.riga(t), nullptr) << t;
     // Lines 35 apart, a group's end 15 more; an address under its label.

@@ -8,6 +8,7 @@
 #include "consent/consent_test_support.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/ini_file.hpp"
+#include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "social/RICHIEDE_FACEBOOK_LOGIN.hpp"
@@ -139,8 +140,8 @@ TEST(PersonalisedMessages, ASavedListPositionMovesTheTextsAndTheButtonsHitWhereD
     b.tapIn(b.s()->privacyArea());
     b.tapIn(b.s()->termsArea());
     ASSERT_EQ(b.app.links().opened.size(), 2u);
-    EXPECT_NE(b.app.links().opened[0].find("privacy.php"), std::string::npos);
-    EXPECT_NE(b.app.links().opened[1].find("terms.php"), std::string::npos);
+    EXPECT_EQ(b.app.links().opened[0], account_server_address() + "privacy.php?lan=EN");
+    EXPECT_EQ(b.app.links().opened[1], account_server_address() + "terms.php?lan=EN");
     b.tapIn(b.s()->refuseArea());
     b.app.step();
     EXPECT_TRUE(b.on(Screen::SETTING));
