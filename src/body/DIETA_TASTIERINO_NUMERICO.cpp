@@ -22,28 +22,27 @@ const TextStyle kTestoBianco{.font = FontCorpo, .color = kWhite, .halign = HAlig
 const TextStyle kEtichettaTasto{.font = FontCorpo, .color = kBlack, .halign = HAlign::Center,
                                     .valign = VAlign::Middle};
 
-// A value typed on a keypad into the record; a weight also into today's histories.
-bool scrivi_valore(Engine& e, const std::string& CosaModifico, bool imperiale, double x) {
+// The keys a value typed on a keypad replaces in the record.
+CambioDatiMetab cambio_digitato(const std::string& CosaModifico, bool imperiale, double x) {
     CambioDatiMetab c;
     if (CosaModifico == "PesoInKg") {
-        const double kg = imperiale ? kg_da_lb(x) : x;
-        const double lb = imperiale ? x : lb_da_kg(x);
-        c.PesoInKg = kg;
-        c.PesoInLb = lb;
-        return cambia_dati_metab(e, c) && registra_peso_oggi(e, kg, lb);
-    }
-    if (CosaModifico == "AltezzaInCm") {
+        c.PesoInKg = imperiale ? kg_da_lb(x) : x;
+        c.PesoInLb = imperiale ? x : lb_da_kg(x);
+    } else if (CosaModifico == "AltezzaInCm") {
         const PiediPollici p = piedi_pollici_da_cm(x);
         c.AltezzaInCm = x;
         c.AltezzaFT = p.AltezzaFT;
         c.AltezzaIN = p.AltezzaIN;
-        return cambia_dati_metab(e, c);
-    }
-    if (CosaModifico == "EtaInAnni") {
+    } else if (CosaModifico == "EtaInAnni") {
         c.EtaInAnni = x;
-        return cambia_dati_metab(e, c);
     }
-    return true;
+    return c;
+}
+
+// The change into the record; a weight also into today's histories.
+bool scrivi_valore(Engine& e, const CambioDatiMetab& c) {
+    if (!cambia_dati_metab(e, c)) return false;
+    return !c.PesoInKg || registra_peso_oggi(e, *c.PesoInKg, *c.PesoInLb);
 }
 }  // namespace
 
@@ -101,11 +100,12 @@ Button* DIETA_TASTIERINO_NUMERICO::tasto(const Rect& r, Color fondo, const std::
 
 bool DIETA_TASTIERINO_NUMERICO::conferma() {
     const auto valore = leggi_numero_digitato(Numero);
-    if (!valore) {
+    const CambioDatiMetab c = cambio_digitato(CosaModifico, imperiale_, valore.value_or(0));
+    if (!valore || !cambio_finito(leggi_dati_metab(engine()), c)) {
         rifiutato_ = true;
         return false;
     }
-    if (!scrivi_valore(engine(), CosaModifico, imperiale_, *valore))
+    if (!scrivi_valore(engine(), c))
         engine().log().write({"TASTIERINO", "SALVATAGGIO NON RIUSCITO", CosaModifico});
     return true;
 }

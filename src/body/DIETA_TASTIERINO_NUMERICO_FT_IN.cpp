@@ -62,6 +62,10 @@ bool DIETA_TASTIERINO_NUMERICO_FT_IN::conferma() {
     c.AltezzaInCm = cm_da_piedi_pollici(*ft, *in);
     c.AltezzaIN = *in;
     c.AltezzaFT = *ft;
+    if (!cambio_finito(leggi_dati_metab(engine()), c)) {
+        rifiutatoFT_ = rifiutatoIN_ = true;
+        return false;
+    }
     if (!cambia_dati_metab(engine(), c))
         engine().log().write({"TASTIERINO", "SALVATAGGIO NON RIUSCITO", "AltezzaInCm"});
     return true;

@@ -242,7 +242,7 @@ void SCHEDA_DATI_METAB::scegli_obiettivo(int i) {
     Engine& e = engine();
     const ObiettivoDieta o = kObiettivi[i].tipo;
     CambioDatiMetab cambio;
-    cambio.CalorieTarget = static_cast<double>(CalorieTarget(o, fabbisogno_));
+    cambio.CalorieTarget = CalorieTarget(o, fabbisogno_);
     cambio.TipoDieta = TipoDieta(o);
     if (!cambia_dati_metab(e, cambio)) e.log().write({"SCHEDA DATI", "SALVATAGGIO NON RIUSCITO"});
     auto* r = e.create<ANIMA_RIPPLE_SINISTRA>(0, 200);
@@ -319,7 +319,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
         // The figure is centred in the content column.
         const double cx = g.AreaSinistra / 2;
         if (pronto)
-            c.text(cx, p.r.y + 155, std::to_string(valore_calorie_mostrato(p.valore)),
+            c.text(cx, p.r.y + 155, numero_testo(valore_calorie_mostrato(p.valore)),
                    stile(FontNumeri, p.colore, HAlign::Center, VAlign::Middle));
         else
             c.text(cx, p.r.y + 155, txt_.TxtMancanoDati,

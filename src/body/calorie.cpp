@@ -27,7 +27,7 @@ double CalorieGiornaliereNecessarie(const DatiMetab& d) {
     return MetabolismoBasale(d) * CoefficienteAttivita(d);
 }
 
-long valore_calorie_mostrato(double kcal) { return std::lround(kcal); }
+double valore_calorie_mostrato(double kcal) { return std::round(kcal); }
 
 const char* TipoDieta(ObiettivoDieta o) {
     switch (o) {
@@ -38,13 +38,25 @@ const char* TipoDieta(ObiettivoDieta o) {
     return "NormoCalorica";
 }
 
-long CalorieTarget(ObiettivoDieta o, double needs) {
+double CalorieTarget(ObiettivoDieta o, double needs) {
     switch (o) {
-        case ObiettivoDieta::IpoCalorica: return std::lround(needs - needs * 10 / 100);
-        case ObiettivoDieta::IperCalorica: return std::lround(needs + needs * 10 / 100);
+        case ObiettivoDieta::IpoCalorica: return std::round(needs - needs * 10 / 100);
+        case ObiettivoDieta::IperCalorica: return std::round(needs + needs * 10 / 100);
         case ObiettivoDieta::NormoCalorica: break;
     }
-    return std::lround(needs);
+    return std::round(needs);
+}
+
+bool calorie_finite(const DatiMetab& d) {
+    for (const char* genere : {"Uomo", "Donna"}) {
+        DatiMetab x = d;
+        x.Genere = genere;
+        x.LivelloEsercizi = "Esercizio_Molto_Intenso";  // the largest factor
+        const double needs = CalorieGiornaliereNecessarie(x);
+        for (ObiettivoDieta o : {ObiettivoDieta::IpoCalorica, ObiettivoDieta::IperCalorica})
+            if (!std::isfinite(CalorieTarget(o, needs))) return false;
+    }
+    return true;
 }
 
 }  // namespace fortivo

@@ -14,12 +14,15 @@ double CoefficienteAttivita(const DatiMetab& d);
 double CalorieGiornaliereNecessarie(const DatiMetab& d);
 
 // A shown basal rate or needs figure: to the nearest whole number, halves away from zero.
-long valore_calorie_mostrato(double kcal);
+// Figures stay doubles however large an entry made them.
+double valore_calorie_mostrato(double kcal);
 
 // The three diet goals, by the word stored in TipoDieta.
 enum class ObiettivoDieta { IpoCalorica, NormoCalorica, IperCalorica };
 const char* TipoDieta(ObiettivoDieta o);
 // The goal's whole daily target, from the unrounded needs.
-long CalorieTarget(ObiettivoDieta o, double CalorieGiornaliereNecessarie);
+double CalorieTarget(ObiettivoDieta o, double CalorieGiornaliereNecessarie);
+// Whether the record's figures stay finite whichever sex, level and goal are chosen with it.
+bool calorie_finite(const DatiMetab& d);
 
 }  // namespace fortivo

@@ -1,5 +1,9 @@
 #include "dati_metab.hpp"
 
+#include <cmath>
+#include <utility>
+
+#include "body/calorie.hpp"
 #include "body/unita.hpp"
 #include "platform/protected_store.hpp"
 #include "shell/globals.hpp"
@@ -68,6 +72,20 @@ DatiMetab leggi_dati_metab(Engine& e) {
     d.TipoDieta = testo(m, "TipoDieta");
     d.CalorieTarget = numero(m, "CalorieTarget");
     return d;
+}
+
+bool cambio_finito(const DatiMetab& d, const CambioDatiMetab& c) {
+    DatiMetab x = d;
+    for (auto [campo, valore] :
+         {std::pair{&x.PesoInKg, c.PesoInKg}, std::pair{&x.PesoInLb, c.PesoInLb},
+          std::pair{&x.AltezzaInCm, c.AltezzaInCm}, std::pair{&x.AltezzaFT, c.AltezzaFT},
+          std::pair{&x.AltezzaIN, c.AltezzaIN}, std::pair{&x.EtaInAnni, c.EtaInAnni},
+          std::pair{&x.CalorieTarget, c.CalorieTarget}}) {
+        if (!valore) continue;
+        if (!std::isfinite(*valore)) return false;
+        *campo = *valore;
+    }
+    return calorie_finite(x);
 }
 
 bool cambia_dati_metab(Engine& e, const CambioDatiMetab& c) {

@@ -31,6 +31,9 @@ struct CambioDatiMetab {
 // Every access loads the map whole and releases it within the call: nothing stays loaded
 // between events, so each one sees what the last writer saved.
 DatiMetab leggi_dati_metab(Engine& e);
+// Whether every figure of the change, and the calorie figures of the record it makes, are
+// finite: a typed entry is kept however large, unless it leads to no number.
+bool cambio_finito(const DatiMetab& d, const CambioDatiMetab& cambio);
 // One load and one save, whatever the number of keys. False when the save failed.
 bool cambia_dati_metab(Engine& e, const CambioDatiMetab& cambio);
 // One day's entry of both weight histories, added or replaced: the kg history first, holding

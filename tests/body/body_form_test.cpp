@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "body/DIETA_TASTIERINO_NUMERICO.hpp"
 #include "body/DIETA_TASTIERINO_NUMERICO_FT_IN.hpp"
 #include "body/SCHEDA_DATI_METAB.hpp"
 #include "body/body_globals.hpp"
+#include "body/calorie.hpp"
 #include "body/dati_metab.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/protected_store.hpp"
@@ -14,6 +18,7 @@
 #include "shell/startup/start_state.hpp"
 #include "shell/transitions/ANIMA_BACK.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_SINISTRA.hpp"
+#include "shell/utilities.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "support/test_app.hpp"
 
@@ -163,6 +168,59 @@ TEST(BodyForm, NewEnglishUserFillsTheCalculatorAndPicksAGoal) {
     s.app.step(15);
     EXPECT_TRUE(s.app.log().contains("ROOM >>> DIETA_INGRESSO"));
     EXPECT_EQ(s.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
+}
+
+// Every finite entry is kept however large, and its figures with it; only one that leads to
+// no number (pounds or needs beyond the largest double) is refused like a non-number.
+TEST(BodyForm, HugeWeightsAreKeptUnlessAFigureWouldNotBeFinite) {
+    struct Caso {
+        std::string peso;
+        bool tenuto;
+        const char* basale;   // shown figures, "" for any positive whole number
+        const char* fabbisogno;
+        double alta;          // the high goal's target, 0 for needs × 1.1 rounded
+    };
+    const Caso casi[] = {
+        {"72.5", true, "1753", "2717", 2989},
+        {"12345678901234567890", true, "", "", 0},
+        {"1" + std::string(308, '0'), false, "", "", 0},
+        {"1" + std::string(307, '0'), false, "", "", 0},  // finite pounds, needs beyond
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.peso.substr(0, 24));
+        Scheda s("en", SystemProfile::Desktop, "KgCm");
+        dati_completi(s.e());
+        s.apri(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO);
+        s.tocca(s.l().peso);
+        s.tasti(c.peso);
+        s.ok();
+        if (!c.tenuto) {
+            auto* k = s.app.first<DIETA_TASTIERINO_NUMERICO>();
+            ASSERT_NE(k, nullptr);
+            EXPECT_TRUE(k->rifiutato());
+            EXPECT_EQ(s.record().PesoInKg, 80);
+            EXPECT_EQ(s.record().PesoInLb, 176);
+            continue;
+        }
+        ASSERT_FALSE(s.e().exists<DIETA_TASTIERINO_NUMERICO>());
+        const DatiMetab d = s.record();
+        EXPECT_EQ(d.PesoInKg, std::stod(c.peso));
+        EXPECT_TRUE(std::isfinite(d.PesoInLb));
+        const double needs = CalorieGiornaliereNecessarie(d);
+        for (const auto& [atteso, valore] : {std::pair{std::string(c.basale), MetabolismoBasale(d)},
+                                             std::pair{std::string(c.fabbisogno), needs}}) {
+            const std::string testo = atteso.empty() ? numero_testo(std::round(valore)) : atteso;
+            EXPECT_EQ(testo.find_first_not_of("0123456789"), std::string::npos) << testo;
+            EXPECT_EQ(s.testi(testo), 1) << testo;
+        }
+        s.tocca(s.l().obiettivi[2]);
+        const double alta = c.alta ? c.alta : std::round(needs + needs * 10 / 100);
+        EXPECT_GT(s.record().CalorieTarget, 0);
+        EXPECT_EQ(s.record().CalorieTarget, alta);
+        s.app.step(15);
+        ASSERT_EQ(s.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
+        EXPECT_GE(s.testi(numero_testo(alta) + " Kcal"), 1);
+    }
 }
 
 TEST(BodyForm, TemporaryUnitsOnlyStandInForNoChoice) {
