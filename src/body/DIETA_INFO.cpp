@@ -72,7 +72,8 @@ void DIETA_INFO::create() {
     Info = IniFile(content_file(e, kFile)).readString(lingua_tabella(g.GlobalLingua), "Info",
                                                       "NessunaDescrizione");
     const double t = e.canvas().measureText(Info, corpo(g.GlobalOverlayW - 50)).h;
-    b.finish(kSopraSotto + t, Fit::Tall);
+    // The bottom band is added: without it the end of the text stays under the buttons' panel.
+    b.finish(kSopraSotto + t + g.BarraSottoH, Fit::Tall);
 }
 
 void DIETA_INFO::draw(Canvas& c) {

@@ -88,6 +88,30 @@ TEST(DietDisclaimer, ShortTextFitsTheCanvasLongTextGrowsOnceAndScrolls) {
     EXPECT_EQ(chiudi[0].y, 1024 - 125 + 35);
 }
 
+TEST(DietDisclaimer, ScrolledToItsEndTheLastLineStandsAboveTheButtonPanel) {
+    for (SystemProfile sistema : {SystemProfile::Desktop, SystemProfile::Android}) {
+        SCOPED_TRACE(sistema == SystemProfile::Desktop ? "desktop" : "phone");
+        SchermoTesto s(sistema);
+        const std::string info = parole(400) + "last";
+        s.disclaimer(info);
+        s.apri(Screen::DIETA_INFO);
+        ASSERT_GT(s.altezza(), 1024);
+        s.app.engine().view().y = s.altezza() - 1024;
+        s.app.step();
+        const auto testi = s.app.canvas().find("text", info);
+        ASSERT_EQ(testi.size(), 1u);
+        const double fine = testi[0].y + testi[0].h;
+        // The white panel behind the buttons, drawn on the overlay down to 40 above the band.
+        const double B = 1024 - global(s.app.engine()).BarraSottoH;
+        double pannello = -1;
+        for (const auto& c : s.app.canvas().find("rect"))
+            if (c.color == kWhite && c.y2 == B - 40) pannello = c.y;
+        ASSERT_GT(pannello, 0);
+        EXPECT_LE(fine, pannello);
+        EXPECT_GT(fine, pannello - 60);  // the end of the text, not a text scrolled short
+    }
+}
+
 TEST(DietDisclaimer, ButtonsActOnEveryReleaseAndTheTermsButtonStays) {
     SchermoTesto s;
     s.disclaimer(parole(400));
