@@ -73,6 +73,7 @@ struct Built {
     SdlCanvas* canvas = nullptr;
     LoggedMessageBox* loggedBox = nullptr;
     SdlMessageBox* sdlBox = nullptr;
+    DevicePush* push = nullptr;
 };
 
 void build_services(const Options& o, Built& b) {
@@ -116,7 +117,9 @@ void build_services(const Options& o, Built& b) {
     s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
                                                      std::make_unique<CurlHttp>(), *s.log);
     s.notifications = std::make_unique<FileNotifications>(o.dataDir);
-    s.push = std::make_unique<DevicePush>(o.dataDir);
+    auto push = std::make_unique<DevicePush>(o.dataDir);
+    b.push = push.get();
+    s.push = std::move(push);
     s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));
 }
 
@@ -201,6 +204,7 @@ int run_window(const Options& o, Built& b, App& app) {
     if (b.sdlBox) b.sdlBox->setParent(window.window());
     set_geometry(e, o, window.mapping());
     window.bind(e);
+    b.push->watchInbox();
     app.start();
     while (!e.ended()) {
         window.pumpEvents(e);

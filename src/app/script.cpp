@@ -15,6 +15,8 @@ const std::map<std::string, int> kNumeric = {
 const char* const kWorded[] = {"shot", "net", "goto", "expect-room"};
 // wait-room NAME N: frames until the screen is NAME, at most N (a road through the servers).
 constexpr const char* kWaitRoom = "wait-room";
+// push DATA: a received remote push whose data text is the rest of the line.
+constexpr const char* kPush = "push";
 // Frame counts are run by an int loop; points are canvas units, far beyond any screen is an error.
 constexpr long long kMostFrames = std::numeric_limits<int>::max();
 constexpr double kFarthest = 1e6;
@@ -63,7 +65,12 @@ ScriptParse parse_script(const std::string& text) {
             out.commands.clear();
             return out;
         };
-        if (c.name == kWaitRoom) {
+        if (c.name == kPush) {
+            const auto from = raw.find_first_not_of(" \t", raw.find(kPush) + 4);
+            const auto to = raw.find_last_not_of(" \t\r");
+            if (from == std::string::npos || to < from) return bad("push takes the push's data text");
+            c.text = raw.substr(from, to - from + 1);
+        } else if (c.name == kWaitRoom) {
             double most = 0;
             if (args.size() != 2 || !whole_frames(args[1], 1, most))
                 return bad("wait-room takes a screen and a whole number of frames from 1 to " +
@@ -167,6 +174,8 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
             if (hooks_.shot) hooks_.shot(c.text);
         } else if (c.name == "net") {
             if (hooks_.net) hooks_.net(c.text == "on");
+        } else if (c.name == kPush) {
+            if (engine_.services().push) engine_.services().push->receive(c.text);
         } else if (c.name == "goto") {
             int number = engine_.screenNumber(c.text);
             if (number < 0) {

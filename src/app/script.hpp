@@ -14,7 +14,7 @@ namespace fortivo {
 struct ScriptCommand {
     std::string name;
     std::vector<double> numbers;
-    std::string text;  // shot, net, goto, expect-room, wait-room
+    std::string text;  // shot, net, goto, expect-room, wait-room, push
     int line = 0;
 };
 

@@ -22,11 +22,24 @@ public:
     void appStarted() override { countdown_ = kReportAfterPolls; }
     void receive(const std::string& data) override;
 
+    // Pushes from outside the app: one file a push in the data folder's kInbox, holding the
+    // push's data text, read and removed once a second. Only regular files of the user's own,
+    // at most kMostBytes, count; a name starting with "." or ending in ".tmp" is a file still
+    // being written and waits.
+    static constexpr const char* kInbox = "push-inbox";
+    static constexpr int kInboxEveryPolls = 30;
+    static constexpr std::size_t kMostBytes = 4096;
+    static constexpr int kMostFilesAPoll = 16;
+    void watchInbox();
+
 private:
     void queueRegistration();
+    void readInbox();
     std::filesystem::path folder_;
     std::string id_;
     int countdown_ = -1;
+    bool inbox_ = false;
+    int inboxPolls_ = 0;
     std::deque<AsyncReply> queue_;
 };
 

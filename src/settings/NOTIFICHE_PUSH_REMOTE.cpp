@@ -16,9 +16,10 @@ int screen_by_room_name(Engine& e, const std::string& name) {
         if (d->roomName() == name) return d->number;
     return -1;
 }
-// Screens meant for users, each with a way out. Developer tools, the start-up road, the dialog
-// host and consent screens, login, the player and finish screens, the diet entry, the exit and
-// no-connection screens are never opened by a push.
+// Screens meant for users, each with a way out, and the screens only a push leads to (the fan
+// gate, the scores, the coach-world prompts and their coach list). Developer tools, the start-up
+// road, the dialog host and consent screens, login, the player and finish screens, the diet
+// entry, the exit and no-connection screens are never opened by a push.
 constexpr Screen kApribili[] = {
     Screen::MAIN_HOME,          Screen::MAIN_PROGRAMMA,
     Screen::MAIN_GIORNO_SINGOLO, Screen::PROGRAMMA_FREQUENZA,
@@ -33,7 +34,10 @@ constexpr Screen kApribili[] = {
     Screen::PROFILO,            Screen::AGGIORNA_PESO,
     Screen::PRIVACY,            Screen::PRIVACY_B,
     Screen::NOTIFICHE_PUSH_REMOTE_LANDING,  Screen::NO_REGALO,
-    Screen::SI_REGALO,
+    Screen::SI_REGALO,          Screen::FAN_SIONO,
+    Screen::CLASSIFICA_GENERALE, Screen::PRIMO_SOCIAL,
+    Screen::PRIMA_RACCOLTA_PUNTI, Screen::NESSUN_COACH,
+    Screen::COACH_INCASSA_PUNTI,
 };
 }  // namespace
 

@@ -57,7 +57,13 @@ TEST_F(PushListener, OpensOnlyScreensMeantForUsers) {
         {"\"stanza\":\"ROOM_MAGICA\"", nullptr},
         {"\"stanza\":\"ROOM_FINALE\"", nullptr},
         {"\"stanza\":\"ROOM_INI\"", nullptr},
-        {"\"stanza\":\"ROOM_FAN_SIONO\"", nullptr},
+        {"\"stanza\":\"ROOM_ESECUZIONE\"", nullptr},
+        {"\"stanza\":\"ROOM_FAN_SIONO\"", "FAN_SIONO"},
+        {"stanza:ROOM_CLASSIFICA_GENERALE", "CLASSIFICA_GENERALE"},
+        {"stanza:ROOM_PRIMO_SOCIAL", "PRIMO_SOCIAL"},
+        {"stanza:ROOM_PRIMA_RACCOLTA_PUNTI", "PRIMA_RACCOLTA_PUNTI"},
+        {"stanza:ROOM_NESSUN_COACH", "NESSUN_COACH"},
+        {"stanza:ROOM_COACH_INCASSA_PUNTI", "COACH_INCASSA_PUNTI"},
     };
     for (const Case& c : cases) {
         app.engine().gotoScreen(Screen::MAIN_HOME);
@@ -65,7 +71,9 @@ TEST_F(PushListener, OpensOnlyScreensMeantForUsers) {
         app.log().clear();
         app.push().receive(c.data);
         app.step(NOTIFICHE_PUSH_REMOTE::kAttesa + 2);
-        EXPECT_EQ(app.screenName(), c.opens ? c.opens : "MAIN_HOME") << c.data;
+        // A screen opened may hand on by its own road (the coach list without a login).
+        if (c.opens) EXPECT_TRUE(app.log().contains(std::string("ROOM >>> ") + c.opens)) << c.data;
+        else EXPECT_EQ(app.screenName(), "MAIN_HOME") << c.data;
         EXPECT_EQ(app.log().contains("PUSH >>> IGNORATA"), c.opens == nullptr) << c.data;
     }
 }

@@ -1,4 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+#include <algorithm>
+
+#include "app/script.hpp"
 
 #include "platform/device_push.hpp"
 #include "platform/ini_file.hpp"
@@ -50,6 +62,111 @@ TEST(PushRegistration, EveryStartReportsTheIdKeptInTheDataFolder) {
         app.engine().restart();
         app.step(DevicePush::kReportAfterPolls + 1);
         EXPECT_EQ(stored_id(app), first);
+    }
+}
+
+namespace fs = std::filesystem;
+
+void spool(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<std::string> received(DevicePush& push) {
+    std::vector<AsyncReply> out;
+    push.poll(out);
+    std::vector<std::string> data;
+    for (const AsyncReply& r : out)
+        if (r.data.count("data")) data.push_back(r.data.at("data"));
+    return data;
+}
+
+// The spool folder is read once a second; what is read is gone, what is still being written
+// waits, and nothing but a regular file of the user's own at most kMostBytes long is a push.
+TEST(PushInbox, OnlyFinishedRegularFilesOfTheUsersOwnAreReadOnceASecond) {
+    test::TempDir data, outside;
+    DevicePush push(data.path());
+    push.watchInbox();
+    const fs::path in = data.path() / DevicePush::kInbox;
+    ASSERT_TRUE(fs::is_directory(in));
+    EXPECT_EQ(fs::status(in).permissions() & fs::perms::all, fs::perms::owner_all);
+    spool(in / "a", "\"stanza\":\"ROOM_MAIN_HOME\"\r\n");
+    spool(in / "b", "stanza:ROOM_TIPS");
+    spool(in / ".c.tmp", "stanza:ROOM_TIPS");
+    spool(in / "d.tmp", "stanza:ROOM_TIPS");
+    spool(in / "e", std::string(DevicePush::kMostBytes + 1, 'x'));
+    spool(in / "f", "");
+    spool(outside.path() / "target", "stanza:ROOM_TIPS");
+    fs::create_symlink(outside.path() / "target", in / "g");
+    ASSERT_EQ(::mkfifo((in / "h").c_str(), 0600), 0);
+    fs::create_directory(in / "i");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        spool(in / "j", "stanza:ROOM_TIPS");
+        ASSERT_EQ(::chown((in / "j").c_str(), 65534, 65534), 0);
+    }
+    for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) ASSERT_TRUE(received(push).empty()) << i;
+    EXPECT_EQ(received(push), (std::vector<std::string>{"\"stanza\":\"ROOM_MAIN_HOME\"", "stanza:ROOM_TIPS"}));
+    std::vector<std::string> left;
+    for (const auto& f : fs::directory_iterator(in)) left.push_back(f.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{".c.tmp", "d.tmp"};
+    if (root) expected.push_back("j");
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(fs::exists(outside.path() / "target"));
+    // The temporary names wait until they are renamed in.
+    fs::rename(in / "d.tmp", in / "d");
+    for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) received(push);
+    EXPECT_EQ(received(push), (std::vector<std::string>{"stanza:ROOM_TIPS"}));
+}
+
+// The app on its data folder, with its push service reading the spool folder as a window run
+// does; tools/send_push.sh drops the pushes in.
+TEST(PushInbox, SendPushLandsOnTheScoresAndARefusedScreenIsNotOpened) {
+    test::TempDir data;
+    test::TestApp app(test::TestOptions{.startAt = Screen::MAIN_HOME, .dataDir = data.path()});
+    auto push = std::make_unique<DevicePush>(data.path());
+    push->watchInbox();
+    app.services().push = std::move(push);
+    app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
+    app.step();
+    push_home_built(app.engine());
+    const std::string tool = std::string(FORTIVO_TESTS_DIR) + "/../tools/send_push.sh --data-dir '" +
+                             data.path().string() + "' ";
+    ASSERT_EQ(std::system((tool + "stanza:ROOM_CLASSIFICA_GENERALE").c_str()), 0);
+    for (int i = 0; i < 120 && app.screenName() == "MAIN_HOME"; ++i) app.step();
+    EXPECT_EQ(app.screenName(), "CLASSIFICA_GENERALE");
+    EXPECT_TRUE(fs::is_empty(data.path() / DevicePush::kInbox));
+
+    app.engine().gotoScreen(Screen::MAIN_HOME);
+    app.step();
+    app.log().clear();
+    ASSERT_EQ(std::system((tool + "stanza:ROOM_FINALE").c_str()), 0);
+    app.step(120);
+    EXPECT_EQ(app.screenName(), "MAIN_HOME");
+    EXPECT_TRUE(app.log().contains("PUSH >>> IGNORATA"));
+}
+
+// A script's push command hands its data text, blanks included, to the push service.
+TEST(ScriptPush, ThePushCommandDeliversItsDataText) {
+    EXPECT_FALSE(parse_script("push\n").error.empty());
+    EXPECT_FALSE(parse_script("push   # nothing\n").error.empty());
+    const ScriptParse p = parse_script("push {\"stanza\": \"ROOM_TIPS\"}  # braces\n");
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_EQ(p.commands.at(0).text, "{\"stanza\": \"ROOM_TIPS\"}");
+
+    test::TestApp app(test::TestOptions{.startAt = Screen::MAIN_HOME});
+    app.engine().create<NOTIFICHE_PUSH_REMOTE>(0, 0);
+    app.step();
+    push_home_built(app.engine());
+    for (const auto& [data, lands] : {std::pair{"stanza:ROOM_CLASSIFICA_GENERALE", "CLASSIFICA_GENERALE"},
+                                      std::pair{"stanza:ROOM_MAGICA", "MAIN_HOME"}}) {
+        app.engine().gotoScreen(Screen::MAIN_HOME);
+        app.step();
+        const ScriptParse s = parse_script(std::string("push ") + data + "\nwait 25\n");
+        ASSERT_TRUE(s.error.empty());
+        ScriptRunner runner(app.engine(), {});
+        EXPECT_EQ(runner.run(s.commands), 0);
+        EXPECT_EQ(app.screenName(), lands) << data;
     }
 }
 
