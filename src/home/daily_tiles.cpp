@@ -6,9 +6,11 @@
 #include <system_error>
 
 #include "platform/engine.hpp"
+#include "platform/ini_file.hpp"
 #include "platform/settings.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
+#include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
@@ -21,7 +23,6 @@ constexpr double kColonnaX = 25, kMargine = 50, kPasso = 20;
 constexpr double kDisplay = 1024, kSottoBarra = 40;
 constexpr double kTitoloDx = 20, kTitoloOltre = 40;
 constexpr int kAlarmCodice = 0;
-constexpr const char* kTemporaneo = ".tmp";
 
 const DailyMember kShirt{234, {35, 47, 62}, "TRESSIN-DASHBOARD-CODICE-AMAZON-SHIRT-OGGI.php", false, 250, 234,
                          "IMMAGINI_SHIRT", 30, 1, "APERTA_SHIRT_DEL_GIORNO", false};
@@ -93,6 +94,8 @@ void DailyTile::async(const AsyncReply& r) {
     if (r.id == 0) return;
     if (r.id == richiestaCodice) codiceArrivato(r);
     else if (r.id == richiestaImmagine && DOWNLOAD_IMMAGINE_ATTIVO == 1) immagineArrivata(r);
+    else if (r.id == richiestaCache && r.kind == AsyncReply::Kind::Picture) cacheCaricata(r);
+    else if (r.id == richiestaVerifica && r.kind == AsyncReply::Kind::Picture) verificaArrivata(r);
 }
 
 // A code counts only from a completed 2xx reply; anything else leaves the tile waiting.
@@ -118,59 +121,78 @@ void DailyTile::codiceArrivato(const AsyncReply& r) {
 
 void DailyTile::alarm(int) { usaCodice(); }
 
+// A cache file that is not a regular file (a folder, a FIFO, a link) goes aside and the
+// picture is fetched again; a regular one is loaded off the frame thread.
 void DailyTile::usaCodice() {
     Engine& e = engine();
     LINK = link(CODICE);
     const fs::path folder = e.services().paths.data / m_.cartella;
-    const std::string name = nomeFile(CODICE);
-    cache = (folder / name).string();
+    cache = (folder / nomeFile(CODICE)).string();
     std::error_code ec;
-    if (fs::exists(cache, ec)) {
-        carica(cache);
+    const fs::file_status st = fs::symlink_status(cache, ec);
+    if (fs::is_regular_file(st)) {
+        richiestaCache = e.loadPicture(*this, cache);
         return;
     }
-    // A download of our own into a temporary name; any left over by an earlier one goes.
-    fs::create_directories(folder, ec);
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string f = entry.path().filename().string();
-        if (f.starts_with("." + name + ".") && f.ends_with(kTemporaneo)) remove_quietly(entry.path());
-    }
-    temporaneo_ = (folder / ("." + name + "." + std::to_string(handle()) + kTemporaneo)).string();
+    if (fs::exists(st)) data_file_set_aside(e, std::string(m_.cartella) + "/" + nomeFile(CODICE));
+    scarica();
+}
+
+// A download of our own into a temporary name; the start removes any a killed run left.
+void DailyTile::scarica() {
+    Engine& e = engine();
+    std::error_code ec;
+    fs::create_directories(fs::path(cache).parent_path(), ec);
+    temporaneo_ = temp_file_name(cache).string();
     richiestaImmagine = e.httpGetToFile(*this, indirizzoImmagine(CODICE), temporaneo_);
     DOWNLOAD_IMMAGINE_ATTIVO = 1;
 }
 
-// The cache file appears only whole, from a 2xx reply, and only when it loads as a picture.
+// A cache file that does not load as a picture is damaged: aside with it, and fetched again
+// once.
+void DailyTile::cacheCaricata(const AsyncReply& r) {
+    richiestaCache = 0;
+    if (!r.body.empty()) {
+        immagine_ = r.body;
+        return;
+    }
+    data_file_set_aside(engine(), std::string(m_.cartella) + "/" + nomeFile(CODICE));
+    if (!riscaricata_) {
+        riscaricata_ = true;
+        scarica();
+    }
+}
+
+// The download counts only from a 2xx reply, whole; the picture check comes next.
 void DailyTile::immagineArrivata(const AsyncReply& r) {
     richiestaImmagine = 0;
     DOWNLOAD_IMMAGINE_ATTIVO = 0;
-    const std::string temp = std::exchange(temporaneo_, std::string());
-    const bool ok = r.status == 0 && r.httpCode >= 200 && r.httpCode < 300 && whole_picture(temp);
-    std::string loaded = ok ? engine().canvas().loadPictureFile(temp) : std::string();
-    std::error_code ec;
-    if (loaded.empty()) {
-        remove_quietly(temp);
+    const bool ok = r.status == 0 && r.httpCode >= 200 && r.httpCode < 300 && whole_picture(temporaneo_);
+    if (!ok) {
+        remove_quietly(std::exchange(temporaneo_, std::string()));
         return;
     }
-    if (fs::exists(cache, ec)) {
-        // Another tile brought the same picture meanwhile: its file is the one kept.
-        engine().canvas().releasePicture(loaded);
-        remove_quietly(temp);
-        carica(cache);
-        return;
-    }
-    fs::rename(temp, cache, ec);
-    if (ec) {
-        engine().canvas().releasePicture(loaded);
-        remove_quietly(temp);
-        return;
-    }
-    immagine_ = loaded;
+    richiestaVerifica = engine().loadPicture(*this, temporaneo_);
 }
 
-void DailyTile::carica(const std::string& path) {
-    rilascia();
-    immagine_ = engine().canvas().loadPictureFile(path);
+// The cache file appears only when the download loads as a picture.
+void DailyTile::verificaArrivata(const AsyncReply& r) {
+    richiestaVerifica = 0;
+    const std::string temp = std::exchange(temporaneo_, std::string());
+    std::error_code ec;
+    if (r.body.empty()) {
+        remove_quietly(temp);
+        return;
+    }
+    // Another tile may have brought the same picture meanwhile: its file is the one kept.
+    if (fs::exists(fs::symlink_status(cache, ec))) remove_quietly(temp);
+    else fs::rename(temp, cache, ec);
+    if (ec) {
+        engine().canvas().releasePicture(r.body);
+        remove_quietly(temp);
+        return;
+    }
+    immagine_ = r.body;
 }
 
 void DailyTile::rilascia() {

@@ -38,6 +38,7 @@ public:
     std::string LINK;
     std::string cache;  // the cache file's path, once the code is known
     RequestId richiestaCodice = 0, richiestaImmagine = 0;
+    RequestId richiestaCache = 0, richiestaVerifica = 0;  // pictures being loaded
     int DOWNLOAD_IMMAGINE_ATTIVO = 0;
 
     const std::string& immagine() const { return immagine_; }
@@ -54,13 +55,16 @@ protected:
 private:
     void codiceArrivato(const AsyncReply& r);
     void usaCodice();
+    void scarica();
+    void cacheCaricata(const AsyncReply& r);
     void immagineArrivata(const AsyncReply& r);
-    void carica(const std::string& path);
+    void verificaArrivata(const AsyncReply& r);
     void rilascia();
 
     const DailyMember& m_;
     double w_ = 0;
     std::string temporaneo_;
+    bool riscaricata_ = false;
     std::string immagine_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,19 @@ public:
                          const PictureStyle& style = {}) = 0;
     virtual void pictureStretched(std::string_view name, int frame, double x, double y,
                                   double w, double h, Color tint = kWhite, double alpha = 1.0) = 0;
+    // A picture file from outside (a download, a picture cache): opened without blocking,
+    // regular files only, its header checked against the picture budget before decoding.
     // Returns the picture name to draw it by, or "" when the file is not a readable picture.
     virtual std::string loadPictureFile(const std::string& path) = 0;
+    // The same off the frame thread: returns a ticket, and a later takeLoadedPictures hands
+    // over the ticket with the name (or ""). A load started in one frame is handed over in
+    // the next one at the earliest.
+    struct LoadedPicture {
+        std::uint64_t ticket = 0;
+        std::string name;
+    };
+    virtual std::uint64_t startPictureFile(const std::string& path) = 0;
+    virtual void takeLoadedPictures(std::vector<LoadedPicture>& out) = 0;
     virtual void releasePicture(std::string_view name) = 0;
     // Makes a picture or strip ready to draw at that scale, drawing nothing, so that its
     // first drawing does not stall: every frame, or only `frame` when it is 0 or more.

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "ini_file.hpp"
+
 namespace fortivo {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -25,6 +27,7 @@ struct CurlHttp::Transfer {
     std::string body;
     int fd = -1;  // temporary file of a download
     std::string tempPath;
+    std::size_t written = 0;
     int redirects = 0;
     SteadyClock::time_point deadline;
 };
@@ -69,6 +72,8 @@ std::size_t on_write(char* data, std::size_t size, std::size_t count, void* user
     auto* t = static_cast<CurlHttp::Transfer*>(user);
     std::size_t n = size * count;
     if (t->fd >= 0) {
+        if (n > CurlHttp::kMaxFileBytes - t->written) return 0;
+        t->written += n;
         std::size_t done = 0;
         while (done < n) {
             ssize_t w = ::write(t->fd, data + done, n - done);
@@ -114,11 +119,11 @@ void discard_download(CurlHttp::Transfer& t) {
 }
 
 bool open_download(CurlHttp::Transfer& t) {
-    std::string name = t.request.toFile + ".tmp-XXXXXX";
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::filesystem::path name;
+    const int fd = temp_file_open(t.request.toFile, name);
     if (fd < 0) return false;
     t.fd = fd;
-    t.tempPath = name;
+    t.tempPath = name.string();
     return true;
 }
 
@@ -183,11 +188,15 @@ void CurlHttp::start(const HttpRequest& request) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // Replies in memory may come compressed (their size is capped after inflating); a
+    // download into a file is taken as sent, so its cap counts what reaches the disk.
+    if (request.method != HttpRequest::Method::GetToFile) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    if (request.method != HttpRequest::Method::GetToFile)
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(request.method == HttpRequest::Method::GetToFile
+                                                 ? kMaxFileBytes
+                                                 : kMaxBodyBytes));
     for (const std::string& h : request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
     if (t->post) {
         t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
@@ -226,6 +235,7 @@ bool CurlHttp::redirect(Transfer& t, std::vector<AsyncReply>& out) {
         curl_multi_remove_handle(multi_, e);
         t.url = *url;
         t.body.clear();
+        t.written = 0;
         if (t.fd >= 0 && (::ftruncate(t.fd, 0) != 0 || ::lseek(t.fd, 0, SEEK_SET) != 0))
             failure = CURLE_WRITE_ERROR;
         else if (!configure(t))

@@ -7,6 +7,7 @@
 #include <curl/curl.h>
 
 #include "http.hpp"
+#include "picture_check.hpp"
 
 namespace fortivo {
 
@@ -17,6 +18,9 @@ class CurlHttp : public Http {
 public:
     static constexpr int kRefused = -1;  // status of a request the runtime would not send
     static constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
+    // A download into a file is a picture: past the picture byte budget, counted on the
+    // bytes written, it stops and is discarded.
+    static constexpr std::size_t kMaxFileBytes = kPictureMaxBytes;
     static constexpr int kMaxRedirects = 5;
     static constexpr int kDefaultTimeoutMs = 20000;
     static constexpr int kConnectTimeoutMs = 10000;

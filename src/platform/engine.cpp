@@ -1,5 +1,7 @@
 #include "engine.hpp"
 
+#include "ini_file.hpp"
+
 #include <algorithm>
 #include <cxxabi.h>
 #include <ctime>
@@ -212,12 +214,26 @@ RequestId Engine::requestPictureIn(Object& owner, const std::string& url, const 
     r.id = newRequest(owner.handle());
     r.method = HttpRequest::Method::GetToFile;
     r.url = url;
-    r.toFile = (std::filesystem::path(folder) / (std::to_string(r.id) + ".download")).string();
+    r.toFile = temp_file_name(std::filesystem::path(folder) / std::to_string(r.id)).string();
     r.timeoutMs = timeoutMs;
     pictureRequests_[r.id] = r.toFile;
     fileRequests_.insert(r.id);
     services_.http->start(r);
     return r.id;
+}
+
+RequestId Engine::loadPicture(Object& owner, const std::string& path) {
+    AsyncReply r;
+    r.kind = AsyncReply::Kind::Picture;
+    r.id = newRequest(owner.handle());
+    const RequestId id = r.id;
+    startPictureLoad(path, std::move(r), "");
+    return id;
+}
+
+void Engine::startPictureLoad(const std::string& file, AsyncReply reply, std::string download) {
+    const std::uint64_t ticket = canvas().startPictureFile(file);
+    pictureLoads_[ticket] = PictureLoad{std::move(reply), std::move(download)};
 }
 
 // A reply that reaches no object: a picture loaded for it is released.
@@ -332,6 +348,25 @@ void Engine::runFrame() {
         if (services_.social) services_.social->poll(incoming);
         for (auto& r : posted_) incoming.push_back(std::move(r));
         posted_.clear();
+        // Pictures decoded off the frame thread since the last frame.
+        std::vector<Canvas::LoadedPicture> loaded;
+        canvas().takeLoadedPictures(loaded);
+        for (auto& l : loaded) {
+            auto job = pictureLoads_.find(l.ticket);
+            auto owner = job == pictureLoads_.end() ? owners_.end() : owners_.find(job->second.reply.id);
+            if (owner == owners_.end()) {  // cancelled by a restart
+                if (job != pictureLoads_.end()) pictureLoads_.erase(job);
+                if (!l.name.empty()) canvas().releasePicture(l.name);
+                continue;
+            }
+            AsyncReply r = std::move(job->second.reply);
+            r.body = std::move(l.name);
+            std::error_code ec;
+            if (!job->second.download.empty()) std::filesystem::remove(job->second.download, ec);
+            pictureLoads_.erase(job);
+            due.push_back({owner->second, std::move(r)});
+            owners_.erase(owner);
+        }
         // Downloads into files are pictures to decode: one a frame, the others wait in order.
         incoming.insert(incoming.begin(), std::make_move_iterator(laterFiles_.begin()),
                         std::make_move_iterator(laterFiles_.end()));
@@ -367,19 +402,20 @@ void Engine::runFrame() {
                 fileThisFrame = true;
                 fileRequests_.erase(r.id);
             }
-            Handle h = it->second;
-            owners_.erase(it);
             if (auto pic = pictureRequests_.find(r.id); pic != pictureRequests_.end()) {
                 const std::string file = r.body, download = pic->second;
                 pictureRequests_.erase(pic);
                 r.kind = AsyncReply::Kind::Picture;
-                r.body = r.status == 0 && r.httpCode >= 200 && r.httpCode < 300
-                             ? canvas().loadPictureFile(file)
-                             : std::string();
+                r.body.clear();
+                if (r.status == 0 && r.httpCode >= 200 && r.httpCode < 300) {
+                    startPictureLoad(file, std::move(r), download);
+                    continue;
+                }
                 std::error_code ec;
                 if (!download.empty()) std::filesystem::remove(download, ec);
             }
-            due.push_back({h, std::move(r)});
+            due.push_back({it->second, std::move(r)});
+            owners_.erase(it);
         }
     }
     for (auto& t : due) {
@@ -530,6 +566,7 @@ void Engine::doRestart() {
     if (services_.audio) services_.audio->stopAll();
     owners_.clear();
     pictureRequests_.clear();
+    pictureLoads_.clear();
     fileRequests_.clear();
     laterFiles_.clear();
     noticeFrames_ = 0;

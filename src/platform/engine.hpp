@@ -157,6 +157,9 @@ public:
     // loaded it, whatever the outcome: nothing of the address names a file.
     RequestId requestPictureIn(Object& owner, const std::string& url, const std::string& folder,
                                int timeoutMs = 20000);
+    // Loads a picture file off the frame thread (see Canvas::startPictureFile); the owner's
+    // reply has kind Picture, as requestPicture's, in a later frame.
+    RequestId loadPicture(Object& owner, const std::string& path);
     // Replies from services other than HTTP (id 0 goes to every object).
     void postReply(AsyncReply reply);
 
@@ -240,6 +243,14 @@ private:
     std::unordered_map<RequestId, Handle> owners_;
     // The picture requests in flight, with the download to remove once loaded ("": kept).
     std::unordered_map<RequestId, std::string> pictureRequests_;
+    // Pictures being decoded, by canvas ticket: the reply to give their owner, and the
+    // download to remove then ("": kept).
+    struct PictureLoad {
+        AsyncReply reply;
+        std::string download;
+    };
+    std::unordered_map<std::uint64_t, PictureLoad> pictureLoads_;
+    void startPictureLoad(const std::string& file, AsyncReply reply, std::string download);
     std::unordered_set<RequestId> fileRequests_;  // downloads into files not answered yet
     std::vector<AsyncReply> laterFiles_;         // their replies held for the next frame
     std::vector<AsyncReply> posted_;

@@ -110,20 +110,6 @@ bool fsyncFolder(const std::filesystem::path& folder) {
 }
 
 // A temporary file beside the target, created exclusively so no other writer shares it.
-int openTemp(const std::filesystem::path& target, std::filesystem::path& tmp) {
-    if (sodium_init() < 0) return -1;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()),
-                      randombytes_random());
-        tmp = target;
-        tmp += suffix;
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 }  // namespace
 
 std::string IniFile::escapeValue(const std::string& value) {
@@ -287,7 +273,7 @@ bool atomic_save(const std::filesystem::path& target, const std::string& bytes) 
     if (folder.empty()) folder = ".";
 
     std::filesystem::path tmp;
-    const int fd = openTemp(target, tmp);
+    const int fd = temp_file_open(target, tmp);
     if (fd < 0) return false;
     auto fail = [&](bool stillOpen) {
         if (stillOpen) ::close(fd);
@@ -302,6 +288,34 @@ bool atomic_save(const std::filesystem::path& target, const std::string& bytes) 
     // the save counts as done.
     fsyncFolder(folder);
     return true;
+}
+
+int temp_file_open(const std::filesystem::path& target, std::filesystem::path& tmp) {
+    if (sodium_init() < 0) return -1;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()),
+                      randombytes_random());
+        tmp = target;
+        tmp += suffix;
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+std::filesystem::path temp_file_name(const std::filesystem::path& target) {
+    std::filesystem::path tmp;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%08x", static_cast<long>(::getpid()),
+                      sodium_init() < 0 ? 0u : randombytes_random());
+        tmp = target;
+        tmp += suffix;
+        struct stat st {};
+        if (::lstat(tmp.c_str(), &st) != 0) break;
+    }
+    return tmp;
 }
 
 void atomic_save_fail_next(int step) { testOnlyFailNextSaveStep.store(step); }
@@ -327,9 +341,10 @@ std::string file_read_all(const std::filesystem::path& path) {
     return file_read_limited(path, kIniFileLimit).bytes;
 }
 
-FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit) {
+FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit, bool followLink) {
     FileBytes out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                            (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
         out.status = errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
         return out;
@@ -378,7 +393,7 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
-// "NAME.tmp-PID-HEX", as openTemp names its files; the pid is returned.
+// "NAME.tmp-PID-HEX", as temp_file_open names its files; the pid is returned.
 bool tempFileName(const std::string& name, long& pid) {
     const std::size_t dash = name.rfind('-');
     const std::size_t tag = name.rfind(".tmp-", dash);
@@ -424,16 +439,20 @@ bool data_folder_prepare(const std::filesystem::path& dir) {
     return true;
 }
 
-int data_folder_remove_stale_temps(const std::filesystem::path& dir) {
+namespace {
+int remove_stale_temps_in(const std::filesystem::path& dir, int depth) {
     constexpr std::time_t kStaleSeconds = 3600;
     int removed = 0;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        long pid = 0;
         struct stat st {};
-        if (!tempFileName(entry.path().filename().string(), pid) ||
-            ::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (::lstat(entry.path().c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depth > 0) removed += remove_stale_temps_in(entry.path(), depth - 1);
             continue;
+        }
+        long pid = 0;
+        if (!tempFileName(entry.path().filename().string(), pid) || !S_ISREG(st.st_mode)) continue;
         // A save still running in another process keeps its file.
         const bool ownerGone = pid <= 0 || pid > 0x7fffffffL ||
                                (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
@@ -442,5 +461,9 @@ int data_folder_remove_stale_temps(const std::filesystem::path& dir) {
     }
     return removed;
 }
+}  // namespace
+
+// The picture caches are folders of the data folder; nothing of ours lies deeper.
+int data_folder_remove_stale_temps(const std::filesystem::path& dir) { return remove_stale_temps_in(dir, 1); }
 
 }  // namespace fortivo

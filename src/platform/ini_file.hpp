@@ -19,17 +19,27 @@ struct FileBytes {
 inline constexpr std::size_t kIniFileLimit = std::size_t{4} << 20;
 
 // Opens without blocking (a FIFO never stalls the caller), accepts regular files only and
-// reads at most `limit` bytes.
-FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit);
+// reads at most `limit` bytes. Without `followLink`, a link is unreadable, never followed.
+FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit,
+                            bool followLink = true);
 
 // Renames an unreadable file to "<name>.unreadable-<n>" with the first free n, never
 // replacing a file; returns the new file name, or "" when it could not be moved.
 std::string file_move_aside(const std::filesystem::path& path);
 
+// Every file the app writes reaches its place through a temporary file beside it named
+// "NAME.tmp-PID-HEX" (saves, downloads, pictures checked before they enter a cache), so that
+// one start-up clean-up finds what a killed run left. Opens a new one for writing (0600), or
+// returns -1.
+int temp_file_open(const std::filesystem::path& target, std::filesystem::path& tmp);
+// A fresh name of that pattern for `target`, not yet taken.
+std::filesystem::path temp_file_name(const std::filesystem::path& target);
+
 // Creates the data folder 0700, or tightens it to 0700 when it is looser and the user's own.
 bool data_folder_prepare(const std::filesystem::path& dir);
-// Removes the temporary files of saves killed midway ("NAME.tmp-PID-HEX" whose process no
-// longer runs); returns how many went.
+// Removes the temporary files of saves and downloads killed midway ("NAME.tmp-PID-HEX" whose
+// process no longer runs, or older than an hour) in the data folder and its own folders
+// (links are not followed); returns how many went.
 int data_folder_remove_stale_temps(const std::filesystem::path& dir);
 
 // A section/key file opened, read or written, and closed within one event.

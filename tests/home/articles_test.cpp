@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -93,7 +94,8 @@ TEST(Articles, FiveArticlesGrowTheScreenOnceAndShowTheFirstThreeWithTheirPhotos)
     EXPECT_EQ(a.requests("pictures.example"), 3);
     EXPECT_EQ(a.requests("4.svg"), 0);
     for (const auto& r : a.app.http().pending()) {
-        EXPECT_EQ(std::filesystem::path(r.toFile).filename(), std::to_string(r.id) + ".download");
+        EXPECT_TRUE(std::filesystem::path(r.toFile).filename().string().starts_with(
+            std::to_string(r.id) + ".tmp-" + std::to_string(getpid()) + "-"));
         EXPECT_EQ(std::filesystem::path(r.toFile).parent_path().filename(), CartellaFotoArticoli);
     }
     for (int i = 1; i <= 3; ++i) a.app.http().answerMatching(std::to_string(i) + ".svg", 200, kFoto);

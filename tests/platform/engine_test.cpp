@@ -318,6 +318,8 @@ TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
     const RequestId ok = app.engine().requestPicture(*t, "https://pictures.example/a.svg", path);
     app.http().answer(ok, 200,
                       "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'></svg>");
+    app.step();  // downloaded: decoded off the frame thread, handed over in the next frame
+    EXPECT_EQ(t->last.id, RequestId{0});
     app.step();
     EXPECT_EQ(t->last.kind, AsyncReply::Kind::Picture);
     ASSERT_FALSE(t->last.body.empty());
@@ -360,12 +362,15 @@ TEST_F(EngineTest, DownloadsIntoFilesArriveOneAFrame) {
     const RequestId plain = app.engine().httpGet(*t, "https://api.example/x");
     for (RequestId id : {a, b, c}) app.http().answer(id, 200, svg);
     app.http().answer(plain, 200, "{}");
+    // A picture's reply waits a frame more for its decoding.
     app.step();
-    EXPECT_EQ(got, (std::vector<RequestId>{a, plain}));
+    EXPECT_EQ(got, (std::vector<RequestId>{plain}));
     app.step();
-    EXPECT_EQ(got, (std::vector<RequestId>{a, plain, b}));
+    EXPECT_EQ(got, (std::vector<RequestId>{plain, a, b}));
     app.step();
-    EXPECT_EQ(got, (std::vector<RequestId>{a, plain, b, c}));
+    EXPECT_EQ(got, (std::vector<RequestId>{plain, a, b}));
+    app.step();
+    EXPECT_EQ(got, (std::vector<RequestId>{plain, a, b, c}));
 
     const RequestId d = app.engine().requestPicture(*t, "https://pictures.example/d.svg",
                                                     (app.dataDir() / "d.svg").string());
@@ -373,7 +378,7 @@ TEST_F(EngineTest, DownloadsIntoFilesArriveOneAFrame) {
                                                     (app.dataDir() / "e.svg").string());
     app.http().answer(d, 200, svg);
     app.http().answer(e, 200, svg);
-    app.step();
+    app.step(2);
     EXPECT_EQ(got.back(), d);
     app.engine().restart();
     app.step(3);

@@ -9,6 +9,7 @@
 #include <openssl/x509.h>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -101,6 +102,26 @@ int free_port() {
     return ntohs(addr.sin_port);
 }
 
+std::string gzip_zeros(std::size_t n) {
+    z_stream z{};
+    if (deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::vector<unsigned char> zeros(1 << 20, 0), buf(1 << 16);
+    std::string out;
+    for (std::size_t done = 0; done <= n; done += zeros.size()) {
+        const bool last = done == n;
+        z.next_in = zeros.data();
+        z.avail_in = last ? 0 : static_cast<uInt>(std::min(zeros.size(), n - done));
+        do {
+            z.next_out = buf.data();
+            z.avail_out = static_cast<uInt>(buf.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(reinterpret_cast<char*>(buf.data()), buf.size() - z.avail_out);
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
 class CurlHttpTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,6 +150,26 @@ protected:
         });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(CurlHttp::kMaxBodyBytes + 1, 'x'), "text/plain");
+        });
+        // 64 MiB of zeros as a gzip stream of some 64 KiB, sent whatever the client accepts.
+        server_.Get("/bomb", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard lock(seenMutex_);
+                seenEncoding_ = req.has_header("Accept-Encoding") ? req.get_header_value("Accept-Encoding") : "none";
+            }
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(gzip_zeros(std::size_t{64} << 20), "image/png");
+        });
+        // Past the download budget, with and without a length the client can see first.
+        server_.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(CurlHttp::kMaxFileBytes + 1, 'x'), "image/png");
+        });
+        server_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("image/png", [](std::size_t sent, httplib::DataSink& sink) {
+                if (sent > 4 * CurlHttp::kMaxFileBytes) return false;
+                const std::string block(1 << 16, 'x');
+                return sink.write(block.data(), block.size());
+            });
         });
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(slowMutex_);
@@ -200,7 +241,7 @@ protected:
     bool released_ = false;
 
     std::mutex seenMutex_;
-    std::string seenType_;
+    std::string seenType_, seenEncoding_;
     std::map<std::string, std::string> seen_;
 };
 
@@ -255,6 +296,36 @@ TEST_F(CurlHttpTest, DownloadReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(done[0].body, target.string());
     EXPECT_EQ(file_read_all(target), "hello world");
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"feed.json"});
+}
+
+// A download into a file takes the bytes as sent, asks for no compression, and past the
+// picture budget counted on what it wrote it stops, leaving nothing behind.
+TEST_F(CurlHttpTest, ADownloadIntoAFileNeverInflatesAndStopsAtItsBudget) {
+    struct Case {
+        const char* path;
+        bool completes;
+    };
+    RequestId id = 1;
+    for (const Case c : {Case{"/bomb", true}, Case{"/huge", false}, Case{"/endless", false}}) {
+        const fs::path target = dir_ / "picture.img";
+        HttpRequest r = get(id++, url(c.path), 20000);
+        r.method = HttpRequest::Method::GetToFile;
+        r.toFile = target.string();
+        http_->start(r);
+        auto done = collect(1, milliseconds(20000));
+        ASSERT_EQ(done.size(), 1u) << c.path;
+        EXPECT_EQ(done[0].status == 0, c.completes) << c.path;
+        std::error_code ec;
+        const auto size = fs::file_size(target, ec);
+        EXPECT_EQ(!ec, c.completes) << c.path;
+        if (!ec) {
+            EXPECT_LE(size, CurlHttp::kMaxFileBytes) << c.path;
+        }
+        EXPECT_EQ(folderEntries().size(), c.completes ? 1u : 0u) << c.path;
+        fs::remove(target, ec);
+    }
+    std::lock_guard lock(seenMutex_);
+    EXPECT_EQ(seenEncoding_, "none");
 }
 
 TEST_F(CurlHttpTest, PostedValuesArriveWhole) {

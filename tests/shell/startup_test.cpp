@@ -323,11 +323,25 @@ TEST(StartupState, UnreadableSettingsAndListFilesGoAsideAndTheStartGoesOn) {
     }
 }
 
-TEST(StartupState, AStartRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
+// Saves and downloads alike (the picture caches are folders of their own) leave one pattern.
+TEST(StartupState, AStartRemovesTheTemporaryFilesOfSavesAndDownloadsThatWereCutShort) {
     test::TempDir dir;
     const std::string live = "Data_1.ini.tmp-" + std::to_string(getpid()) + "-00ff00ff";
     const char* dead[] = {"Data_1.ini.tmp-2147483646-0a1b2c3d", ".fortivo.key.tmp-2147483646-123456",
-                          "IfModCrashMeta_01.dat.tmp-2147483646-deadbeef"};
+                          "IfModCrashMeta_01.dat.tmp-2147483646-deadbeef",
+                          "IMMAGINI_SHIRT/B0X.jpg.tmp-2147483646-0a1b2c3d",
+                          "IMMAGINI_SHIRT/B0X.jpg.tmp-2147483646-0a1b2c3d.tmp-2147483646-1234abcd",
+                          "FOTO_ARTICOLI_TEMP/12.tmp-2147483646-00c0ffee",
+                          "FotoProfilo_10002.img.tmp-2147483646-5eed5eed"};
+    // Deeper than the data folder's own folders, or through a link, nothing is ours.
+    test::TempDir outside;
+    const std::filesystem::path other = outside.path(), deep = dir.path() / "servers" / "deep";
+    std::ofstream(other / "x.tmp-2147483646-0a1b2c3d") << "not ours";
+    std::filesystem::create_directory_symlink(other, dir.path() / "linked");
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep / "y.tmp-2147483646-0a1b2c3d") << "not ours";
+    std::filesystem::create_directories(dir.path() / "IMMAGINI_SHIRT");
+    std::filesystem::create_directories(dir.path() / "FOTO_ARTICOLI_TEMP");
     for (const char* f : dead) std::ofstream(dir.path() / f) << "half a save";
     for (const std::string& f : {live, std::string("notes.tmp-kept")})
         std::ofstream(dir.path() / f) << "not ours to remove";
@@ -338,6 +352,8 @@ TEST(StartupState, AStartRemovesTheTemporaryFilesOfSavesThatWereCutShort) {
     for (const char* f : dead) EXPECT_FALSE(std::filesystem::exists(dir.path() / f)) << f;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / live));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "notes.tmp-kept"));
+    EXPECT_TRUE(std::filesystem::exists(other / "x.tmp-2147483646-0a1b2c3d"));
+    EXPECT_TRUE(std::filesystem::exists(deep / "y.tmp-2147483646-0a1b2c3d"));
 }
 
 TEST(StartupState, InstallTagShape) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/ini_file.hpp"
+#include "platform/picture_check.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 
 namespace fortivo {
@@ -205,13 +206,26 @@ void RecordingCanvas::pictureStretched(std::string_view name, int frame, double 
     calls_.push_back(std::move(c));
 }
 
+// As the SDL canvas reads a picture file from outside: safely, within the picture budget.
 std::string RecordingCanvas::loadPictureFile(const std::string& path) {
-    double w = 0, h = 0;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !readPictureSize(path, w, h)) return "";
+    const FileBytes file = file_read_limited(path, kPictureMaxBytes, false);
+    const auto head = file.status == FileStatus::Ok ? picture_header(file.bytes) : std::nullopt;
+    if (!head) return "";
     std::string name = "@file:" + std::to_string(nextFile_++);
-    addPicture(name, 1, w, h);
+    addPicture(name, 1, head->w, head->h);
     return name;
+}
+
+// Loaded at once, handed over at the next take, as the SDL canvas does at the earliest.
+std::uint64_t RecordingCanvas::startPictureFile(const std::string& path) {
+    loadsStarted_.push_back(path);
+    loaded_.push_back({++ticket_, loadPictureFile(path)});
+    return ticket_;
+}
+
+void RecordingCanvas::takeLoadedPictures(std::vector<LoadedPicture>& out) {
+    for (auto& l : loaded_) out.push_back(std::move(l));
+    loaded_.clear();
 }
 
 void RecordingCanvas::releasePicture(std::string_view name) {

@@ -59,6 +59,10 @@ public:
     void pictureStretched(std::string_view name, int frame, double x, double y, double w,
                           double h, Color tint = kWhite, double alpha = 1.0) override;
     std::string loadPictureFile(const std::string& path) override;
+    std::uint64_t startPictureFile(const std::string& path) override;
+    void takeLoadedPictures(std::vector<LoadedPicture>& out) override;
+    // The files given to startPictureFile, in order.
+    const std::vector<std::string>& picturesStarted() const { return loadsStarted_; }
     void releasePicture(std::string_view name) override;
     // Kept across frames, in order: the name, the scale and the frame of every preload asked.
     void preload(std::string_view name, double scale, int frame = -1) override;
@@ -99,6 +103,9 @@ private:
     std::map<std::string, bool, std::less<>> scanned_;  // asset folder look-ups done
     bool everything_ = false;
     int nextFile_ = 1;
+    std::uint64_t ticket_ = 0;
+    std::vector<LoadedPicture> loaded_;
+    std::vector<std::string> loadsStarted_;
     std::vector<Call> calls_;
     std::vector<std::string> missing_;
     std::vector<std::string> diagLines_;

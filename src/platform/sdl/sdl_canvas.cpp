@@ -1,7 +1,9 @@
 #include "sdl_canvas.hpp"
 
 #include "platform/ini_file.hpp"
+#include "platform/picture_check.hpp"
 #include "platform/sdl/surface_paint.hpp"
+#include "platform/worker.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +17,7 @@
 #include <set>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 namespace fortivo {
 
@@ -182,17 +185,6 @@ int rasterStep(int px) {
 
 bool isFilePicture(std::string_view name) { return name.starts_with("@file:"); }
 
-// A plain length of the root element ("130", "40.5px"): what the SVG loader makes of it at
-// 96 dpi; false for units and percentages, which are left to the loader.
-bool svgLength(std::string_view v, double& out) {
-    if (v.ends_with("px")) v.remove_suffix(2);
-    double d = 0;
-    const auto r = std::from_chars(v.data(), v.data() + v.size(), d);
-    if (r.ec != std::errc() || r.ptr != v.data() + v.size() || !(d > 0)) return false;
-    out = std::ceil(d);
-    return true;
-}
-
 // The natural size of an SVG from its root element's width and height, read without
 // rasterising it; false when the head of the file gives no plain pair.
 bool svgNaturalSize(const std::filesystem::path& file, double& w, double& h) {
@@ -202,34 +194,43 @@ bool svgNaturalSize(const std::filesystem::path& file, double& w, double& h) {
     std::string head(kHead, '\0');
     head.resize(SDL_RWread(rw, head.data(), 1, kHead));
     SDL_RWclose(rw);
-    // Only an XML declaration may come before the root; comments and doctypes go to the loader.
-    std::size_t at = head.find_first_not_of(" \t\r\n");
-    if (at != std::string::npos && head.compare(at, 5, "<?xml") == 0) {
-        const std::size_t end = head.find("?>", at);
-        if (end == std::string::npos) return false;
-        at = head.find_first_not_of(" \t\r\n", end + 2);
+    return svg_root_size(head, w, h);
+}
+
+// Frees a decoded surface nobody took.
+struct OwnedSurface {
+    SDL_Surface* s = nullptr;
+    explicit OwnedSurface(SDL_Surface* surface) : s(surface) {}
+    ~OwnedSurface() {
+        if (s) SDL_FreeSurface(s);
     }
-    if (at == std::string::npos || head.compare(at, 4, "<svg") != 0) return false;
-    std::size_t i = at + 4;
-    if (i >= head.size() || std::string_view(" \t\r\n").find(head[i]) == std::string_view::npos)
-        return false;
-    bool gotW = false, gotH = false;
-    while (i < head.size()) {
-        i = head.find_first_not_of(" \t\r\n", i);
-        if (i == std::string::npos || head[i] == '>' || head[i] == '/') break;
-        const std::size_t eq = head.find('=', i);
-        if (eq == std::string::npos) return false;
-        const std::string name = trim(std::string_view(head).substr(i, eq - i));
-        const std::size_t q = head.find_first_not_of(" \t\r\n", eq + 1);
-        if (q == std::string::npos || (head[q] != '"' && head[q] != '\'')) return false;
-        const std::size_t close = head.find(head[q], q + 1);
-        if (close == std::string::npos) return false;
-        const std::string value = trim(std::string_view(head).substr(q + 1, close - q - 1));
-        if (name == "width") gotW = svgLength(value, w);
-        else if (name == "height") gotH = svgLength(value, h);
-        i = close + 1;
+    OwnedSurface(const OwnedSurface&) = delete;
+    OwnedSurface& operator=(const OwnedSurface&) = delete;
+    SDL_Surface* take() { return std::exchange(s, nullptr); }
+};
+
+// A picture file from outside, read safely and decoded only when its header keeps to the
+// picture budget, as the kind the header names; null otherwise. Any thread.
+SDL_Surface* decodePictureFile(const std::string& path) {
+    const FileBytes file = file_read_limited(path, kPictureMaxBytes, false);
+    if (file.status != FileStatus::Ok) return nullptr;
+    const auto head = picture_header(file.bytes);
+    if (!head) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = nullptr;
+    if (head->kind == PictureKind::Svg) {
+        s = IMG_LoadSizedSVG_RW(rw, head->w, head->h);
+        SDL_RWclose(rw);
+    } else {
+        s = IMG_LoadTyped_RW(rw, 1, head->kind == PictureKind::Png ? "PNG" : "JPG");
     }
-    return gotW && gotH;
+    // The decoder must have made what the header declared.
+    if (s && (s->w != head->w || s->h != head->h)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
 }
 
 }  // namespace
@@ -284,9 +285,27 @@ struct SdlCanvas::Impl {
     bool rendererPending = false;
     paint::OpaqueFills held;  // the frame's clear and opaque fills not painted yet
     SDL_Color drawColor{0, 0, 0, 255};
+    std::vector<LoadedPicture> loaded;  // handed over by takeLoadedPictures
+    Worker worker;                      // last: it goes first, before what its jobs reach
 
     void report(const std::string& line) const {
         if (log) log(line);
+    }
+
+    // A decoded picture file becomes a picture to draw by name; "" for none.
+    std::string adoptPictureFile(SDL_Surface* s) {
+        if (!s) {
+            report("CANVAS >>> UNREADABLE PICTURE FILE");
+            return "";
+        }
+        std::string name = "@file:" + std::to_string(nextFile++);
+        Picture p;
+        p.found = true;
+        p.bitmaps.push_back(s);
+        p.w = s->w;
+        p.h = s->h;
+        pics[name] = std::move(p);
+        return name;
     }
 
     // --- coordinates
@@ -1008,20 +1027,26 @@ void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, dou
 }
 
 std::string SdlCanvas::loadPictureFile(const std::string& path) {
+    return impl_->adoptPictureFile(decodePictureFile(path));
+}
+
+std::uint64_t SdlCanvas::startPictureFile(const std::string& path) {
+    Impl* m = impl_.get();
+    auto ticket = std::make_shared<std::uint64_t>(0);
+    const std::uint64_t n = m->worker.post([m, path, ticket]() -> Worker::Finish {
+        auto s = std::make_shared<OwnedSurface>(decodePictureFile(path));
+        return [m, s, ticket] { m->loaded.push_back({*ticket, m->adoptPictureFile(s->take())}); };
+    });
+    *ticket = n;
+    return n;
+}
+
+void SdlCanvas::takeLoadedPictures(std::vector<LoadedPicture>& out) {
     Impl& m = *impl_;
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        m.report("CANVAS >>> UNREADABLE PICTURE FILE");
-        return "";
-    }
-    std::string name = "@file:" + std::to_string(m.nextFile++);
-    Impl::Picture p;
-    p.found = true;
-    p.bitmaps.push_back(s);
-    p.w = s->w;
-    p.h = s->h;
-    m.pics[name] = std::move(p);
-    return name;
+    const bool window = m.renderer && !m.ownRenderer;
+    m.worker.deliver(!window);
+    for (auto& l : m.loaded) out.push_back(std::move(l));
+    m.loaded.clear();
 }
 
 void SdlCanvas::releasePicture(std::string_view name) {

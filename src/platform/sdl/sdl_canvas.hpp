@@ -66,6 +66,10 @@ public:
     void pictureStretched(std::string_view name, int frame, double x, double y, double w,
                           double h, Color tint = kWhite, double alpha = 1.0) override;
     std::string loadPictureFile(const std::string& path) override;
+    // Off-screen, every load started before is waited for, so that a headless run's frames
+    // do not depend on the machine's load; in a window they are handed over when ready.
+    std::uint64_t startPictureFile(const std::string& path) override;
+    void takeLoadedPictures(std::vector<LoadedPicture>& out) override;
     void releasePicture(std::string_view name) override;
     void preload(std::string_view name, double scale, int frame = -1) override;
 

@@ -28,8 +28,7 @@ int read_int(const IniFile& ini, const char* key, int def) {
 void set_aside_if_unreadable(Engine& e, const std::string& name) {
     const auto path = data_file(e, name);
     if (file_read_limited(path, kIniFileLimit).status != FileStatus::Unreadable) return;
-    const std::string aside = file_move_aside(path);
-    e.log().write({"FILE ILLEGGIBILE", name, aside.empty() ? "NON SPOSTATO" : "SPOSTATO IN " + aside});
+    data_file_set_aside(e, name);
 }
 }  // namespace
 
