@@ -27,6 +27,27 @@ AsyncReply failed(RequestId id) {
 }
 }  // namespace
 
+LoginReply read_login_reply(const std::string& body) {
+    LoginReply failedLogin{SocialNetwork::kFailed, "", ""};
+    const auto j = nlohmann::json::parse(body, nullptr, false);
+    if (!j.is_object()) return failedLogin;
+    // A field present must be a text; a missing token or id is refused below for AUTHORISED.
+    const auto text = [&](const char* key, std::string& out) {
+        const auto it = j.find(key);
+        if (it == j.end()) return true;
+        if (!it->is_string()) return false;
+        out = it->get<std::string>();
+        return true;
+    };
+    LoginReply r;
+    if (!text("status", r.status) || !text("token", r.token) || !text("id", r.id)) return failedLogin;
+    if (r.status == SocialNetwork::kAuthorised)
+        return token_form(r.token) && social_user_id(r.id) ? r : failedLogin;
+    if (r.status == SocialNetwork::kIdle || r.status == SocialNetwork::kDenied || r.status == SocialNetwork::kFailed || r.status == "PENDING")
+        return {r.status, "", ""};
+    return failedLogin;
+}
+
 std::string social_app_id() { return setting("SocialAppId", kSocialAppIdDefault); }
 
 ServerSocialNetwork::Config ServerSocialNetwork::fromSettings() {
@@ -102,20 +123,11 @@ void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
     for (AsyncReply& h : in) {
         if (h.id == loginId_) {
             loginId_ = 0;
-            const auto j = nlohmann::json::parse(h.body, nullptr, false);
-            const std::string s = j.is_object() ? j.value("status", "") : "";
-            const std::string token = j.is_object() ? j.value("token", "") : "";
-            const std::string id = j.is_object() ? j.value("id", "") : "";
-            if (h.status == 0 && s == kAuthorised && token_form(token) && social_user_id(id)) {
-                token_ = token;
-                userId_ = id;
-                status_ = kAuthorised;
-            } else if (h.status == 0 && (s == kIdle || s == kDenied || s == kFailed)) {
-                status_ = s;
-            } else if (h.status == 0 && s == "PENDING") {
-                status_ = "PENDING";
-            } else {
-                status_ = kFailed;
+            const LoginReply lr = h.status == 0 ? read_login_reply(h.body) : LoginReply{kFailed, "", ""};
+            status_ = lr.status;
+            if (lr.status == kAuthorised) {
+                token_ = lr.token;
+                userId_ = lr.id;
             }
             continue;
         }

@@ -13,6 +13,15 @@ namespace fortivo {
 inline constexpr const char* kSocialAppIdDefault = "300000000000001";
 std::string social_app_id();
 
+// The social server's login reply as the app reads it: the status it names and, for an
+// authorised login, the token and the user id in their forms. Any field of another type, a
+// token or id out of form, or no status: the status is FAILED and nothing else is taken.
+struct LoginReply {
+    std::string status;
+    std::string token, id;  // only for AUTHORISED
+};
+LoginReply read_login_reply(const std::string& body);
+
 // The social network of this build, reached over HTTP: logs in with the configured account
 // and password, keeps the login token in memory only and sends it with every Graph request.
 // The desktop has no network dialogs: they are carried out at once and logged.

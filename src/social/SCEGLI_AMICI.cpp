@@ -168,10 +168,12 @@ void LISTA_AMICI::arrived(const std::string& body) {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
     const auto j = nlohmann::json::parse(body, nullptr, false);
-    const nlohmann::json data = j.is_object() && j["data"].is_array() ? j["data"] : nlohmann::json::array();
+    const auto data = j.is_object() ? j.find("data") : j.end();
+    const nlohmann::json none = nlohmann::json::array();
+    const nlohmann::json& list = j.is_object() && data != j.end() && data->is_array() ? *data : none;
     double qui = inizio_banda(g) + kPrimaRiga;
     righe_ = 0;
-    for (const auto& f : data) {
+    for (const auto& f : list) {
         if (!f.is_object()) continue;
         const auto id = f.find("id");
         std::string amico = id == f.end() ? "" : id->is_string() ? id->get<std::string>()
