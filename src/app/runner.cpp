@@ -116,7 +116,7 @@ void build_services(const Options& o, Built& b) {
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
     s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
                                                      std::make_unique<CurlHttp>(), *s.log);
-    s.notifications = std::make_unique<FileNotifications>(o.dataDir);
+    s.notifications = std::make_unique<FileNotifications>(o.dataDir, s.log.get());
     auto push = std::make_unique<DevicePush>(o.dataDir);
     b.push = push.get();
     s.push = std::move(push);

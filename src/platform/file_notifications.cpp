@@ -29,19 +29,25 @@ int entry_id(const std::string& section) {
 }
 }  // namespace
 
-FileNotifications::FileNotifications(std::filesystem::path dataFolder)
-    : file_(std::move(dataFolder) / kFile) {}
+FileNotifications::FileNotifications(std::filesystem::path dataFolder, Log* log)
+    : file_(std::move(dataFolder) / kFile), log_(log) {}
 
 void FileNotifications::load() const {
     if (loaded_) return;
     loaded_ = true;
+    if (file_read_limited(file_, kIniFileLimit).status == FileStatus::Unreadable) {
+        const std::string aside = file_move_aside(file_);
+        if (log_) log_->write({"FILE ILLEGGIBILE", kFile, aside.empty() ? "NON SPOSTATO" : "SPOSTATO IN " + aside});
+    }
     IniFile ini(file_);
     int highest = 0;
     for (const std::string& s : ini.sections()) {
         const int id = entry_id(s);
         if (id <= 0) continue;
         const auto when = parse_datetime(ini.readString(s, "when", ""));
-        if (!when) continue;  // an entry that cannot fire is dropped at the next save
+        // An entry that cannot fire, or that lost its tag (a file cut short) and so could
+        // never be cancelled, is dropped at the next save.
+        if (!when || ini.readString(s, "tag", "").empty()) continue;
         entries_.push_back({id, *when, ini.readString(s, "title", ""), ini.readString(s, "body", ""),
                             ini.readString(s, "tag", "")});
         highest = std::max(highest, id);

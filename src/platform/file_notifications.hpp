@@ -14,7 +14,9 @@ class FileNotifications : public LocalNotifications {
 public:
     static constexpr const char* kFile = "NotificheLocali_1.ini";
 
-    explicit FileNotifications(std::filesystem::path dataFolder);
+    // A schedule file that cannot be read (not a regular file, too large, no access) is moved
+    // aside at the first use, with its line in `log`, and a new one is made.
+    explicit FileNotifications(std::filesystem::path dataFolder, Log* log = nullptr);
     int schedule(const DateTime& when, const std::string& title, const std::string& body,
                  const std::string& tag) override;
     std::vector<Entry> scheduled() const override;
@@ -26,6 +28,7 @@ private:
     void load() const;
     void save() const;
     std::filesystem::path file_;
+    Log* log_ = nullptr;
     mutable bool loaded_ = false;
     mutable std::vector<Entry> entries_;
     mutable int nextId_ = 1;

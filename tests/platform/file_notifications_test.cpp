@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "platform/file_notifications.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "support/test_app.hpp"
@@ -97,6 +103,71 @@ TEST(FileNotifications, AnEntryOverdueAtStartIsDeliveredOnceAndATapElsewhereIsNo
     f.app.step(60);
     EXPECT_TRUE(f.seen->data.empty());
     EXPECT_EQ(lines_with(f.app.log(), "NOTIFICA >>> daily_workout >>> Come on! >>> b"), 1);
+}
+
+}  // namespace
+}  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+// A schedule that cannot be read goes aside with its log line and a new one is saved, as for
+// the other settings files; it is never left in place to swallow every reminder.
+TEST(FileNotifications, ADamagedScheduleGoesAsideAndTheNextOneIsSaved) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"folder", [](const fs::path& p) { fs::create_directories(p / "inner"); }},
+        {"FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"50 MB", [](const fs::path& p) {
+             std::ofstream(p) << "[1]\n";
+             fs::resize_file(p, std::uintmax_t{50} << 20);
+         }},
+        {"unreadable", [](const fs::path& p) {
+             std::ofstream(p) << "[1]\nwhen=2025-02-01 08:00:00\ntag=daily_workout\n";
+             fs::permissions(p, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const fs::path file = dir.path() / FileNotifications::kFile;
+        c.make(file);
+        RecordingLog log;
+        {
+            test::PlainUserAccess plain(dir.path());
+            FileNotifications n(dir.path(), &log);
+            EXPECT_TRUE(n.scheduled().empty()) << c.what;
+            n.schedule({2025, 2, 1, 8, 0, 0}, "Come on!", "b", "daily_workout");
+        }
+        EXPECT_TRUE(log.contains(std::string("FILE ILLEGGIBILE >>> ") + FileNotifications::kFile +
+                                 " >>> SPOSTATO IN " + FileNotifications::kFile + ".unreadable-1"))
+            << c.what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir.path() / (std::string(FileNotifications::kFile) + ".unreadable-1"))))
+            << c.what;
+        FileNotifications later(dir.path());
+        ASSERT_EQ(later.scheduled().size(), 1u) << c.what;
+        EXPECT_EQ(later.scheduled()[0].tag, "daily_workout") << c.what;
+    }
+}
+
+// A file cut in the middle of an entry: the half entry has no tag, so no cancel could ever
+// find it; it is dropped when read.
+TEST(FileNotifications, AnEntryWithoutItsTagIsDroppedWhenRead) {
+    TempDir dir;
+    std::ofstream(dir.path() / FileNotifications::kFile)
+        << "[Schedule]\nNextId=3\n[1]\nwhen=2025-02-01 08:00:00\ntitle=Go\nbody=b\ntag=daily_workout\n"
+           "[2]\nwhen=2025-02-02 08:00:00\ntitle=Cut";
+    FileNotifications n(dir.path());
+    const auto v = n.scheduled();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].id, 1);
+    n.cancel(1);
+    EXPECT_TRUE(FileNotifications(dir.path()).scheduled().empty());
+    EXPECT_EQ(n.schedule({2025, 2, 3, 8, 0, 0}, "t", "b", "x"), 3);
 }
 
 }  // namespace
