@@ -324,6 +324,14 @@ AccountServer::AccountServer(AccountServerOptions options)
     side.tooLargeText = "TROPPO GRANDE";
     s.http = std::make_unique<HttpSide>(side, [&s](const HttpSideRequest& r) { return s.handle(r); });
     s.http->setDelayMs(s.options.delayMs);
+    if (!s.options.delays.empty())
+        s.http->setDelayFor([&s](const HttpSideRequest& r) {
+            for (const auto& d : s.options.delays)
+                if (r.target.find(d.holding) != std::string::npos ||
+                    r.body.find(d.holding) != std::string::npos)
+                    return d.ms;
+            return s.options.delayMs;
+        });
 }
 
 AccountServer::~AccountServer() { stop(); }

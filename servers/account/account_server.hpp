@@ -17,6 +17,14 @@ struct AccountServerOptions {
     int fixedStatus = 0;
     int delayMs = 0;
     bool dropConnection = false;
+    // Test option: a request whose address or body holds `holding` waits `ms` before it is
+    // handled, in place of delayMs (the first that matches), so that a test can choose the
+    // order in which the server handles requests sent together.
+    struct DelayedRequests {
+        std::string holding;
+        int ms = 0;
+    };
+    std::vector<DelayedRequests> delays;
     // Against slow or greedy clients: the whole head and body of a request within the
     // deadline, a cap on the connections of one client address and on all of them.
     int requestDeadlineMs = 10000;

@@ -79,10 +79,13 @@ constexpr std::array kIdentityWhere{F{"UUID", ""}, F{"PASSWORD", ""},
 constexpr std::array kConsentsIdentityFields{F{"UUID", ""}};
 constexpr std::array kConsentsIdentityWhere{F{"UUID", ""}, F{"IP_USER", ""},
                                             F{"CODICE_TAV_APP", ""}};
+constexpr std::array kIdentityWhereWithoutIp{F{"UUID", ""}, F{"PASSWORD", ""},
+                                             F{"CODICE_TAV_APP", ""}};
+constexpr std::array kConsentsIdentityWhereWithoutIp{F{"UUID", ""}, F{"CODICE_TAV_APP", ""}};
 
 using R = AccountRequest;
 using P = AccountPage;
-const std::array<AccountRequestSpec, 11> kCatalogue{{
+const std::array<AccountRequestSpec, 13> kCatalogue{{
     {R::DocumentVersions, "document-version query", P::Documents, "", {}, {}},
     {R::AccountRow, "account row", P::Insert, kTabellaUsers, kAccountRowFields, {}},
     {R::PushConsentRow, "push-consent row", P::Insert, kTabellaAutorizzazioni, kPushRowFields, {}},
@@ -101,6 +104,10 @@ const std::array<AccountRequestSpec, 11> kCatalogue{{
      kIdentityFields, kIdentityWhere},
     {R::ConsentsIdentityCorrection, "consents identity correction", P::Update,
      kTabellaAutorizzazioni, kConsentsIdentityFields, kConsentsIdentityWhere},
+    {R::AccountIdentityCorrectionWithoutIp, "account identity correction without IP", P::Update,
+     kTabellaUsers, kIdentityFields, kIdentityWhereWithoutIp},
+    {R::ConsentsIdentityCorrectionWithoutIp, "consents identity correction without IP",
+     P::Update, kTabellaAutorizzazioni, kConsentsIdentityFields, kConsentsIdentityWhereWithoutIp},
 }};
 
 std::string_view page_name(AccountPage page) {

@@ -55,6 +55,10 @@ enum class AccountRequest {
     ProfileUpdate,
     AccountIdentityCorrection,
     ConsentsIdentityCorrection,
+    // The same for an account row sent while its client IP was not known here: the old rows
+    // are found without the IP.
+    AccountIdentityCorrectionWithoutIp,
+    ConsentsIdentityCorrectionWithoutIp,
 };
 
 enum class AccountPage { Documents, Insert, Update };

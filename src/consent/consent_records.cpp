@@ -184,6 +184,12 @@ void record_deletion_request(IniFile& ini) {
     write(ini, record_keys(ConsentKind::CancellaDatiUser).state, "1");
 }
 
+bool identity_correction_pending(const IniFile& ini) {
+    return ini.readString(kSezioneInfoBase, CORREGGERE_UUID_PASSWORD_IN_DATABASE, "0") == "1" ||
+           ini.readString(kSezioneInfoBase, CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE, "0") ==
+               "1";
+}
+
 void mark_sent(IniFile& ini, ConsentKind kind) { write(ini, record_keys(kind).flag, "1"); }
 
 void store_latest_documents(IniFile& ini, const std::string& moment, const DocumentVersions& docs) {

@@ -86,6 +86,10 @@ struct ConsentRecord {
 // The main settings file, opened for one event.
 IniFile open_main_settings(Engine& e);
 
+// Either identity correction still "1": the server's rows may carry the old identity, so no
+// update that finds the installation's rows by its identity may go yet.
+bool identity_correction_pending(const IniFile& ini);
+
 ConsentRecord read_record(const IniFile& ini, ConsentKind kind);
 ConsentRecord read_record(Engine& e, ConsentKind kind);
 

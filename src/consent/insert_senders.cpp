@@ -96,6 +96,10 @@ void InsertSender::async(const AsyncReply& r) {
         return;
     }
     IniFile ini = open_main_settings(engine());
+    // The identity corrections find the account's old rows by the IP the row was made with.
+    const RecordKeys keys = record_keys(kind_);
+    if (kind_ == ConsentKind::UserAccount && read_record(ini, kind_).ipUser == kNoone)
+        ini.writeString(kSezioneAutorizzazioni, keys.ipUser, record_.ipUser);
     mark_sent(ini, kind_);
     ini.close();
     destroy();

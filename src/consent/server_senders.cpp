@@ -13,6 +13,13 @@ bool ServerSender::post(AccountRequest kind, const FieldValues& body, const Fiel
     return true;
 }
 
+bool ServerSender::heldByIdentityCorrection() {
+    if (!identity_correction_pending(open_main_settings(engine()))) return false;
+    if (!heldLogged_) engine().log().write({"GDPR", kindName(), "IN ATTESA DELLA CORREZIONE DELL'IDENTITA"});
+    heldLogged_ = true;
+    return true;
+}
+
 void ServerSender::goIdle() {
     idle_ = true;
     engine().log().write({"GDPR", kindName(), "NON INVIATO"});

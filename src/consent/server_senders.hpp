@@ -27,8 +27,13 @@ public:
     bool idle() const { return idle_; }
 
 protected:
+    // Frames between two looks of a sender that waits before it sends.
+    static constexpr int kAttesa = 30;
     // Sends the request; false (and nothing sent) when it cannot be built.
     bool post(AccountRequest kind, const FieldValues& body, const FieldValues& where);
+    // An update that finds the installation's rows by its identity waits while an identity
+    // correction is pending, else it could reach no row and count as done; logged once.
+    bool heldByIdentityCorrection();
     // Takes the answer of the posted request once; false for every other reply.
     bool takesAnswer(const AsyncReply& r) { return answer_.takes(r); }
     void goIdle();
@@ -36,6 +41,7 @@ protected:
 private:
     AwaitedRequest answer_;
     bool idle_ = false;
+    bool heldLogged_ = false;
 };
 
 // Inserts: the account row and the three consent rows.
@@ -97,6 +103,8 @@ protected:
         : record_(record), request_(request) {}
     // The writes of a success, in the one opening of the main settings file.
     virtual void delivered(IniFile& ini);
+    // Whether it must wait before it sends, besides a pending identity correction.
+    virtual bool waits() { return false; }
 
 private:
     enum Alarm { Send = 0, End = 1 };
@@ -125,6 +133,8 @@ public:
 
 protected:
     void delivered(IniFile& ini) override;
+    // A profile update still to be answered would write the profile back after the deletion.
+    bool waits() override;
 };
 
 // The profile update: the eight stored profile fields as read at creation, sent on frame 2.
@@ -135,10 +145,14 @@ public:
     void alarm(int i) override;
     void async(const AsyncReply& r) override;
 
+    // Sent or still to be sent: its answer is yet to come.
+    bool inFlight() const { return !idle(); }
+
 private:
     enum Alarm { Start = 0, Send = 1 };
     InstallationIdentity identity_;
     std::array<std::string, 8> profilo_;
+    bool cancellaRichiesta_ = false;  // the deletion request as it stood at creation
 };
 
 // The identity corrections: the old pair becomes the new one on the account server.
@@ -149,12 +163,14 @@ public:
     void async(const AsyncReply& r) override;
 
 protected:
-    IdentityCorrectionSender(AccountRequest request, const char* pendingKey, const char* doneKey)
-        : request_(request), pendingKey_(pendingKey), doneKey_(doneKey) {}
+    IdentityCorrectionSender(AccountRequest request, AccountRequest withoutIp, const char* pendingKey,
+                             const char* doneKey)
+        : request_(request), withoutIp_(withoutIp), pendingKey_(pendingKey), doneKey_(doneKey) {}
 
 private:
     enum Alarm { Send = 0, End = 1 };
     AccountRequest request_;
+    AccountRequest withoutIp_;
     const char* pendingKey_;
     const char* doneKey_;
     FieldValues body_, where_;
@@ -164,6 +180,7 @@ class GDPR_CORREGGI_UUID_PASSWORD_POST_DATABASE : public IdentityCorrectionSende
 public:
     GDPR_CORREGGI_UUID_PASSWORD_POST_DATABASE()
         : IdentityCorrectionSender(AccountRequest::AccountIdentityCorrection,
+                                   AccountRequest::AccountIdentityCorrectionWithoutIp,
                                    CORREGGERE_UUID_PASSWORD_IN_DATABASE,
                                    UUID_PASSWORD_CORRETTI_IN_DATABASE) {}
 };
@@ -171,6 +188,7 @@ class GDPR_CORREGGI_UUID_PASSWORD_AUTORIZZAZIONI_POST_DATABASE : public Identity
 public:
     GDPR_CORREGGI_UUID_PASSWORD_AUTORIZZAZIONI_POST_DATABASE()
         : IdentityCorrectionSender(AccountRequest::ConsentsIdentityCorrection,
+                                   AccountRequest::ConsentsIdentityCorrectionWithoutIp,
                                    CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE,
                                    UUID_PASSWORD_AUTORIZZAZIONI_CORRETTI_IN_DATABASE) {}
 };

@@ -19,6 +19,10 @@ void RecordUpdateSender::alarm(int i) {
         return;
     }
     if (i != Send) return;
+    if (heldByIdentityCorrection() || waits()) {
+        setAlarm(Send, kAttesa);
+        return;
+    }
     const FieldValues where{{"UUID", identity_.uuid}, {"PASSWORD", identity_.password}};
     if (!identity_.known() || !post(request_, {{"MOMENTO_REVOCA", momento_}}, where)) destroy();
 }
@@ -37,6 +41,12 @@ void RecordUpdateSender::async(const AsyncReply& r) {
 
 void RecordUpdateSender::delivered(IniFile& ini) { mark_sent(ini, record_); }
 
+bool GDPR_CANCELLA_DATI_USER_POST_DATABASE::waits() {
+    for (const auto* p : engine().all<GDPR_DATI_USER_POST_DATABASE>())
+        if (p->inFlight()) return true;
+    return false;
+}
+
 void GDPR_CANCELLA_DATI_USER_POST_DATABASE::delivered(IniFile& ini) {
     blank_social_identity(ini);
     clear_profile_flags(ini);
@@ -47,13 +57,19 @@ void GDPR_CANCELLA_DATI_USER_POST_DATABASE::delivered(IniFile& ini) {
 void GDPR_DATI_USER_POST_DATABASE::create() {
     Engine& e = engine();
     identity_ = installation_identity(e);
-    profilo_ = read_profile(open_main_settings(e));
+    const IniFile ini = open_main_settings(e);
+    profilo_ = read_profile(ini);
+    cancellaRichiesta_ = read_record(ini, ConsentKind::CancellaDatiUser).state == "1";
     setAlarm(Start, 1);
 }
 
 void GDPR_DATI_USER_POST_DATABASE::alarm(int i) {
     if (i == Start) {
         setAlarm(Send, 1);
+        return;
+    }
+    if (heldByIdentityCorrection()) {
+        setAlarm(Send, kAttesa);
         return;
     }
     FieldValues body;
@@ -70,7 +86,9 @@ void GDPR_DATI_USER_POST_DATABASE::async(const AsyncReply& r) {
         return;
     }
     IniFile ini = open_main_settings(engine());
-    mark_profile_stored(ini, profilo_);
+    // A deletion asked meanwhile blanks these fields on the server after this update.
+    const bool cancellata = read_record(ini, ConsentKind::CancellaDatiUser).state == "1";
+    if (cancellaRichiesta_ || !cancellata) mark_profile_stored(ini, profilo_);
     ini.close();
     destroy();
 }
@@ -93,6 +111,8 @@ void IdentityCorrectionSender::create() {
         destroy();
         return;
     }
+    // An account row sent before its client IP was kept here is found without it.
+    if (ip == kNoone) request_ = withoutIp_;
     body_ = {{"UUID", uuid}, {"PASSWORD", password}};
     where_ = {{"UUID", vecchio},
               {"PASSWORD", vecchia},

@@ -83,6 +83,10 @@ TEST(ConsentProtocol, EveryRequestCarriesItsFieldsAndWherePairsInOrder) {
          {{"UUID", ""}, {"PASSWORD", ""}, {"IP_MOMENTO_CREAZIONE", ""}}, {}},
         {AccountRequest::ConsentsIdentityCorrection, "VEXA_AUTORIZZAZIONI_USER", {"UUID"},
          {{"UUID", ""}, {"IP_USER", ""}, {"CODICE_TAV_APP", ""}}, {}},
+        {AccountRequest::AccountIdentityCorrectionWithoutIp, "VEXA_USERS", {"UUID", "PASSWORD"},
+         {{"UUID", ""}, {"PASSWORD", ""}, {"CODICE_TAV_APP", ""}}, {}},
+        {AccountRequest::ConsentsIdentityCorrectionWithoutIp, "VEXA_AUTORIZZAZIONI_USER", {"UUID"},
+         {{"UUID", ""}, {"CODICE_TAV_APP", ""}}, {}},
     };
     for (const auto& c : kCases) {
         const AccountRequestSpec& spec = account_spec(c.kind);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "account/account_server.hpp"
+#include "consent/GDPR_CONTROLLA_AGGIORNAMENTI_DATABASE.hpp"
 #include "consent/server_senders.hpp"
 #include "consent_test_support.hpp"
 #include "platform/curl_http.hpp"
@@ -39,11 +40,13 @@ public:
         }
     }
 
-    void startServer() {
+    // delays: requests the server handles late, to fix the order of requests sent together.
+    void startServer(std::vector<AccountServerOptions::DelayedRequests> delays = {}) {
         closeApp();  // its open connections would hold the old server's stop
         if (server_) server_->stop();
         db_ = std::make_unique<test::TempDir>();
         AccountServerOptions o;
+        o.delays = std::move(delays);
         o.database = (db_->path() / "account.db").string();
         o.password = kPassword;
         o.privacyVersion = "4";
@@ -282,6 +285,168 @@ TEST_F(ConsentSync, AnOlderIdentityIsReplacedAndBothCorrectionsRewriteTheServerR
     for (const auto& line : app_->log().lines()) {
         EXPECT_EQ(line.find(oldUuid), std::string::npos) << line;
         EXPECT_EQ(line.find(newUuid), std::string::npos) << line;
+    }
+}
+
+// An installation of the older identity form with its rows on the server: the account row,
+// the terms and data-processing rows and the profile, all under the old pair. The account
+// record may have been written offline, its client IP then known only to the server.
+class ConsentHeld : public ConsentSync {
+public:
+    static inline const std::string kOldUuid = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
+    static inline const std::string kOldPass = "0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D";
+
+    // The old installation's rows, sent with the older identity; the profile with them.
+    void olderInstallation(bool accountOffline) {
+        if (accountOffline) {
+            run(false);
+            identity(kOldUuid, kOldPass);
+            start_terms_recorder(e());
+            start_account_recorder(e());
+            frames(40);
+            ASSERT_EQ(autorizzazioni(*app_, "AUTORIZZAZIONE_USER_ACCOUNT_IP_USER"), "NOONE");
+            run();
+        } else {
+            run();
+            identity(kOldUuid, kOldPass);
+            start_terms_recorder(e());
+            start_account_recorder(e());
+        }
+        test::write_keys(*app_, kSezioneInfoBase,
+                         {{"FACEBOOK_id", "10001"}, {"email", "ada@x.example"},
+                          {"first_name", "Ada"}, {"DatiUserLocal", "1"}});
+        start_data_recorder(e());
+        start_sweeper(e());
+        ASSERT_TRUE(runUntil([&] {
+            return flagIs("AUTORIZZAZIONE_USER_ACCOUNT", "1")() &&
+                   flagIs("AUTORIZZAZIONE_TRATTAMENTO_DATI", "1")() &&
+                   flagIs("AUTORIZZAZIONE_TERMINI_PRIVACY", "1")();
+        }));
+        ASSERT_TRUE(runUntil([&] { return !e().exists<GDPR_CONTROLLA_AGGIORNAMENTI_DATABASE>(); }));
+        start_sweeper(e());
+        ASSERT_TRUE(runUntil([&] {
+            return test::read_key(*app_, "ARCHIVIAZIONE", "first_name_INSERITO_IN_DATABASE") == "1";
+        }));
+        ASSERT_EQ(server_->rows(kUsers).at(0).at("UUID"), kOldUuid);
+        ASSERT_EQ(server_->rows(kUsers).at(0).at("first_name"), "Ada");
+    }
+    // The upgrade's replacement, made offline: both corrections stay pending.
+    void upgradeOffline() {
+        run(false);
+        e().gotoScreen("GDPR_CORREGGI_UUID_PASSWORD_VALUTA");
+        frames(40);
+        ASSERT_EQ(test::read_key(*app_, "InfoBase", "CORREGGERE_UUID_PASSWORD_IN_DATABASE"), "1");
+        ASSERT_EQ(test::read_key(*app_, "InfoBase", "CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE"), "1");
+    }
+    bool allDone() {
+        return flagIs("CANCELLA_DATI_USER", "1")() && flagIs("REVOCA_AUTORIZZAZIONE_TRATTAMENTO_DATI", "1")() &&
+               test::read_key(*app_, "InfoBase", "UUID_PASSWORD_CORRETTI_IN_DATABASE") == "1" &&
+               test::read_key(*app_, "InfoBase", "UUID_PASSWORD_AUTORIZZAZIONI_CORRETTI_IN_DATABASE") == "1";
+    }
+    // The server at the end: the installation's row renamed and blanked, its data-processing
+    // consent revoked, nothing left under the old identity.
+    void expectRenamedBlankedAndRevoked() {
+        const std::string newUuid = test::read_key(*app_, "InfoBase", "UUID");
+        const Rows users = server_->rows(kUsers);
+        ASSERT_EQ(users.size(), 1u);
+        EXPECT_EQ(users[0].at("UUID"), newUuid);
+        EXPECT_EQ(users[0].at("PASSWORD"), credential_read(e(), "PASSWORD"));
+        for (auto f : profile_fields()) EXPECT_EQ(users[0].at(std::string(f)), "NOONE") << f;
+        int dati = 0;
+        for (const auto& row : server_->rows(kConsents)) {
+            EXPECT_EQ(row.at("UUID"), newUuid);
+            if (row.at("TIPOLOGIA_AUTORIZZAZIONE") != kTipoTrattamentoDati) continue;
+            ++dati;
+            EXPECT_NE(row.at("MOMENTO_REVOCA"), "VUOTO");
+        }
+        EXPECT_EQ(dati, 1);
+    }
+    int heldLines(const std::string& kind) {
+        int n = 0;
+        for (const auto& l : app_->log().lines())
+            n += l.find(kind) != std::string::npos && l.find("IN ATTESA DELLA CORREZIONE") != std::string::npos;
+        return n;
+    }
+};
+
+// The corrections are answered late, so without the hold the deletion and the revocation,
+// sent in the same frame under the new identity, would reach the server first and match nothing.
+TEST_F(ConsentHeld, TheSweepAfterAnUpgradeHoldsTheDeletionAndTheRevocationUntilTheCorrections) {
+    startServer({{"DATO_WHERE_A=" + kOldUuid, 1500}});
+    olderInstallation(false);
+    upgradeOffline();
+    global(e()).DatiUserLocal = 1;
+    start_data_revocation_recorder(e());
+    start_deletion_recorder(e());
+    frames(40);
+    ASSERT_EQ(autorizzazioni(*app_, "CANCELLA_DATI_USER"), "1");
+
+    run();
+    start_sweeper(e());
+    frames(3);
+    EXPECT_EQ(e().count<GDPR_CANCELLA_DATI_USER_POST_DATABASE>(), 1);
+    EXPECT_EQ(e().count<GDPR_CORREGGI_UUID_PASSWORD_POST_DATABASE>(), 1);
+    ASSERT_TRUE(runUntil([&] { return allDone(); }));
+    expectRenamedBlankedAndRevoked();
+    EXPECT_EQ(heldLines("GDPR_CANCELLA_DATI_USER_POST_DATABASE"), 1);
+    EXPECT_EQ(heldLines("GDPR_REVOCA_TRATTAMENTO_DATI_POST_DATABASE"), 1);
+    for (auto f : profile_fields()) EXPECT_EQ(test::read_key(*app_, "InfoBase", std::string(f)), "NOONE") << f;
+}
+
+// "Delete data" confirmed online while the corrections, created by the identity check, still
+// wait for their answers; the account record of this installation was written offline and sent
+// before its client IP was kept here, so the corrections find the old rows without it.
+TEST_F(ConsentHeld, DeleteDataDuringAPendingCorrectionWithoutAKnownIpGoesAfterIt) {
+    startServer({{"DATO_WHERE_A=" + kOldUuid, 2500}});
+    olderInstallation(true);
+    // The fetched IP is now kept with the record; an older version left it "NOONE".
+    EXPECT_EQ(autorizzazioni(*app_, "AUTORIZZAZIONE_USER_ACCOUNT_IP_USER"), "127.0.0.1");
+    test::write_keys(*app_, kSezioneAutorizzazioni, {{"AUTORIZZAZIONE_USER_ACCOUNT_IP_USER", "NOONE"}});
+
+    run();
+    e().gotoScreen("GDPR_CORREGGI_UUID_PASSWORD_VALUTA");
+    ASSERT_TRUE(runUntil([&] { return e().exists<GDPR_CORREGGI_UUID_PASSWORD_AUTORIZZAZIONI_POST_DATABASE>(); }));
+    frames(2);
+    global(e()).DatiUserLocal = 1;
+    start_data_revocation_recorder(e());
+    start_deletion_recorder(e());
+    ASSERT_TRUE(runUntil([&] { return e().exists<GDPR_CANCELLA_DATI_USER_POST_DATABASE>(); }));
+    ASSERT_TRUE(runUntil([&] { return allDone(); }));
+    expectRenamedBlankedAndRevoked();
+    EXPECT_EQ(heldLines("GDPR_CANCELLA_DATI_USER_POST_DATABASE"), 1);
+}
+
+// A profile update still waiting for its answer when "Delete data" is confirmed: the deletion
+// goes only after that answer, and that answer marks nothing as stored.
+TEST_F(ConsentHeld, DeleteDataWaitsForAProfileUpdateInFlight) {
+    startServer({{"Zetazeta", 1500}});
+    run();
+    identity();
+    test::write_keys(*app_, kSezioneInfoBase,
+                     {{"FACEBOOK_id", "10001"}, {"email", "ada@x.example"}, {"first_name", "Ada"},
+                      {"DatiUserLocal", "1"}});
+    start_terms_recorder(e());
+    start_account_recorder(e());
+    start_data_recorder(e());
+    ASSERT_TRUE(runUntil([&] {
+        return flagIs("AUTORIZZAZIONE_USER_ACCOUNT", "1")() && flagIs("AUTORIZZAZIONE_TRATTAMENTO_DATI", "1")();
+    }));
+    // A login with another account since: its name is not on the server yet.
+    test::write_keys(*app_, kSezioneInfoBase, {{"first_name", "Zetazeta"}});
+    start_sweeper(e());
+    ASSERT_TRUE(runUntil([&] { return e().exists<GDPR_DATI_USER_POST_DATABASE>(); }));
+    frames(3);
+    global(e()).DatiUserLocal = 1;
+    start_data_revocation_recorder(e());
+    start_deletion_recorder(e());
+    ASSERT_TRUE(runUntil(flagIs("CANCELLA_DATI_USER", "1")));
+    ASSERT_TRUE(runUntil([&] { return !e().exists<GDPR_DATI_USER_POST_DATABASE>(); }));
+    const Rows users = server_->rows(kUsers);
+    ASSERT_EQ(users.size(), 1u);
+    for (auto f : profile_fields()) {
+        EXPECT_EQ(users[0].at(std::string(f)), "NOONE") << f;
+        EXPECT_EQ(test::read_key(*app_, "InfoBase", std::string(f)), "NOONE") << f;
+        EXPECT_EQ(test::read_key(*app_, "ARCHIVIAZIONE", archive_flag_key(f), "0"), "0") << f;
     }
 }
 
