@@ -14,10 +14,11 @@ bool ServerSender::post(AccountRequest kind, const FieldValues& body, const Fiel
 }
 
 bool ServerSender::heldByIdentityCorrection() {
-    if (!identity_correction_pending(open_main_settings(engine()))) return false;
-    if (!heldLogged_) engine().log().write({"GDPR", kindName(), "IN ATTESA DELLA CORREZIONE DELL'IDENTITA"});
-    heldLogged_ = true;
-    return true;
+    held_ = identity_correction_pending(open_main_settings(engine()));
+    if (held_ && !heldLogged_)
+        engine().log().write({"GDPR", kindName(), "IN ATTESA DELLA CORREZIONE DELL'IDENTITA"});
+    heldLogged_ = heldLogged_ || held_;
+    return held_;
 }
 
 void ServerSender::goIdle() {

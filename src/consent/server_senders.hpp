@@ -25,6 +25,8 @@ public:
     ServerSender() { persistent = true; }
     // Waiting for nothing and not ending: the request failed (or its query did).
     bool idle() const { return idle_; }
+    // Waiting, unsent, for a pending identity correction to succeed.
+    bool held() const { return held_; }
 
 protected:
     // Frames between two looks of a sender that waits before it sends.
@@ -41,6 +43,7 @@ protected:
 private:
     AwaitedRequest answer_;
     bool idle_ = false;
+    bool held_ = false;
     bool heldLogged_ = false;
 };
 

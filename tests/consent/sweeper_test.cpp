@@ -169,5 +169,28 @@ TEST(ProfileVerifier, CreatesASenderOnlyForAFieldWithAValueNotYetStored) {
     }
 }
 
+// While an identity correction is pending the profile update waits unsent, logged once, and
+// further passes add no second waiting sender; once the correction is done it sends.
+TEST(ProfileVerifier, AProfileSenderHeldByACorrectionIsTheOnlyOneAndSendsAfterIt) {
+    auto app = test::consent_app();
+    test::give_identity(*app, "U-new-0000000000000000000000000000000000", "P-new-0000000000000000000000000000000000");
+    test::write_keys(*app, kSezioneInfoBase,
+                     {{"email", "a@x.example"}, {"CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE", "1"}});
+    Engine& e = app->engine();
+    for (int pass = 0; pass < 3; ++pass) {
+        e.create<GDPR_DATI_USER_VERIFICA_STATO>(0, 0);
+        app->step(40);
+    }
+    EXPECT_EQ(e.count<GDPR_DATI_USER_POST_DATABASE>(), 1);
+    EXPECT_TRUE(app->http().pending().empty());
+    int held = 0;
+    for (const auto& l : app->log().lines()) held += l.find("IN ATTESA DELLA CORREZIONE") != std::string::npos;
+    EXPECT_EQ(held, 1);
+    test::write_keys(*app, kSezioneInfoBase, {{"CORREGGERE_UUID_PASSWORD_AUTORIZZAZIONI_IN_DATABASE", "0"}});
+    app->step(30);
+    ASSERT_EQ(app->http().pending().size(), 1u);
+    EXPECT_FALSE(app->first<GDPR_DATI_USER_POST_DATABASE>()->held());
+}
+
 }  // namespace
 }  // namespace fortivo
