@@ -87,9 +87,13 @@ void DevicePush::receive(const std::string& data) {
 }
 
 void DevicePush::watchInbox() {
+    const auto dir = folder_ / kInbox;
     std::error_code ec;
-    std::filesystem::create_directories(folder_ / kInbox, ec);
-    ::chmod((folder_ / kInbox).c_str(), 0700);
+    std::filesystem::create_directories(dir, ec);
+    // Only a folder of the user's own is made private; a link in its place is never followed.
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+        ::chmod(dir.c_str(), 0700);
     inbox_ = true;
 }
 
@@ -106,13 +110,16 @@ void DevicePush::readInbox() {
         if (!still_written(name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    if (names.size() > static_cast<std::size_t>(kMostFilesAPoll)) names.resize(kMostFilesAPoll);
+    int read = 0;
     for (const std::string& name : names) {
+        if (read == kMostFilesAPoll) break;
         std::string data;
         const Spooled s = read_spooled(dir / name, data);
         if (s == Spooled::Foreign) continue;
         std::filesystem::remove(dir / name, ec);
-        if (s == Spooled::Push) receive(data);
+        if (s != Spooled::Push) continue;
+        receive(data);
+        ++read;
     }
 }
 

@@ -29,7 +29,7 @@ public:
     static constexpr const char* kInbox = "push-inbox";
     static constexpr int kInboxEveryPolls = 30;
     static constexpr std::size_t kMostBytes = 4096;
-    static constexpr int kMostFilesAPoll = 16;
+    static constexpr int kMostFilesAPoll = 16;  // pushes taken at one reading; the rest wait
     void watchInbox();
 
 private:

@@ -117,6 +117,28 @@ TEST(PushInbox, OnlyFinishedRegularFilesOfTheUsersOwnAreReadOnceASecond) {
     fs::rename(in / "d.tmp", in / "d");
     for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) received(push);
     EXPECT_EQ(received(push), (std::vector<std::string>{"stanza:ROOM_TIPS"}));
+    // At most kMostFilesAPoll pushes a reading, in name order; the rest at the next.
+    for (int i = 0; i <= DevicePush::kMostFilesAPoll; ++i) spool(in / ("p" + std::to_string(100 + i)), std::to_string(i));
+    for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) received(push);
+    const auto first = received(push);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(DevicePush::kMostFilesAPoll));
+    EXPECT_EQ(first.front(), "0");
+    for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) received(push);
+    EXPECT_EQ(received(push), (std::vector<std::string>{std::to_string(DevicePush::kMostFilesAPoll)}));
+}
+
+// A link in the spool folder's place is neither followed nor read.
+TEST(PushInbox, ALinkInPlaceOfTheFolderIsLeftAlone) {
+    test::TempDir data, elsewhere;
+    fs::permissions(elsewhere.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    spool(elsewhere.path() / "a", "stanza:ROOM_TIPS");
+    fs::create_symlink(elsewhere.path(), data.path() / DevicePush::kInbox);
+    DevicePush push(data.path());
+    push.watchInbox();
+    for (int i = 1; i < DevicePush::kInboxEveryPolls; ++i) received(push);
+    EXPECT_TRUE(received(push).empty());
+    EXPECT_TRUE(fs::exists(elsewhere.path() / "a"));
+    EXPECT_NE(fs::status(elsewhere.path()).permissions() & fs::perms::others_read, fs::perms::none);
 }
 
 // The app on its data folder, with its push service reading the spool folder as a window run
