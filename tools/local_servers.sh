@@ -2,7 +2,7 @@
 # the app's settings that point at them.
 #   start_local_servers BUILD_DIR SERVER_DATA_DIR [free]
 # Each server takes its usual port when free (or any free port with "free"), keeps its data in
-# SERVER_DATA_DIR and logs there. stop_local_servers ends them. The account server's password is
+# SERVER_DATA_DIR and logs there, after the logs of earlier runs. stop_local_servers ends them. The account server's password is
 # FORTIVO_ACCOUNT_SERVER_PASSWORD when set, otherwise a new one, known only to this run's
 # processes (an environment is readable only by its user, unlike arguments).
 
@@ -11,17 +11,19 @@ local_server_pids=()
 # local_server NAME PORT BINARY [options...]: sets local_server_address.
 local_server() {
   local name="$1" port="$2" bin="$3"; shift 3
-  local log="$local_server_dir/$name.log" pid p
+  local log="$local_server_dir/$name.log" pid p from
   local_server_address=""
   if [ ! -x "$bin" ]; then
     echo "fortivo: $bin is not built; no $name server" >&2
     return 1
   fi
   for p in "$port" 0; do
-    "$bin" --port "$p" "$@" >"$log" 2>&1 &
+    # Only what this start adds to the log says where it listens.
+    from=$(( $(stat -c %s "$log" 2>/dev/null || echo 0) + 1 ))
+    "$bin" --port "$p" "$@" >>"$log" 2>&1 &
     pid=$!
     for _ in $(seq 200); do
-      local_server_address=$(grep -o 'listening on http://[^ ]*' "$log" 2>/dev/null |
+      local_server_address=$(tail -c +"$from" "$log" 2>/dev/null | grep -o 'listening on http://[^ ]*' |
                              head -n 1 | cut -d' ' -f3)
       if [ -n "$local_server_address" ]; then
         local_server_pids+=("$pid")

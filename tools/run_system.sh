@@ -4,7 +4,8 @@
 # folder in servers/, and the app told where they are.
 #   tools/run_system.sh BUILD_DIR [app options...]
 # Closing the window or Ctrl-C stops the servers too. With no display the same start runs
-# headless up to home and leaves a screenshot.
+# headless up to home and leaves a screenshot. A data folder another run holds is refused before
+# any server starts.
 set -uo pipefail
 build="$1"; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,18 +26,29 @@ servers="$data/servers"
 (umask 077 && mkdir -p "$servers") || exit 1
 chmod 700 "$data" "$servers"
 
+# The app's own lock on its data folder, tried (and let go at once) before the servers start.
+if ! flock -n "$data/fortivo.lock" true; then
+  echo "fortivo: the data folder $data is in use by another run of the app" >&2
+  exit 2
+fi
+# The display too: an unset or stale one runs the start headless.
+headless=0
+for a in "${app[@]}"; do [ "$a" = --headless ] && headless=1; done
+window=1
+if [ "$headless" = 0 ] && ! "$build/src/fortivo" --check-display 2>/dev/null; then
+  window=0
+  echo "fortivo: no display to open the window on; running the start headless up to home"
+fi
+
 source "$here/tools/local_servers.sh"
 trap stop_local_servers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 start_local_servers "$build" "$servers"
 
-headless=0
-for a in "${app[@]}"; do [ "$a" = --headless ] && headless=1; done
-if [ "$headless" = 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ "$window" = 0 ]; then
   shots="$data/shots"
   mkdir -p "$shots"
-  echo "fortivo: no display here; running the start headless up to home"
   # Straight home when the dialogs were answered before; otherwise once more through them.
   "$build/src/fortivo" --headless "${app[@]}" --script "$here/tools/later_start.txt" \
     --screenshot "$shots" 2>"$shots/start.log"

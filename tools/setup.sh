@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   espeak-ng sox python3 fonts-open-sans fonts-roboto-unhinted
   clang libclang-rt-dev
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps xdg-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,6 @@
 #include "options.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -16,6 +17,15 @@ std::filesystem::path default_data_dir() {
     return std::filesystem::temp_directory_path() / "fortivo";
 }
 
+// A display a phone profile can report: no side below or above these, nor a long side more than
+// kLongestRatio times the short one (the canvas would be a sliver).
+constexpr int kLeastSide = 240, kMostSide = 8192, kLongestRatio = 4;
+
+bool display_usable(int w, int h) {
+    return w >= kLeastSide && h >= kLeastSide && w <= kMostSide && h <= kMostSide &&
+           std::max(w, h) <= kLongestRatio * std::min(w, h);
+}
+
 template <class T>
 bool parse_number(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -30,22 +40,29 @@ std::string usage_text() {
            "  --content-dir DIR       the content data files\n"
            "  --system desktop|android|ios   the device profile (default desktop)\n"
            "  --display WxH           display size of a phone profile (default 1080x1920;\n"
+           "                          each side 240-8192, the long one at most 4 x the short;\n"
            "                          ignored on desktop)\n"
            "  --lang CODE             device language\n"
            "  --region CODE           device region\n"
            "  --offline               the device reports no network\n"
            "  --date \"YYYY-MM-DD HH:MM:SS\"  fixed start of the clock\n"
            "  --seed N                seed of the random draws\n"
+           "  --check-display         exit 0 when a window can open here, else 2 with the reason\n"
            "headless only:\n"
            "  --frames N              stop after N frames\n"
            "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
            "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
            "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
-           "                          net on|off, goto NAME, expect-room NAME (N whole frames,\n"
-           "                          X Y canvas units, NAME a file name without / or ..)\n"
+           "                          net on|off, goto NAME, expect-room NAME, wait-room NAME N\n"
+           "                          (frames until the screen is NAME, at most N; N whole\n"
+           "                          frames, X Y canvas units, a shot's NAME a file name\n"
+           "                          without / or ..)\n"
            "  --frame-times FILE      write per frame the CPU time of update and drawing\n"
            "                          and the screen (tab-separated, milliseconds)\n"
-           "  --help                  this text\n";
+           "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
+           "  --help                  this text\n"
+           "exit status: 0 done, 2 bad arguments or unusable folders, 3 a failed expect-room or\n"
+           "wait-room, 4 a layout finding, 5 a save failed, 6 a shot not written, 128 + a signal\n";
 }
 
 double canvas_width(SystemProfile system, Size display) {
@@ -69,10 +86,14 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--check-display") {
+            o.checkDisplay = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--open-links") {
+            o.openLinks = true;
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
                    a == "--script" || a == "--frame-times") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
@@ -94,6 +115,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             if (x == std::string::npos || !parse_number(v.substr(0, x), w) ||
                 !parse_number(v.substr(x + 1), h) || w <= 0 || h <= 0)
                 return fail("--display must be WxH in pixels, not " + v);
+            if (!display_usable(w, h))
+                return fail("--display needs each side from " + std::to_string(kLeastSide) +
+                            " to " + std::to_string(kMostSide) + " and the long side at most " +
+                            std::to_string(kLongestRatio) + " times the short, not " + v);
             o.display = {static_cast<double>(w), static_cast<double>(h)};
             displayGiven = true;
         } else if (a == "--lang" || a == "--region") {
@@ -102,7 +127,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         } else if (a == "--date") {
             if (!value(v)) return fail("--date needs \"YYYY-MM-DD HH:MM:SS\"");
             o.date = parse_datetime(v);
-            if (!o.date) return fail("--date must be \"YYYY-MM-DD HH:MM:SS\", not " + v);
+            if (!o.date)
+                return fail("--date must be a real date and time, \"YYYY-MM-DD HH:MM:SS\", not " +
+                            v);
         } else if (a == "--seed") {
             if (!value(v) || !parse_number(v, o.seed)) return fail("--seed needs a whole number");
             o.seeded = true;
@@ -114,8 +141,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         }
     }
     if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty() ||
-                        !o.frameTimes.empty()))
-        return fail("--frames, --screenshot, --script and --frame-times need --headless");
+                        !o.frameTimes.empty() || o.openLinks))
+        return fail(
+            "--frames, --screenshot, --script, --frame-times and --open-links need --headless");
     std::string notice;
     if (displayGiven && o.system == SystemProfile::Desktop)
         notice = "--display is ignored on the desktop profile: its canvas is 576 x 1024";

@@ -11,12 +11,14 @@ namespace fortivo {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool checkDisplay = false;  // only says whether a window can open
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
     SystemProfile system = SystemProfile::Desktop;
     Size display{1080, 1920};
     std::string lang, region;
     bool offline = false;
+    bool openLinks = false;  // headless: links go to the desktop's opener as in a window
     std::optional<DateTime> date;
     std::uint64_t seed = 0;
     bool seeded = false;

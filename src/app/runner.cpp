@@ -14,6 +14,7 @@
 #include "platform/desktop_services.hpp"
 #include "platform/device_push.hpp"
 #include "platform/file_notifications.hpp"
+#include "platform/folders.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -28,7 +29,27 @@ namespace {
 
 int fail(const std::string& why) {
     std::cerr << "fortivo: " << why << '\n';
-    return 2;
+    return kExitBadInput;
+}
+
+// The run's exit status: of the failures met, the smallest code.
+class RunStatus {
+public:
+    void add(int code) {
+        if (code != 0 && (code_ == 0 || code < code_)) code_ = code;
+    }
+    int code() const { return code_; }
+
+private:
+    int code_ = 0;
+};
+
+// The saves that failed, logged, and the stop signal, added to the status once the loop ends.
+int finish(Engine& e, RunStatus& status) {
+    e.reportSaveFailures();
+    if (e.saveFailures() > 0) status.add(kExitSaveFailed);
+    if (const int sig = stop_signal_received()) status.add(128 + sig);
+    return status.code();
 }
 
 // Links never lead to the app's private servers, so an address in the log is a public page.
@@ -102,13 +123,16 @@ void build_services(const Options& o, Built& b) {
     } else {
         s.clock = std::make_unique<SystemClock>();
     }
-    if (o.headless) {
+    if (o.headless && !o.openLinks) {
         s.links = std::make_unique<LoggedLinks>(*log);
+    } else {
+        s.links = std::make_unique<DesktopLinks>(*log, private_servers(), link_opener());
+    }
+    if (o.headless) {
         auto box = std::make_unique<LoggedMessageBox>(*log);
         b.loggedBox = box.get();
         s.messageBox = std::move(box);
     } else {
-        s.links = std::make_unique<DesktopLinks>(private_servers());
         auto box = std::make_unique<SdlMessageBox>(logFn);
         b.sdlBox = box.get();
         s.messageBox = std::move(box);
@@ -154,18 +178,21 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             times << c.frame << ms << c.screen << '\n';
         });
     }
+    RunStatus status;
     auto shot = [&](const std::string& name) {
         if (o.screenshotDir.empty()) return;
         if (e.frameCount() == 0) {
             e.log().write({"SCREENSHOT", "NOT WRITTEN", name, "NO FRAME DRAWN YET"});
+            status.add(kExitShotNotWritten);
             return;
         }
         const auto path = o.screenshotDir / (name + ".png");
-        if (!b.canvas->savePng(path.string()))
-            e.log().write({"SCREENSHOT", "NOT WRITTEN", name});
+        if (!b.canvas->savePng(path.string())) {
+            e.log().write({"SCREENSHOT", "NOT WRITTEN", name, path.string()});
+            status.add(kExitShotNotWritten);
+        }
     };
     app.start();
-    int status = 0;
     if (!o.script.empty()) {
         ScriptRunner::Hooks hooks;
         hooks.shot = shot;
@@ -178,9 +205,10 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             return o.frames >= 0 && static_cast<long>(e.frameCount()) >= o.frames;
         };
         ScriptRunner runner(e, hooks);
-        status = runner.run(script);
-        if (status != 0 && stop_signal_received() == 0)
+        const int scripted = runner.run(script);
+        if (scripted != 0 && stop_signal_received() == 0)
             std::cerr << "fortivo: " << runner.failure() << '\n';
+        status.add(scripted);
     }
     if (o.script.empty() || o.frames >= 0)
         while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames)) {
@@ -190,8 +218,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     if (e.frameCount() == 0) e.frame();
     shot("last");
     e.setFrameCostObserver(nullptr);
-    if (const int sig = stop_signal_received()) return 128 + sig;
-    return status;
+    return finish(e, status);
 }
 
 int run_window(const Options& o, Built& b, App& app) {
@@ -213,16 +240,21 @@ int run_window(const Options& o, Built& b, App& app) {
         e.frame();
         window.waitNextFrame();
     }
-    if (const int sig = stop_signal_received()) return 128 + sig;
-    return 0;
+    RunStatus status;
+    return finish(e, status);
 }
 
 }  // namespace
 
 int run_app(const Options& o) {
+    if (o.checkDisplay || !o.headless) {
+        if (!sdl_display_reachable())
+            return fail("no display to open the window on; use --headless");
+        if (o.checkDisplay) return kExitDone;
+    }
     std::error_code ec;
-    if (!std::filesystem::is_directory(o.contentDir, ec))
-        return fail("the content folder " + o.contentDir.string() + " cannot be read");
+    if (const std::string why = content_folder_check(o.contentDir); !why.empty())
+        return fail("the content folder " + o.contentDir.string() + " cannot be used: " + why);
     std::vector<ScriptCommand> script;
     if (!o.script.empty()) {
         if (std::filesystem::is_directory(o.script, ec))
@@ -238,6 +270,13 @@ int run_app(const Options& o) {
     }
     if (!data_folder_prepare(o.dataDir))
         return fail("the data folder " + o.dataDir.string() + " cannot be made");
+    // Held to the end of the run: one run writes a data folder at a time.
+    const std::string folder = "the data folder " + o.dataDir.string();
+    const DataFolderLock lock(o.dataDir);
+    if (lock.busy()) return fail(folder + " is in use by another run of the app");
+    if (!lock.held()) return fail(folder + " cannot be written: " + lock.reason());
+    if (const std::string why = data_folder_probe(o.dataDir); !why.empty())
+        return fail(folder + " cannot be written: " + why);
     if (o.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -53,7 +53,10 @@ std::optional<DateTime> parse_datetime(const std::string& text) {
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
         t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
         return std::nullopt;
-    return datetime_from_seconds(seconds_from_datetime(t));
+    // A day the month does not have (30 February) is refused, never carried into the next.
+    const DateTime d = datetime_from_seconds(seconds_from_datetime(t));
+    if (d.year != t.year || d.month != t.month || d.day != t.day) return std::nullopt;
+    return d;
 }
 
 std::vector<LocalNotifications::Entry> take_due_entries(std::vector<LocalNotifications::Entry>& entries,

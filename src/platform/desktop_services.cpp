@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstring>
+#include <utility>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
 
 #include "datetime.hpp"
+#include "ini_file.hpp"
+#include "settings.hpp"
 
 extern char** environ;
 
@@ -127,17 +131,51 @@ std::string DesktopDevice::environmentRegion() {
 
 void StderrLog::line(const std::string& text) { std::cerr << text << '\n'; }
 
+std::string link_opener() { return setting("LinkOpener", "xdg-open"); }
+
+DesktopLinks::DesktopLinks(Log& log, std::vector<std::string> privateServers, std::string opener)
+    : log_(log), privateServers_(std::move(privateServers)), opener_(std::move(opener)) {}
+
+// Openers still running are not waited for: the app's end leaves them to init.
+DesktopLinks::~DesktopLinks() { reap(); }
+
 bool DesktopLinks::open(const std::string& url, const std::string& /*target*/) {
     if (!link_allowed(url, privateServers_)) return false;
-    std::string opener = "xdg-open";
+    log_.write({"LINK", "OPEN", url});
+    std::string opener = opener_;
     std::string arg = url;
     char* argv[] = {opener.data(), arg.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-    // Reap without waiting for the browser: the opener returns at once.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    if (const int e = posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ); e != 0) {
+        failed(url, opener_ + ": " + std::strerror(e));
+        return false;
+    }
+    children_.push_back({pid, url});
     return true;
+}
+
+void DesktopLinks::failed(const std::string& url, const std::string& why) {
+    log_.write({"LINK", "NOT OPENED", url, why});
+    failed_.push_back(url);
+}
+
+void DesktopLinks::reap() {
+    std::erase_if(children_, [this](const Child& c) {
+        int status = 0;
+        const pid_t r = waitpid(c.pid, &status, WNOHANG);
+        if (r == 0) return false;
+        if (r < 0) return true;  // no longer ours to wait for
+        if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+            failed(c.url, opener_ + " exited with " + std::to_string(WEXITSTATUS(status)));
+        else if (WIFSIGNALED(status))
+            failed(c.url, opener_ + " ended by signal " + std::to_string(WTERMSIG(status)));
+        return true;
+    });
+}
+
+std::vector<std::string> DesktopLinks::takeFailed() {
+    reap();
+    return std::exchange(failed_, {});
 }
 
 void LocalAnalytics::start(const std::string& /*trackingId*/) { started_ = true; }
@@ -146,6 +184,8 @@ void LocalAnalytics::append(const std::string& line) {
     if (!started_) return;
     std::ofstream out(file_, std::ios::app);
     out << line << '\n';
+    out.close();
+    if (!out) save_failure_report({file_, "the line cannot be appended"});
 }
 
 void LocalAnalytics::screenView(const std::string& name) { append("SCREEN " + name); }

@@ -60,15 +60,36 @@ public:
     void line(const std::string& text) override;
 };
 
-// Opens a link with the desktop's opener, an argument vector and no shell.
+// The desktop's opener of links: the setting LinkOpener, "xdg-open" unless set.
+std::string link_opener();
+
+// Opens a link with the desktop's opener, an argument vector and no shell, and logs it
+// (LINK >>> OPEN >>> address). The opener is reaped later, without waiting for it; one that
+// cannot start or exits with a failure makes the link a failed one, logged with the reason.
 class DesktopLinks : public Links {
 public:
-    explicit DesktopLinks(std::vector<std::string> privateServers = {})
-        : privateServers_(std::move(privateServers)) {}
+    DesktopLinks(Log& log, std::vector<std::string> privateServers, std::string opener);
+    ~DesktopLinks() override;
+    DesktopLinks(const DesktopLinks&) = delete;
+    DesktopLinks& operator=(const DesktopLinks&) = delete;
     bool open(const std::string& url, const std::string& target = "") override;
+    std::vector<std::string> takeFailed() override;
+    // Openers started and not reaped yet.
+    std::size_t running() const { return children_.size(); }
 
 private:
+    struct Child {
+        int pid;
+        std::string url;
+    };
+    void failed(const std::string& url, const std::string& why);
+    void reap();
+
+    Log& log_;
     std::vector<std::string> privateServers_;
+    std::string opener_;
+    std::vector<Child> children_;
+    std::vector<std::string> failed_;
 };
 
 // Screen views and events as lines of analytics.log in the data folder.

@@ -7,7 +7,15 @@
 #include <ctime>
 #include <filesystem>
 
+#include "ini_file.hpp"
+
 namespace fortivo {
+
+namespace {
+// About four seconds at 30 frames a second.
+constexpr int kLinkNoticeFrames = 120;
+const TextStyle kNoticeText{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
+}  // namespace
 
 std::string Object::kindName() const {
     int status = 0;
@@ -29,7 +37,8 @@ void Object::destroy() {
     if (engine_) engine_->destroy(this);
 }
 
-Engine::Engine(Services& services) : services_(services) {}
+// A failed save reported before this engine ran was another one's (tests build many).
+Engine::Engine(Services& services) : services_(services) { save_failures_take(); }
 
 // Objects simply go with the engine: no handler runs once the app is over.
 Engine::~Engine() = default;
@@ -244,7 +253,48 @@ void Engine::dropReply(const AsyncReply& r) {
 void Engine::showNotice(const std::string& text, int frames) {
     notice_ = text;
     noticeFrames_ = frames;
+    noticeStays_ = false;
     noticeTag_.clear();
+}
+
+// A link the desktop could not open is told over the screen for a few seconds; it takes no
+// taps and changes nothing beneath.
+void Engine::noticeLinkFailures() {
+    if (!services_.links) return;
+    for (const std::string& url : services_.links->takeFailed()) {
+        showNotice("The link cannot be opened:\n" + noticeLines(url), kLinkNoticeFrames);
+        noticeStays_ = true;
+    }
+}
+
+// An address has no spaces to wrap at: it is broken where a line is full, and cut with "…"
+// after a few lines.
+std::string Engine::noticeLines(const std::string& text) {
+    constexpr int kMostLines = 3;
+    const double width = canvasSize_.w - 80;
+    std::string out, line;
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t n = 1;  // a UTF-8 sequence stays whole
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        const std::string ch = text.substr(i, n);
+        if (!line.empty() && canvas().measureText(line + ch, kNoticeText).w > width) {
+            if (lines == kMostLines) return out + line + "…";
+            out += line + "\n";
+            line.clear();
+            ++lines;
+        }
+        line += ch;
+        i += n - 1;
+    }
+    return out + line;
+}
+
+void Engine::reportSaveFailures() {
+    for (const SaveFailure& f : save_failures_take()) {
+        log().write({"SAVE", "FAILED", f.file.string(), f.reason});
+        ++saveFailures_;
+    }
 }
 
 // A local notification whose time has come shows as a notice; a release on it reaches the push
@@ -342,6 +392,8 @@ void Engine::runFrame() {
     std::vector<Target> due;
     {
         deliverNotifications();
+        noticeLinkFailures();
+        reportSaveFailures();
         std::vector<AsyncReply> incoming;
         services_.http->poll(incoming);
         if (services_.push) services_.push->poll(incoming);
@@ -477,8 +529,10 @@ void Engine::runFrame() {
                     if (cx > b.x1 && cx < b.x2 && cy > b.y1 && cy < b.y2)
                         services_.push->receive(noticeTag_);
                 }
-                noticeFrames_ = 0;
-                noticeTag_.clear();
+                if (!noticeStays_) {
+                    noticeFrames_ = 0;
+                    noticeTag_.clear();
+                }
                 if (!in.secondary) {
                     fingerDown_ = false;
                     fingerX_ = cx;
@@ -616,7 +670,6 @@ void Engine::draw() {
 }
 
 namespace {
-const TextStyle kNoticeText{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
 constexpr double kNoticeMarginX = 20, kNoticeMarginY = 14, kNoticeAboveBottom = 200;
 }  // namespace
 

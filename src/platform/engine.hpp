@@ -198,6 +198,10 @@ public:
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     };
     NoticeBox noticeBox();
+    // Logs the saves that failed since the last call (SAVE >>> FAILED >>> file >>> reason) and
+    // counts them; once a frame, and by the runner after the last one.
+    void reportSaveFailures();
+    int saveFailures() const { return saveFailures_; }
 
 private:
     struct Input {
@@ -220,6 +224,8 @@ private:
     void draw();
     void drawNotice(Canvas& c);
     void deliverNotifications();
+    void noticeLinkFailures();
+    std::string noticeLines(const std::string& text);
     Touch toTouch(double canvasX, double canvasY, bool secondary) const;
 
     Services& services_;
@@ -270,6 +276,8 @@ private:
     std::string notice_;
     int noticeFrames_ = 0;
     std::string noticeTag_;  // the tag of the local notification the notice shows, if one
+    bool noticeStays_ = false;  // a release leaves it until its frames run out
+    int saveFailures_ = 0;
 };
 
 }  // namespace fortivo

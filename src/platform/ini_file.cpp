@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <utility>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -258,13 +261,40 @@ void IniFile::deleteSection(const std::string& section) {
 
 bool IniFile::close() {
     impl_->closed = true;
-    // What could not be read is not known, so it is never replaced.
-    if (impl_->status == FileStatus::Unreadable) return !impl_->changed;
     if (!impl_->changed) return true;
     impl_->changed = false;
+    // What could not be read is not known, so it is never replaced.
+    if (impl_->status == FileStatus::Unreadable) {
+        save_failure_report({impl_->path, "the file there cannot be read, so it is kept"});
+        return false;
+    }
     std::string bytes;
-    if (impl_->ini.Save(bytes) < 0) return false;
+    if (impl_->ini.Save(bytes) < 0) {
+        save_failure_report({impl_->path, "the settings cannot be written out"});
+        return false;
+    }
     return atomic_save(impl_->path, bytes);
+}
+
+namespace {
+std::mutex& saveFailuresMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<SaveFailure>& saveFailures() {
+    static std::vector<SaveFailure> v;
+    return v;
+}
+}  // namespace
+
+void save_failure_report(SaveFailure failure) {
+    std::lock_guard lock(saveFailuresMutex());
+    saveFailures().push_back(std::move(failure));
+}
+
+std::vector<SaveFailure> save_failures_take() {
+    std::lock_guard lock(saveFailuresMutex());
+    return std::exchange(saveFailures(), {});
 }
 
 bool atomic_save(const std::filesystem::path& target, const std::string& bytes) {
@@ -272,18 +302,24 @@ bool atomic_save(const std::filesystem::path& target, const std::string& bytes) 
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
 
-    std::filesystem::path tmp;
-    const int fd = temp_file_open(target, tmp);
-    if (fd < 0) return false;
-    auto fail = [&](bool stillOpen) {
-        if (stillOpen) ::close(fd);
-        ::unlink(tmp.c_str());
+    auto report = [&](const char* step, int e) {
+        save_failure_report({target, std::string(step) + ": " + std::strerror(e)});
         return false;
     };
-    if (!writeAll(fd, bytes) || failStep == 1) return fail(true);
-    if (::fsync(fd) != 0 || failStep == 2) return fail(true);
-    if (::close(fd) != 0) return fail(false);
-    if (failStep == 3 || ::rename(tmp.c_str(), target.c_str()) != 0) return fail(false);
+    std::filesystem::path tmp;
+    const int fd = temp_file_open(target, tmp);
+    if (fd < 0) return report("temporary file", errno);
+    auto fail = [&](bool stillOpen, const char* step) {
+        // An injected failure reads as an input/output error.
+        const int e = failStep != 0 ? EIO : errno;
+        if (stillOpen) ::close(fd);
+        ::unlink(tmp.c_str());
+        return report(step, e);
+    };
+    if (failStep == 1 || !writeAll(fd, bytes)) return fail(true, "write");
+    if (failStep == 2 || ::fsync(fd) != 0) return fail(true, "fsync");
+    if (::close(fd) != 0) return fail(false, "close");
+    if (failStep == 3 || ::rename(tmp.c_str(), target.c_str()) != 0) return fail(false, "rename");
     // The new file is in place; a failed folder sync cannot bring the old one back, so
     // the save counts as done.
     fsyncFolder(folder);

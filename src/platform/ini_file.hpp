@@ -88,6 +88,15 @@ private:
 // target, fsync the folder. Returns false, leaving the target as it was, on any failure.
 bool atomic_save(const std::filesystem::path& target, const std::string& bytes);
 
+// A save that failed: the file and why. Every failed save reports into one queue for the
+// process, from whatever thread it ran on; the frame thread takes them once a frame.
+struct SaveFailure {
+    std::filesystem::path file;
+    std::string reason;
+};
+void save_failure_report(SaveFailure failure);
+std::vector<SaveFailure> save_failures_take();
+
 // Test aid: makes the next atomic_save fail at the given step (1 write, 2 fsync, 3 rename).
 void atomic_save_fail_next(int step);
 

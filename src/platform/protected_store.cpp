@@ -224,7 +224,10 @@ ProtectedStore::LoadResult ProtectedStore::load(const std::string& fileName) con
 bool ProtectedStore::save(const std::string& fileName, const StoreMap& map) const {
     if (!validFileName(fileName) || sodium_init() < 0) return false;
     Key key;
-    if (!keyForSaving(dir_ / kKeyFileName, key)) return false;
+    if (!keyForSaving(dir_ / kKeyFileName, key)) {
+        save_failure_report({dir_ / fileName, "the store's key cannot be read or made"});
+        return false;
+    }
     std::string plain = encode(map);
     std::string sealed(kHeaderSize + crypto_secretbox_MACBYTES + plain.size(), '\0');
     std::copy(kMagic.begin(), kMagic.end(), sealed.begin());

@@ -69,8 +69,12 @@ public:
 class Links {
 public:
     virtual ~Links() = default;
-    // Opens http, https and store addresses; returns false for any other.
+    // Opens http, https and store addresses; returns false for any other, and for one the
+    // opener could not be started for.
     virtual bool open(const std::string& url, const std::string& target = "") = 0;
+    // The links that did not open since the last call (the opener could not start, or it
+    // failed), in order; the engine asks once a frame and tells the user.
+    virtual std::vector<std::string> takeFailed() { return {}; }
 };
 
 class MessageBox {

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# The command line as a user runs it: a headless run writes its PNG, bad input exits 2,
-# a failed expect-room (or one the app's end left unrun) exits 3.
+# The command line as a user runs it: a headless run writes its PNG, bad input and unusable
+# folders exit 2, a failed expect-room (or one the app's end left unrun) exits 3, a failed save
+# 5, a shot not written 6; links reach the desktop's opener with --open-links.
 set -u
-bin="$1"
+bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+cleanup() {
+  umount "$dir/ro" 2>/dev/null
+  chattr -i "$dir/immutable" "$dir/sf/Data_1.ini" 2>/dev/null
+  rm -rf "$dir"
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$bin" --headless --frames 5 --offline --data-dir "$dir/data" --screenshot "$dir/shots" 2>/dev/null \
@@ -23,11 +29,19 @@ mkdir -m 777 "$dir/loose"
 [ "$(stat -c %a "$dir/loose")" = 700 ] || fail "a loose data folder stayed $(stat -c %a "$dir/loose")"
 
 "$bin" --help | grep -q -- "--headless" || fail "--help does not list the options"
+"$bin" --help | grep -q -- "wait-room NAME N" || fail "--help does not list wait-room"
 
-mkdir -p "$dir/folder"
+mkdir -p "$dir/folder" "$dir/empty-content"
+# A content folder lacking one of the files its list names.
+content=$(dirname "$bin")/../../content
+cp -r "$content" "$dir/short-content"
+rm "$dir/short-content/$(grep -v '^#' "$content/required_files.txt" | tail -1)"
 for args in "--bogus" "--headless --frames x" "--headless --content-dir $dir/none" \
+            "--headless --content-dir $dir/empty-content" "--headless --content-dir $dir/short-content" \
             "--headless --script $dir/missing.txt" "--frames 3" "--frame-times $dir/t.tsv" \
-            "--headless --frame-times $dir/none/t.tsv" "--headless --script $dir/folder"; do
+            "--headless --frame-times $dir/none/t.tsv" "--headless --script $dir/folder" \
+            "--headless --display 100000x1" "--headless --display 1x100000" \
+            "--headless --system android --display 1080x5000" "--open-links"; do
   # shellcheck disable=SC2086
   out=$("$bin" $args 2>&1 >/dev/null); rc=$?
   [ "$rc" -eq 2 ] || fail "'$args' exited $rc, not 2"
@@ -75,10 +89,137 @@ goto USCITA\nwait 20\nback\nwait 5\n||0|SCRIPT >>> APP ENDED >>> LINE 3
 wait 10\nexpect-room INI\n|--frames 5|3|expect-room INI did not run: the frame limit was reached at line 1
 wait-room NESSUNA_CONNESSIONE 300\nshot off\n||0|ROOM >>> NESSUNA_CONNESSIONE
 wait-room MAIN_HOME 5\n||3|expected screen MAIN_HOME, the screen is INI
-shot early\nwait 1\n||0|SCREENSHOT >>> NOT WRITTEN >>> early >>> NO FRAME DRAWN YET
+shot early\nwait 1\n||6|SCREENSHOT >>> NOT WRITTEN >>> early >>> NO FRAME DRAWN YET
 goto USCITA\nwait 20\ntap 200 719\nwait 3\n||0|LINK >>> OPEN >>> https://video.example/
 wait 1\n|--display 1080x2340|0|--display is ignored on the desktop profile
 EOF
+# A shot that cannot be written fails the run (a folder stands where the PNG would go), and a
+# failed expect-room comes first.
+mkdir -p "$dir/shots-blocked/last.png"
+"$bin" --headless --offline --frames 3 --data-dir "$dir/sb" --screenshot "$dir/shots-blocked" \
+  2>"$dir/sb.log"; rc=$?
+[ "$rc" -eq 6 ] || fail "a shot not written exited $rc, not 6"
+grep -q "SCREENSHOT >>> NOT WRITTEN >>> last" "$dir/sb.log" || fail "the shot not written is not logged"
+printf 'wait 3\nexpect-room MAIN_HOME\n' > "$dir/fails.txt"
+"$bin" --headless --offline --data-dir "$dir/sb" --screenshot "$dir/shots-blocked" \
+  --script "$dir/fails.txt" 2>"$dir/sb.log"; rc=$?
+[ "$rc" -eq 3 ] || fail "a failed expect-room and a shot not written exited $rc, not 3"
+grep -q "SCREENSHOT >>> NOT WRITTEN" "$dir/sb.log" || fail "the shot not written beside it is not logged"
+
+# A save that fails is logged with the file and the reason, and the run exits 5: here the main
+# settings file, still empty, is made immutable in a folder that can be written.
+mkdir -p "$dir/sf" && : > "$dir/sf/Data_1.ini"
+if chattr +i "$dir/sf/Data_1.ini" 2>/dev/null; then
+  "$bin" --headless --offline --frames 45 --data-dir "$dir/sf" 2>"$dir/sf.log"; rc=$?
+  chattr -i "$dir/sf/Data_1.ini"
+  [ "$rc" -eq 5 ] || fail "a run whose saves failed exited $rc, not 5"
+  grep -q "SAVE >>> FAILED >>> $dir/sf/Data_1.ini >>> rename: Operation not permitted" "$dir/sf.log" \
+    || fail "the failed save is not logged with its file and reason"
+else
+  echo "skipped: the failed save needs chattr +i, which this file system refuses"
+fi
+
+# No display and no --headless: one line and exit 2 within 5 s, with nothing written.
+mkdir -p "$dir/runtime"
+for display in "" ":917"; do
+  out=$(DISPLAY="$display" WAYLAND_DISPLAY="" XDG_RUNTIME_DIR="$dir/runtime" \
+        timeout 5 "$bin" --offline --data-dir "$dir/nodisplay" 2>&1); rc=$?
+  [ "$rc" -eq 2 ] || fail "no display ('$display') exited $rc, not 2"
+  [ "$out" = "fortivo: no display to open the window on; use --headless" ] \
+    || fail "no display ('$display') said: $out"
+done
+[ ! -e "$dir/nodisplay" ] || fail "a run with no display made its data folder"
+
+# A data folder that cannot be written, on a read-only mount or made immutable, stops the start
+# with one line and exit 2, and nothing is written anywhere else (the home and the working
+# folder stay empty). The tests run as root, so a mode alone stops nothing.
+unwritable() {  # unwritable WHAT FOLDER
+  local what="$1" data="$2" before after
+  mkdir -p "$dir/home-$what" "$dir/cwd-$what"
+  before=$(ls -la "$data")
+  out=$(cd "$dir/cwd-$what" && HOME="$dir/home-$what" XDG_DATA_HOME="" \
+        "$bin" --headless --offline --frames 5 --data-dir "$data" --screenshot "$data/shots" 2>&1); rc=$?
+  after=$(ls -la "$data")
+  [ "$rc" -eq 2 ] || fail "a $what data folder exited $rc, not 2"
+  [ "$(printf '%s\n' "$out" | grep -c .)" -eq 1 ] || fail "a $what data folder did not say why in one line: $out"
+  printf '%s\n' "$out" | grep -q "the data folder $data cannot be written" || fail "a $what data folder said: $out"
+  [ "$before" = "$after" ] || fail "a $what data folder was changed"
+  [ -z "$(ls -A "$dir/home-$what" "$dir/cwd-$what" | grep -v ':$' | grep .)" ] \
+    || fail "a $what data folder made the run write elsewhere"
+}
+mkdir -p "$dir/ro-source" "$dir/ro"
+"$bin" --headless --offline --frames 5 --data-dir "$dir/ro-source" 2>/dev/null || fail "the run before the read-only mount failed"
+if mount --bind "$dir/ro-source" "$dir/ro" 2>/dev/null; then
+  if mount -o remount,ro,bind "$dir/ro" 2>/dev/null; then unwritable read-only "$dir/ro"
+  else echo "skipped: a read-only bind mount cannot be made here"; fi
+  umount "$dir/ro"
+else
+  echo "skipped: the read-only data folder needs a bind mount, which cannot be made here"
+fi
+mkdir -p "$dir/immutable"
+"$bin" --headless --offline --frames 5 --data-dir "$dir/immutable" 2>/dev/null || fail "the run before chattr failed"
+if chattr +i "$dir/immutable" 2>/dev/null; then
+  unwritable immutable "$dir/immutable"
+  chattr -i "$dir/immutable"
+else
+  echo "skipped: the immutable data folder needs chattr +i, which this file system refuses"
+fi
+# A probe that a killed run left goes at the next start.
+touch "$dir/immutable/.fortivo-write-probe"
+"$bin" --headless --offline --frames 2 --data-dir "$dir/immutable" 2>/dev/null || fail "a left probe stopped the start"
+[ ! -e "$dir/immutable/.fortivo-write-probe" ] || fail "the left probe stayed"
+
+# One run per data folder: a second one says so in one line naming the folder and exits 2,
+# while the first runs on.
+printf 'wait 100000000\n' > "$dir/long.txt"
+"$bin" --headless --offline --data-dir "$dir/locked" --script "$dir/long.txt" 2>/dev/null &
+first=$!
+for i in $(seq 100); do [ -s "$dir/locked/Data_1.ini" ] && break; sleep 0.05; done
+out=$("$bin" --headless --offline --frames 5 --data-dir "$dir/locked" 2>&1); rc=$?
+kill -0 "$first" 2>/dev/null || fail "the first run on a folder ended"
+kill -TERM "$first"; wait "$first"
+[ "$rc" -eq 2 ] || fail "a second run on a locked folder exited $rc, not 2"
+[ "$out" = "fortivo: the data folder $dir/locked is in use by another run of the app" ] \
+  || fail "a second run on a locked folder said: $out"
+"$bin" --headless --offline --frames 2 --data-dir "$dir/locked" 2>/dev/null || fail "the lock outlived its run"
+
+# Links through a stand-in opener on PATH with --open-links: public pages and stores reach it
+# as one argument, the rest never; a failing opener is logged and told, and changes nothing
+# else (the same screens and files as an opener that works).
+mkdir -p "$dir/bin-ok" "$dir/bin-fails"
+for b in ok fails; do
+  status=0; [ "$b" = fails ] && status=4
+  printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened-%s"\nexit %s\n' "$dir" "$b" "$status" > "$dir/bin-$b/xdg-open"
+  chmod +x "$dir/bin-$b/xdg-open"
+done
+printf 'goto USCITA\nwait 20\ntap 200 719\nwait 3\nshot after\nwait 130\n' > "$dir/link.txt"
+link_run() {  # link_run OPENER ADDRESS NAME
+  PATH="$dir/bin-$1:$PATH" FORTIVO_VIDEO_CHANNEL_LINK_EN="$2" "$bin" --headless --offline --lang en \
+    --open-links --data-dir "$dir/link-$3" --script "$dir/link.txt" --screenshot "$dir/link-shots-$3" \
+    2>"$dir/link-$3.log"
+}
+n=0
+for url in "https://video.example/c/x?a=1&b=2" "market://details?id=example.fortivo" \
+           "file:///etc/passwd" "javascript:alert(1)" "http://127.0.0.1:8787/uuid"; do
+  n=$((n + 1))
+  rm -f "$dir/opened-ok"
+  link_run ok "$url" "$n" || fail "the link run for $url failed"
+  case "$url" in
+    http*://video*|market:*) [ "$(cat "$dir/opened-ok")" = "$url" ] || fail "$url did not reach the opener" ;;
+    *) [ ! -e "$dir/opened-ok" ] || fail "$url reached the opener" ;;
+  esac
+done
+link_run ok "https://video.example/c/x" works || fail "the link run with a working opener failed"
+link_run fails "https://video.example/c/x" broken || fail "a failing opener failed the run"
+grep -q "LINK >>> NOT OPENED >>> https://video.example/c/x >>> xdg-open exited with 4" "$dir/link-broken.log" \
+  || fail "a failing opener is not logged"
+! grep -q "NOT OPENED" "$dir/link-works.log" || fail "a working opener was logged as failing"
+[ "$(grep '^ROOM' "$dir/link-works.log")" = "$(grep '^ROOM' "$dir/link-broken.log")" ] \
+  || fail "a failing opener changed the screens"
+[ "$(ls -A "$dir/link-works")" = "$(ls -A "$dir/link-broken")" ] || fail "a failing opener changed the files"
+! cmp -s "$dir/link-shots-works/after.png" "$dir/link-shots-broken/after.png" || fail "a failing opener showed no notice"
+cmp -s "$dir/link-shots-works/last.png" "$dir/link-shots-broken/last.png" || fail "the notice outlived its seconds"
+
 # The push service registers at every start with the id it made once in the data folder.
 reg_id() { grep -i '^REG_ID_NOTIFICHE_PUSH *=' "$dir/push/Data_1.ini" | sed 's/.*= *//'; }
 "$bin" --headless --offline --frames 45 --data-dir "$dir/push" 2>/dev/null || fail "first push run failed"

@@ -11,6 +11,15 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
         {"--bogus"},          {"--system", "windows"}, {"--display", "1080"},
         {"--display", "0x5"}, {"--date", "2026-13-01 00:00:00"}, {"--seed", "x"},
         {"--frames", "10"},   {"--headless", "--frames"},        {"--data-dir"},
+        // Days the month does not have, never carried into the next month.
+        {"--date", "2026-02-30 00:00:00"}, {"--date", "2025-02-29 12:00:00"},
+        {"--date", "2026-04-31 08:00:00"},
+        // Displays no profile takes, the desktop's included: sides from 240 to 8192, the long
+        // one at most four times the short.
+        {"--display", "100000x1"}, {"--display", "1x100000"}, {"--display", "239x900"},
+        {"--display", "8193x8192"}, {"--display", "1000x4001"},
+        {"--system", "android", "--display", "240x961"},
+        {"--open-links"},
     };
     for (const auto& args : bad) {
         ParseResult r = parse_options(args);
@@ -32,6 +41,18 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_NEAR(canvas_width(r.options->system, r.options->display), 472.6, 0.1);
     EXPECT_EQ(canvas_width(SystemProfile::Desktop, r.options->display), 576);
     EXPECT_TRUE(r.notice.empty());
+}
+
+TEST(CommandLine, TheEdgesOfDatesAndDisplaysAreTaken) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--date", "2028-02-29 23:59:59"}, {"--date", "2026-12-31 00:00:00"},
+             {"--system", "android", "--display", "240x960"},
+             {"--system", "ios", "--display", "8192x8192"},
+             {"--system", "android", "--display", "2048x512"}}) {
+        const ParseResult r = parse_options(args);
+        EXPECT_TRUE(r.options) << args[1] << ": " << r.error;
+    }
+    EXPECT_EQ(parse_options({"--date", "2028-02-29 23:59:59"}).options->date->day, 29);
 }
 
 TEST(CommandLine, DisplayOnTheDesktopIsIgnoredAndSaysSo) {

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 
+#include "platform/folders.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/protected_store.hpp"
 #include "platform/textdata.hpp"
@@ -41,7 +44,9 @@ protected:
 
 using IniFileTest = StorageTest;
 
-TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFile) {
+TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFileAndReportsTheFileAndStep) {
+    save_failures_take();
+    const char* const kStep[] = {"", "write: ", "fsync: ", "rename: "};
     for (int step : {1, 2, 3}) {
         SCOPED_TRACE(step);
         const fs::path path = dir / "settings.ini";
@@ -59,6 +64,10 @@ TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFile) {
             atomic_save_fail_next(step);
             EXPECT_FALSE(ini.close());
         }
+        const std::vector<SaveFailure> failed = save_failures_take();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].file, path);
+        EXPECT_EQ(failed[0].reason, std::string(kStep[step]) + "Input/output error");
         EXPECT_EQ(IniFile(path).readString("s", "k", "?"), "old");
         EXPECT_EQ(names(), (std::vector<std::string>{"settings.ini", stray.filename().string()}));
 
@@ -66,6 +75,7 @@ TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFile) {
         again.writeString("s", "k", "new");
         EXPECT_TRUE(again.close());
         EXPECT_EQ(IniFile(path).readString("s", "k", "?"), "new");
+        EXPECT_TRUE(save_failures_take().empty());
         fs::remove(stray);
     }
 }
@@ -260,6 +270,7 @@ TEST_F(IniFileTest, FilesThatCannotBeReadReadEmptyAndAreNeverSavedOver) {
          }},
     };
     test::PlainUserAccess user(dir);
+    save_failures_take();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         const fs::path p = dir / c.what;
@@ -270,6 +281,10 @@ TEST_F(IniFileTest, FilesThatCannotBeReadReadEmptyAndAreNeverSavedOver) {
         EXPECT_EQ(ini.readString("A", "k", "default"), "default");
         ini.writeString("A", "k", "new");
         EXPECT_FALSE(ini.close());
+        // The change is lost, so it counts as a failed save.
+        const std::vector<SaveFailure> failed = save_failures_take();
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].file, p);
         EXPECT_EQ(fs::symlink_status(p).type(), before.type());
         EXPECT_EQ(fs::symlink_status(p).permissions(), before.permissions());
     }
@@ -420,6 +435,59 @@ TEST(TextDataTest, OtherElementsAreTextOrSkipped) {
               (TextList{"a", "1", "2.5", "true"}));
     EXPECT_EQ(map_read(R"({"a": "x", "n": 7, "z": null, "o": {}})"),
               (TextMap{{"a", "x"}, {"n", "7"}}));
+}
+
+}  // namespace
+}  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+// The shipped content passes the start's check, and its list names every file it holds, so a
+// file added to the content is not left off the list.
+TEST(ContentFolder, TheShippedListNamesEveryShippedFile) {
+    const fs::path content = FORTIVO_CONTENT_DIR;
+    EXPECT_EQ(content_folder_check(content), "");
+    std::istringstream list(file_read_all(content / kContentListFile));
+    std::set<std::string> listed;
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') listed.insert(line);
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
+        const std::string name = fs::relative(entry.path(), content).string();
+        if (entry.is_regular_file() && name != kContentListFile && name != ".gitkeep") {
+            EXPECT_TRUE(listed.contains(name)) << name << " is not in " << kContentListFile;
+        }
+    }
+}
+
+TEST(ContentFolder, AListThatNamesNothingOrLeavesTheFolderIsRefused) {
+    const fs::path dir = fs::temp_directory_path() / ("fortivo-content-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "A");
+    std::ofstream(dir / "A" / "b.txt") << "x";
+    struct Case {
+        const char* list;
+        const char* says;  // "" when the folder is taken
+    };
+    const Case kCases[] = {
+        {"# only a comment\n", "lists no file"},
+        {"A/b.txt\n../outside.txt\n", "outside it"},
+        {"/etc/passwd\n", "outside it"},
+        {"A/b.txt\nA/c.txt\n", "it lacks A/c.txt"},
+        {"A\n", "it lacks A"},
+        {"  A/b.txt  # the one file\r\n", ""},
+    };
+    for (const Case& c : kCases) {
+        std::ofstream(dir / kContentListFile) << c.list;
+        const std::string why = content_folder_check(dir);
+        if (*c.says == 0) {
+            EXPECT_EQ(why, "") << c.list;
+        } else {
+            EXPECT_NE(why.find(c.says), std::string::npos) << c.list << ": " << why;
+        }
+    }
+    fs::remove(dir / kContentListFile);
+    EXPECT_NE(content_folder_check(dir).find("no list"), std::string::npos);
+    fs::remove_all(dir);
 }
 
 }  // namespace

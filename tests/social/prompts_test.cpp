@@ -77,6 +77,37 @@ TEST(Prompts, FiveStarsOpensTheStoreUnderTheLoadingCoverAndGoesHome) {
     EXPECT_EQ(p.app.screenName(), "MAIN_HOME");
 }
 
+// A store page that cannot open is told over the screen for a few seconds, with its address; it
+// takes no release and the prompt goes home on the same frame as when the page opens.
+TEST(Prompts, AStorePageThatCannotOpenIsToldAndTheWayHomeStaysTheSame) {
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "the opener fails" : "the page opens");
+        Prompt p(1);
+        p.app.links().failing = failing;
+        p.open(Screen::VOTA_APP);
+        p.first();
+        ASSERT_EQ(p.app.links().opened.size(), 1u);
+        p.app.step(1);
+        Engine& e = p.app.engine();
+        EXPECT_EQ(e.noticeShown(), failing);
+        if (failing) {  // the address, broken into lines that fit
+            std::string shown = e.notice();
+            std::erase(shown, '\n');
+            EXPECT_NE(shown.find(p.app.links().opened[0]), std::string::npos) << e.notice();
+        }
+        p.app.step(41);
+        EXPECT_EQ(p.app.screenName(), "VOTA_APP");
+        p.app.step(3);
+        EXPECT_EQ(p.app.screenName(), "MAIN_HOME");
+        e.inputRelease(-50, -50);
+        p.app.step(1);
+        EXPECT_EQ(e.noticeShown(), failing);
+        p.app.step(80);
+        EXPECT_FALSE(e.noticeShown());
+        EXPECT_EQ(p.app.links().opened.size(), 1u);
+    }
+}
+
 TEST(Prompts, BothMustImproveButtonsLeadToFeedbackAndOnlyTheVoteSendsAnEvent) {
     for (Screen s : {Screen::VOTA_APP, Screen::CONDIVIDI_APP}) {
         SCOPED_TRACE(screen_name(s));

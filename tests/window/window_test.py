@@ -292,6 +292,8 @@ def run_system(repo, build, work, out, env, data, first):
         wait_for(lambda: "MAIN_HOME" in rooms(), 60, "home")
         if not first and "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE" in rooms():
             fail("the second start asked again")
+        if not first:
+            refused_beside(repo, build, env, data, run)
         write_png(os.path.join(out, "run-home-%s.png" % ("first" if first else "second")),
                   *settled_picture(env, win, xwd_path))
         if first:
@@ -309,6 +311,45 @@ def run_system(repo, build, work, out, env, data, first):
     finally:
         if group_alive(run.pid):
             os.killpg(run.pid, signal.SIGKILL)
+
+
+def server_logs(data):
+    return {n: open(os.path.join(data, "servers", n + ".log")).read()
+            for n in ("account", "content", "social")}
+
+
+def refused_beside(repo, build, env, data, run):
+    """A second run command on the folder in use is refused before any server starts; the first
+    runs on and keeps its server logs."""
+    logs = server_logs(data)
+    second = subprocess.run([os.path.join(repo, "tools", "run_system.sh"), build,
+                             "--data-dir", data], env=env, capture_output=True, text=True,
+                            timeout=60, stdin=subprocess.DEVNULL)
+    said = "fortivo: the data folder %s is in use by another run of the app" % data
+    if second.returncode != 2 or (second.stdout + second.stderr).strip() != said:
+        fail("a second run on the folder in use ended %d saying: %s"
+             % (second.returncode, (second.stdout + second.stderr)[-2000:]))
+    if run.poll() is not None:
+        fail("the first run ended when a second one was refused")
+    for name, text in server_logs(data).items():
+        if not text.startswith(logs[name]):
+            fail("the refused run changed the %s server's log" % name)
+
+
+def stale_display(repo, build, work, data):
+    """With a display that answers nothing the run command runs the start headless up to home,
+    deciding so before the servers start."""
+    env = dict(os.environ, DISPLAY=":917", XDG_RUNTIME_DIR=work)
+    env.pop("WAYLAND_DISPLAY", None)
+    done = subprocess.run([os.path.join(repo, "tools", "run_system.sh"), build,
+                           "--data-dir", data, "--lang", "en"], env=env, capture_output=True,
+                          text=True, timeout=120, stdin=subprocess.DEVNULL)
+    said = done.stdout + done.stderr
+    if done.returncode != 0 or "no display to open the window on; running the start headless" \
+            not in said or "MAIN_HOME.png" not in said:
+        fail("a stale display ended %d saying: %s" % (done.returncode, said[-2000:]))
+    if said.index("no display") > said.index("server on http://"):
+        fail("the servers started before the display was checked")
 
 
 def group_alive(pgid):
@@ -341,11 +382,17 @@ def main_run_system(repo, build, out):
         run_system(repo, build, work, out, env, data, first=False)
         if consents(data) != kept:
             fail("the second start recorded again")
+        # Every run's servers add to their logs.
+        for name, text in server_logs(data).items():
+            if text.count("listening on http://") != 2:
+                fail("the %s server's log does not hold both runs: %s" % (name, text[-2000:]))
+        stale_display(repo, build, work, data)
     finally:
         xvfb.terminate()
         xvfb.wait(10)
         os.close(rfd)
-    print("ok: the run command went online through the terms to home, and straight home again")
+    print("ok: the run command went online through the terms to home, and straight home again;"
+          " a second one beside it was refused; a stale display ran the start headless")
 
 
 def main():

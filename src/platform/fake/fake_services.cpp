@@ -40,6 +40,7 @@ bool RecordingLinks::open(const std::string& url, const std::string& target) {
     if (!link_allowed(url)) return false;
     opened.push_back(url);
     targets.push_back(target);
+    if (failing) failed_.push_back(url);
     return true;
 }
 

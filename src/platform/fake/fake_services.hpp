@@ -2,6 +2,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services.hpp"
@@ -63,8 +64,14 @@ private:
 class RecordingLinks : public Links {
 public:
     bool open(const std::string& url, const std::string& target = "") override;
+    // Every link opened afterwards is reported failed, as by an opener that exits with an error.
+    bool failing = false;
+    std::vector<std::string> takeFailed() override { return std::exchange(failed_, {}); }
     std::vector<std::string> opened;
     std::vector<std::string> targets;  // the window target of each link opened
+
+private:
+    std::vector<std::string> failed_;
 };
 
 class FakeMessageBox : public MessageBox {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include "sdl_canvas.hpp"
@@ -20,6 +21,17 @@ double fitFactor(double canvasW, double canvasH, double usableW, double usableH)
     return std::max(0.1, f);
 }
 }  // namespace
+
+bool sdl_display_reachable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    const std::string driver = chosen ? chosen : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool nowhere = driver.empty() || driver == "offscreen" || driver == "dummy";
+    const bool reachable = !nowhere || (asked && driver == asked);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return reachable;
+}
 
 SdlWindow::SdlWindow(const std::string& title, double canvasW, double canvasH, LogFn log)
     : log_(std::move(log)), canvasW_(canvasW), canvasH_(canvasH) {

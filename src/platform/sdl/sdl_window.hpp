@@ -12,6 +12,10 @@ namespace fortivo {
 
 class SdlCanvas;
 
+// False when SDL starts no video, or when the driver it fell back to draws nowhere (offscreen,
+// dummy) and SDL_VIDEODRIVER did not ask for it: a window would open on no display.
+bool sdl_display_reachable();
+
 // The desktop window: fixed, not resizable, the canvas scaled by the largest factor up to 1
 // that fits the display's usable height, letterboxed. Turns SDL events into engine input.
 class SdlWindow {
