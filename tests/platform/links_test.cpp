@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -57,14 +58,19 @@ struct StandInOpener {
     ~StandInOpener() { std::filesystem::remove_all(dir); }
     std::string make(int exitStatus) {
         const auto path = dir / ("opener-" + std::to_string(exitStatus));
-        std::ofstream(path) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >> '" << calls.string()
-                            << "'\necho >> '" << calls.string() << "'\nexit " << exitStatus << "\n";
+        // One write a call, so openers running side by side do not mix their lines.
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s|%s|\\n' \"$#\" \"$*\" >> '" << calls.string()
+                            << "'\nexit " << exitStatus << "\n";
         ::chmod(path.c_str(), 0700);
         return path.string();
     }
-    std::string called() const {
+    // The calls' lines, sorted: openers started side by side end in any order.
+    std::vector<std::string> called() const {
         std::ifstream in(calls);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        std::sort(lines.begin(), lines.end());
+        return lines;
     }
 };
 
@@ -91,7 +97,8 @@ TEST(DesktopLinks, TheOpenerGetsTheAddressAsOneArgumentAndIsReaped) {
         EXPECT_FALSE(links.open(refused)) << refused;
     EXPECT_TRUE(settle(links).empty());
     EXPECT_EQ(links.running(), 0u);
-    EXPECT_EQ(o.called(), "1|" + tricky + "|\n1|market://details?id=example.fortivo|\n");
+    EXPECT_EQ(o.called(), (std::vector<std::string>{"1|" + tricky + "|",
+                                                    "1|market://details?id=example.fortivo|"}));
     EXPECT_TRUE(log.contains("LINK >>> OPEN >>> market://details?id=example.fortivo"));
     EXPECT_FALSE(log.contains("NOT OPENED"));
 }
