@@ -91,7 +91,7 @@ struct SocialServer::Impl {
     std::string name(const std::string& id);
     bool related(const std::string& a, const std::string& b);
     HttpSideReply sendRequests(const Login& who, const std::string& body);
-    HttpSideReply myRequests(const Login& who);
+    HttpSideReply myRequests(const Login& who, const std::string& query);
     HttpSideReply deleteRequest(const Login& who, const std::string& id);
     HttpSideReply userName(const Login& who, const std::string& id);
     HttpSideReply picture(const std::string& path);
@@ -315,7 +315,7 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
     if (r.method == "GET" && path == "/me") return me(*who, query);
     if (r.method == "GET" && path == "/me/friends") return myFriends(*who);
     if (r.method == "POST" && path == "/apprequests") return sendRequests(*who, r.body);
-    if (r.method == "GET" && path == "/me/apprequests") return myRequests(*who);
+    if (r.method == "GET" && path == "/me/apprequests") return myRequests(*who, query);
     if (r.method == "POST" && path == "/me/feed") return postFeed(*who, r.body);
     if (r.method == "POST" && path == "/me/invites") return sendInvites(*who, r.body);
     if (r.method == "GET" && path == "/" + options.appId + "/scores") return scores(*who);
@@ -392,11 +392,17 @@ HttpSideReply SocialServer::Impl::sendRequests(const Login& who, const std::stri
     return json_reply(200, {{"request", n}, {"to", ids}});
 }
 
-HttpSideReply SocialServer::Impl::myRequests(const Login& who) {
+// The oldest first; `limit` (1 to 9999) keeps the first that many, as the network's edges do.
+HttpSideReply SocialServer::Impl::myRequests(const Login& who, const std::string& query) {
+    std::string limit = "-1";
+    for (const auto& [k, v] : form_decode(query))
+        if (k == "limit" && !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoi(v) >= 1)
+            limit = v;
     json data = json::array();
     for (const auto& r : rows("SELECT id, sender, message, data FROM app_requests WHERE "
-                              "recipient = ? ORDER BY rowid",
-                              {who.account}))
+                              "recipient = ? ORDER BY rowid LIMIT ?",
+                              {who.account, limit}))
         data.push_back({{"id", r[0]},
                         {"from", {{"name", name(r[1])}, {"id", r[1]}}},
                         {"message", r[2]},

@@ -52,7 +52,7 @@ std::vector<Articolo> articoli_dal_feed(const std::string& body) {
         const auto testo_di = [&](const char* k) { return el.contains(k) && el[k].is_string(); };
         if (!el.is_object() || !testo_di("titolo") || !testo_di("link") || !testo_di("urlfoto"))
             continue;
-        voci.push_back({el["titolo"].get<std::string>(), el["link"].get<std::string>(),
+        voci.push_back({testo_esterno(el["titolo"].get<std::string>()), el["link"].get<std::string>(),
                         el["urlfoto"].get<std::string>()});
     }
     return voci;

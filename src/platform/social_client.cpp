@@ -113,7 +113,7 @@ void ServerSocialNetwork::graphRequest(RequestId id, const std::string& path,
     }
     r.headers = {kTokenHeader + token_};
     r.timeoutMs = config_.timeoutMs;
-    graph_[r.id] = id;
+    graph_[r.id] = {id, path.find('/') == std::string::npos};
     http_->start(r);
 }
 
@@ -140,12 +140,12 @@ void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
         if (it == graph_.end()) continue;
         AsyncReply r;
         r.kind = AsyncReply::Kind::Social;
-        r.id = it->second;
+        r.id = it->second.first;
         r.httpCode = h.httpCode;
         r.status = h.status == 0 && h.httpCode == 200 ? 0 : (h.status != 0 ? h.status : 1);
         if (r.status == 0) {
             r.body = std::move(h.body);
-            r.data = social_reply_fields(r.body);
+            if (it->second.second) r.data = social_reply_fields(r.body);
         }
         graph_.erase(it);
         out.push_back(std::move(r));

@@ -68,7 +68,9 @@ private:
     std::string token_;
     RequestId nextId_ = 1;
     RequestId loginId_ = 0;
-    std::map<RequestId, RequestId> graph_;  // our HTTP request -> the caller's request
+    // Our HTTP request -> the caller's request, and whether its reply is one object whose
+    // fields are taken (me, a user); the lists' replies are left to their readers.
+    std::map<RequestId, std::pair<RequestId, bool>> graph_;
     std::map<RequestId, std::weak_ptr<SocialResultMap>> invites_;  // invite dialogs in flight
     std::vector<AsyncReply> ready_;
 };

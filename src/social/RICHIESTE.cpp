@@ -24,6 +24,8 @@ constexpr double kTestoX = 100, kNomeY = 30, kMessaggioY = 60, kRigaMessaggio = 
 constexpr double kFotoX = 28, kFotoY = 30, kAzioneY = 170;
 }  // namespace
 
+FormFields inbox_limit() { return {{"limit", std::to_string(RICHIESTE_RICEVUTE::kCarteMassime)}}; }
+
 TxtRichiesteRicevute TXT_RICHIESTE_RICEVUTE(Engine& e) {
     const std::string l = lingua_tabella(global(e).GlobalLingua);
     return {testo(l, {"CHIUDI", "CIERRA", "CLOSE"}),
@@ -60,7 +62,7 @@ void RICHIESTE_RICEVUTE::create() {
 
 void RICHIESTE_RICEVUTE::alarm(int i) {
     if (i < kAllarmiLiberi) LetturaGraph::alarm(i);
-    else if (i == Leggi) startReading("me/apprequests");
+    else if (i == Leggi) startReading("me/apprequests", inbox_limit());
 }
 
 bool RICHIESTE_RICEVUTE::reading() {
@@ -72,7 +74,12 @@ bool RICHIESTE_RICEVUTE::reading() {
 void RICHIESTE_RICEVUTE::arrived(const std::string& body) {
     Engine& e = engine();
     double cy = kPrimaCarta;
-    for (ReceivedRequest& r : read_received_requests(body)) {
+    std::vector<ReceivedRequest> richieste = read_received_requests(body);
+    if (richieste.size() > kCarteMassime) {
+        e.log().write({"POSTA", "OLTRE LE CARTE", std::to_string(richieste.size() - kCarteMassime)});
+        richieste.resize(kCarteMassime);
+    }
+    for (ReceivedRequest& r : richieste) {
         auto* carta = e.create<POP_RICHIESTA>(0, cy);
         static_cast<ReceivedRequest&>(*carta) = std::move(r);
         cy += kPassoCarta;
@@ -95,8 +102,12 @@ void POP_RICHIESTA::create() {
     TxtScrive = TXT_POP_RICHIESTA(engine());
 }
 
+// A card builds its picture and band once it comes within a screen of the view, so that a long
+// inbox costs no more a frame than a short one.
 void POP_RICHIESTA::step() {
     if (visto_ || IdMittente == "0000") return;
+    const View& v = engine().view();
+    if (y > v.y + 2 * v.h || y + kAltezza < v.y - v.h) return;
     visto_ = true;
     setAlarm(0, kAttesa);
 }

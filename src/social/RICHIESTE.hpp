@@ -14,10 +14,16 @@ struct TxtRichiesteRicevute {
 TxtRichiesteRicevute TXT_RICHIESTE_RICEVUTE(Engine& e);
 std::string TXT_POP_RICHIESTA(Engine& e);
 
-// The inbox: one card per received request, 229 apart from y 79, under a CLOSE band.
+// The inbox: one card per received request, 229 apart from y 79, under a CLOSE band. It holds
+// the first kCarteMassime requests; the others wait on the network for a later visit, once
+// these are handled, and are logged once.
+// The inbox reads: no more requests than it has cards for.
+FormFields inbox_limit();
+
 class RICHIESTE_RICEVUTE : public LetturaGraph {
 public:
     static constexpr double kPrimaCarta = 79, kPassoCarta = 229;
+    static constexpr std::size_t kCarteMassime = 200;
     // The screen's height for n cards, when it exceeds Altezza.
     static double altezza(double n) { return kPassoCarta * n + 300; }
 

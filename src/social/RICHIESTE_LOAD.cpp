@@ -67,7 +67,7 @@ void CONTA_RICHIESTE::alarm(int i) {
     if (i < kAllarmiLiberi) {
         LetturaGraph::alarm(i);
     } else if (i == Leggi) {
-        startReading("me/apprequests");
+        startReading("me/apprequests", inbox_limit());
     } else if (i == Apri) {
         engine().gotoScreen(Screen::RICHIESTE);
     }
@@ -77,7 +77,8 @@ void CONTA_RICHIESTE::alarm(int i) {
 void CONTA_RICHIESTE::arrived(const std::string& body) {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
-    const auto n = static_cast<double>(read_received_requests(body).size());
+    const auto n = static_cast<double>(
+        std::min(read_received_requests(body).size(), RICHIESTE_RICEVUTE::kCarteMassime));
     const Size s = e.screenSize(Screen::RICHIESTE);
     const double h = std::max(g.Altezza, RICHIESTE_RICEVUTE::altezza(n));
     if (h != s.h) e.setScreenSize(Screen::RICHIESTE, s.w, h);

@@ -182,7 +182,7 @@ void LISTA_AMICI::arrived(const std::string& body) {
         auto* r = e.create<PULSANTE_SCELGO>(g.Larghezza / 2, qui);
         r->AmicoCliccato = amico;
         const auto nome = f.find("name");
-        if (nome != f.end() && nome->is_string()) r->NomeAmicoCliccato = nome->get<std::string>();
+        if (nome != f.end() && nome->is_string()) r->NomeAmicoCliccato = testo_esterno(nome->get<std::string>());
         qui += kFraRighe;
         ++righe_;
     }

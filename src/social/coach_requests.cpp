@@ -146,11 +146,11 @@ std::vector<ReceivedRequest> read_received_requests(const std::string& replyJson
         if (senders > kMaxSenders || !r.is_object()) continue;
         if (auto f = r.find("from"); f != r.end() && f->is_object()) {
             ++senders;
-            c.NomeAmico = text_of(*f, "name", c.NomeAmico);
+            c.NomeAmico = testo_esterno(text_of(*f, "name", c.NomeAmico));
             const std::string id = text_of(*f, "id", c.IdMittente);
             if (social_user_id(id)) c.IdMittente = id;
         }
-        c.MessageAmico = text_of(r, "message", c.MessageAmico);
+        c.MessageAmico = testo_esterno(text_of(r, "message", c.MessageAmico));
         c.Data = text_of(r, "data", c.Data);
         const std::string rid = text_of(r, "id", "");
         if (social_request_id(rid)) c.RichiestaId = rid;

@@ -9,15 +9,17 @@
 
 namespace fortivo {
 
-void LetturaGraph::startReading(const std::string& path) {
+void LetturaGraph::startReading(const std::string& path, FormFields params) {
     path_ = path;
+    params_ = std::move(params);
     read();
 }
 
 void LetturaGraph::read() {
     ++letture_;
     reply_.clear();
-    richiesta_ = engine().socialRequest(*this, path_, "GET");
+    conDati_ = false;
+    richiesta_ = engine().socialRequest(*this, path_, "GET", params_);
     setAlarm(Guarda, kGuarda);
 }
 
@@ -31,8 +33,7 @@ void LetturaGraph::alarm(int i) {
         finito_ = true;
         return;
     }
-    const auto j = nlohmann::json::parse(reply_, nullptr, false);
-    if (j.is_object() && j.contains("data")) {
+    if (conDati_) {
         finito_ = true;
         arrived(reply_);
     } else {
@@ -40,9 +41,12 @@ void LetturaGraph::alarm(int i) {
     }
 }
 
+// A reply is parsed once, when it arrives: every look after it reads the flag.
 void LetturaGraph::async(const AsyncReply& r) {
-    if (r.kind == AsyncReply::Kind::Social && r.id == richiesta_ && r.status == 0)
-        reply_ = r.body;
+    if (r.kind != AsyncReply::Kind::Social || r.id != richiesta_ || r.status != 0) return;
+    reply_ = r.body;
+    const auto j = nlohmann::json::parse(reply_, nullptr, false);
+    conDati_ = j.is_object() && j.contains("data");
 }
 
 void FOTO_PROFILO::step() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/http.hpp"
 #include "platform/object.hpp"
 
 namespace fortivo {
@@ -19,7 +20,7 @@ public:
     int reads() const { return letture_; }
 
 protected:
-    void startReading(const std::string& path);
+    void startReading(const std::string& path, FormFields params = {});
     // Once, with the whole reply text.
     virtual void arrived(const std::string& body) = 0;
     // Asked at every look before the reply: false stops the reading for good.
@@ -31,7 +32,9 @@ private:
     void read();
 
     std::string path_;
+    FormFields params_;
     std::string reply_;
+    bool conDati_ = false;  // the reply holds "data"
     RequestId richiesta_ = 0;
     int letture_ = 0;
     bool finito_ = false;

@@ -7,6 +7,7 @@
 #include "platform/services.hpp"
 #include "platform/social_client.hpp"
 #include "shell/globals.hpp"
+#include "shell/texts.hpp"
 #include "shell/rows/list_rows.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -36,7 +37,7 @@ std::vector<VoceClassifica> read_scores(const std::string& body, std::size_t mas
         VoceClassifica v;
         if (voce.is_object() && voce.contains("user") && voce["user"].is_object()) {
             const auto& u = voce["user"];
-            if (u.contains("name") && u["name"].is_string()) v.nome = u["name"].get<std::string>();
+            if (u.contains("name") && u["name"].is_string()) v.nome = testo_esterno(u["name"].get<std::string>());
             if (u.contains("id") && u["id"].is_string() && social_user_id(u["id"].get<std::string>()))
                 v.id = u["id"].get<std::string>();
         }

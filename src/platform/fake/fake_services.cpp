@@ -1,5 +1,9 @@
 #include "fake_services.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+
 #include <algorithm>
 #include <iostream>
 
@@ -70,7 +74,15 @@ void FakeSocialNetwork::graphRequest(RequestId id, const std::string& path,
     r.id = id;
     r.httpCode = 200;
     r.body = it->second;
-    r.data = social_reply_fields(it->second);
+    // A list read with a limit gets no more, as from the network.
+    for (const auto& [k, v] : params) {
+        auto j = nlohmann::json::parse(r.body, nullptr, false);
+        const std::size_t n = std::strtoul(v.c_str(), nullptr, 10);
+        if (k != "limit" || !j.is_object() || !j.contains("data") || !j["data"].is_array() || j["data"].size() <= n) continue;
+        j["data"].erase(j["data"].begin() + static_cast<std::ptrdiff_t>(n), j["data"].end());
+        r.body = j.dump();
+    }
+    if (path.find('/') == std::string::npos) r.data = social_reply_fields(it->second);
     queued_.push_back(std::move(r));
 }
 
