@@ -164,25 +164,34 @@ void LISTA_AMICI::alarm(int i) {
     LetturaGraph::alarm(i);
 }
 
-void LISTA_AMICI::arrived(const std::string& body) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
+std::vector<Amico> read_friends(const std::string& body) {
+    std::vector<Amico> out;
     const auto j = nlohmann::json::parse(body, nullptr, false);
     const auto data = j.is_object() ? j.find("data") : j.end();
-    const nlohmann::json none = nlohmann::json::array();
-    const nlohmann::json& list = j.is_object() && data != j.end() && data->is_array() ? *data : none;
-    double qui = inizio_banda(g) + kPrimaRiga;
-    righe_ = 0;
-    for (const auto& f : list) {
+    if (!j.is_object() || data == j.end() || !data->is_array()) return out;
+    for (const auto& f : *data) {
         if (!f.is_object()) continue;
         const auto id = f.find("id");
         std::string amico = id == f.end() ? "" : id->is_string() ? id->get<std::string>()
                                                  : id->is_number_unsigned() ? id->dump() : "";
         if (!social_user_id(amico)) continue;  // no row for an id out of form
-        auto* r = e.create<PULSANTE_SCELGO>(g.Larghezza / 2, qui);
-        r->AmicoCliccato = amico;
+        Amico a{std::move(amico), "nessuno"};
         const auto nome = f.find("name");
-        if (nome != f.end() && nome->is_string()) r->NomeAmicoCliccato = testo_esterno(nome->get<std::string>());
+        if (nome != f.end() && nome->is_string()) a.nome = testo_esterno(nome->get<std::string>());
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+void LISTA_AMICI::arrived(const std::string& body) {
+    Engine& e = engine();
+    const ShellGlobals& g = global(e);
+    double qui = inizio_banda(g) + kPrimaRiga;
+    righe_ = 0;
+    for (Amico& a : read_friends(body)) {
+        auto* r = e.create<PULSANTE_SCELGO>(g.Larghezza / 2, qui);
+        r->AmicoCliccato = std::move(a.id);
+        r->NomeAmicoCliccato = std::move(a.nome);
         qui += kFraRighe;
         ++righe_;
     }

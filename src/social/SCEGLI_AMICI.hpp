@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
@@ -45,6 +46,13 @@ private:
 };
 
 // Reads the friends and lays one row each; grows the screen once when they need it.
+// The friends of a me/friends reply, one per entry with a digit id (a number id is taken as
+// its digits), in the reply's order; every friend is kept.
+struct Amico {
+    std::string id, nome;
+};
+std::vector<Amico> read_friends(const std::string& body);
+
 class LISTA_AMICI : public LetturaGraph {
 public:
     static constexpr double kPrimaRiga = 360, kFraRighe = 59;
