@@ -6,6 +6,8 @@
 #include <cxxabi.h>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 
 #include "ini_file.hpp"
 
@@ -397,7 +399,10 @@ void Engine::runFrame() {
         std::vector<AsyncReply> incoming;
         services_.http->poll(incoming);
         if (services_.push) services_.push->poll(incoming);
-        if (services_.social) services_.social->poll(incoming);
+        if (services_.social) {
+            services_.social->poll(incoming);
+            for (PlatformDialog& d : services_.social->takeDialogs()) dialogs_.push_back(std::move(d));
+        }
         for (auto& r : posted_) incoming.push_back(std::move(r));
         posted_.clear();
         // Pictures decoded off the frame thread since the last frame.
@@ -508,6 +513,10 @@ void Engine::runFrame() {
         input_.pop_front();
         const double cx = (in.x - mapping_.offsetX) / mapping_.scale;
         const double cy = (in.y - mapping_.offsetY) / mapping_.scale;
+        if (!dialogs_.empty()) {
+            dialogInput(in, cx, cy);
+            continue;
+        }
         switch (in.type) {
             case Input::Type::Move:
                 fingerX_ = cx;
@@ -625,6 +634,7 @@ void Engine::doRestart() {
     laterFiles_.clear();
     noticeFrames_ = 0;
     noticeTag_.clear();
+    dialogs_.clear();
     heldTargets_.clear();
     posted_.clear();
     input_.clear();
@@ -665,6 +675,7 @@ void Engine::draw() {
         --noticeFrames_;
         drawNotice(c);
     }
+    if (!dialogs_.empty()) drawDialog(c);
     if (c.diagnostics() && diag_) c.drawDiagnostics(diag_());
     c.endFrame();
 }
@@ -688,6 +699,70 @@ void Engine::drawNotice(Canvas& c) {
     const NoticeBox b = noticeBox();
     c.rect(b.x1, b.y1, b.x2, b.y2, Color{40, 40, 40}, 0.9);
     c.text(canvasSize_.w / 2, canvasSize_.h - kNoticeAboveBottom, notice_, st);
+}
+
+namespace {
+const TextStyle kDialogTitle{.font = "FontTitolo1", .halign = HAlign::Center};
+const TextStyle kDialogText{.halign = HAlign::Center};
+const TextStyle kDialogButton{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
+                              .valign = VAlign::Middle};
+constexpr Color kDialogConfirm{58, 87, 149}, kDialogCancel{140, 140, 140};
+// The buttons' row is fixed; the panel grows upwards with its text.
+constexpr double kDialogMargin = 30, kDialogPad = 24, kButtonsTop = 600, kButtonH = 60,
+                 kButtonGap = 10, kButtonW = 160, kTitleGap = 14;
+}  // namespace
+
+Engine::DialogLayout Engine::dialogLayout() {
+    DialogLayout l;
+    const double cx = canvasSize_.w / 2, wrap = canvasSize_.w - 2 * (kDialogMargin + kDialogPad);
+    double textH = 0;
+    if (const PlatformDialog* d = dialog()) {
+        TextStyle t = kDialogTitle, b = kDialogText;
+        t.wrapWidth = b.wrapWidth = wrap;
+        textH = canvas().measureText(d->title, t).h + kTitleGap + canvas().measureText(d->text, b).h;
+    }
+    l.cancel = {cx - kButtonGap - kButtonW, kButtonsTop, cx - kButtonGap, kButtonsTop + kButtonH};
+    l.confirm = {cx + kButtonGap, kButtonsTop, cx + kButtonGap + kButtonW, kButtonsTop + kButtonH};
+    l.panel = {kDialogMargin, kButtonsTop - kDialogPad - textH - kDialogPad,
+               canvasSize_.w - kDialogMargin, kButtonsTop + kButtonH + kDialogPad};
+    return l;
+}
+
+// A release on a button answers; the back key cancels; every other input is the dialog's and
+// goes nowhere.
+void Engine::dialogInput(const Input& in, double cx, double cy) {
+    const auto inside = [&](const NoticeBox& b) {
+        return cx > b.x1 && cx < b.x2 && cy > b.y1 && cy < b.y2;
+    };
+    std::optional<bool> answer;
+    if (in.type == Input::Type::Back) answer = false;
+    if (in.type == Input::Type::Release && !in.secondary) {
+        const DialogLayout l = dialogLayout();
+        if (inside(l.confirm)) answer = true;
+        else if (inside(l.cancel)) answer = false;
+    }
+    if (in.type == Input::Type::Release && !in.secondary) fingerDown_ = false;
+    if (!answer) return;
+    PlatformDialog d = std::move(dialogs_.front());
+    dialogs_.pop_front();
+    if (d.answered) d.answered(*answer);
+}
+
+void Engine::drawDialog(Canvas& c) {
+    const PlatformDialog& d = dialogs_.front();
+    const DialogLayout l = dialogLayout();
+    c.rect(0, 0, canvasSize_.w, canvasSize_.h, kBlack, 0.5);
+    c.rect(l.panel.x1, l.panel.y1, l.panel.x2, l.panel.y2, kWhite);
+    TextStyle t = kDialogTitle, b = kDialogText;
+    t.wrapWidth = b.wrapWidth = l.panel.x2 - l.panel.x1 - 2 * kDialogPad;
+    const double cx = canvasSize_.w / 2, top = l.panel.y1 + kDialogPad;
+    c.text(cx, top, d.title, t);
+    c.text(cx, top + c.measureText(d.title, t).h + kTitleGap, d.text, b);
+    for (const auto& [box, colour, label] : {std::tuple{l.cancel, kDialogCancel, d.cancel},
+                                             std::tuple{l.confirm, kDialogConfirm, d.confirm}}) {
+        c.rect(box.x1, box.y1, box.x2, box.y2, colour);
+        c.text((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, label, kDialogButton);
+    }
 }
 
 }  // namespace fortivo

@@ -198,6 +198,15 @@ public:
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     };
     NoticeBox noticeBox();
+    // The platform's dialog over the app, the first of those waiting; input goes to it alone.
+    bool dialogShown() const { return !dialogs_.empty(); }
+    const PlatformDialog* dialog() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
+    struct DialogLayout {
+        NoticeBox panel, confirm, cancel;
+    };
+    // Where the dialog and its buttons are drawn, in canvas units: the buttons keep their place
+    // whatever the text, so a script can tap them.
+    DialogLayout dialogLayout();
     // Logs the saves that failed since the last call (SAVE >>> FAILED >>> file >>> reason) and
     // counts them; once a frame, and by the runner after the last one.
     void reportSaveFailures();
@@ -225,6 +234,8 @@ private:
     void drawNotice(Canvas& c);
     void deliverNotifications();
     void noticeLinkFailures();
+    void dialogInput(const Input& in, double cx, double cy);
+    void drawDialog(Canvas& c);
     std::string noticeLines(const std::string& text);
     Touch toTouch(double canvasX, double canvasY, bool secondary) const;
 
@@ -277,6 +288,7 @@ private:
     int noticeFrames_ = 0;
     std::string noticeTag_;  // the tag of the local notification the notice shows, if one
     bool noticeStays_ = false;  // a release leaves it until its frames run out
+    std::deque<PlatformDialog> dialogs_;
     int saveFailures_ = 0;
 };
 

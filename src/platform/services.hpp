@@ -94,6 +94,14 @@ public:
                        const std::string& label, long value) = 0;
 };
 
+// A dialog of the platform's own over the app (the social network's feed and invite dialogs):
+// the app runs on beneath it and takes no input while it shows. `answered` gets true for the
+// confirm button, false for cancel or the back key.
+struct PlatformDialog {
+    std::string title, text, confirm, cancel;
+    std::function<void(bool confirmed)> answered;
+};
+
 // A map the social network fills between frames; its owner watches it.
 using SocialResultMap = std::map<std::string, std::string>;
 
@@ -118,6 +126,8 @@ public:
     virtual void graphRequest(RequestId id, const std::string& path, const std::string& method,
                               const FormFields& params) = 0;
     virtual void poll(std::vector<AsyncReply>& out) = 0;
+    // The dialogs opened since the last call, for the engine to show; it asks once a frame.
+    virtual std::vector<PlatformDialog> takeDialogs() { return {}; }
     // The app-requests dialog with its parameters (to, data, message, frictionless, title);
     // its outcome is not reported.
     virtual void sendAppRequest(const FormFields& params) = 0;

@@ -192,23 +192,60 @@ RequestId ServerSocialNetwork::postWithToken(const std::string& path, const Form
     return r.id;
 }
 
-// Posted at once with its keys in order, as the user would from the dialog; the reply is not
-// read.
+namespace {
+constexpr const char* kPost = "Post";
+constexpr const char* kCancel = "Cancel";
+
+std::string field(const FormFields& f, const std::string& key) {
+    for (const auto& [k, v] : f)
+        if (k == key) return v;
+    return "";
+}
+}  // namespace
+
+// The user sees what will be posted; Post sends it with its keys in order (the reply is not
+// read), Cancel sends nothing. Neither outcome reaches the caller, as on the network.
 void ServerSocialNetwork::feedDialog(const FormFields& post) {
     log_.write({"SOCIAL", "FEED DIALOG", std::to_string(post.size())});
-    if (!token_.empty()) postWithToken("me/feed", post);
+    if (token_.empty()) return;
+    PlatformDialog d;
+    d.title = "Post to your feed";
+    for (const char* key : {"name", "description", "link"})
+        if (const std::string v = field(post, key); !v.empty())
+            d.text += (d.text.empty() ? "" : "\n") + v;
+    d.confirm = kPost;
+    d.cancel = kCancel;
+    d.answered = [this, alive = std::weak_ptr<int>(alive_), post](bool confirmed) {
+        if (alive.expired()) return;
+        log_.write({"SOCIAL", "FEED DIALOG", confirmed ? "POSTED" : "CANCELLED"});
+        if (confirmed && !token_.empty()) postWithToken("me/feed", post);
+    };
+    dialogs_.push_back(std::move(d));
 }
 
-// The user's contacts are invited at once, or the dialog is cancelled (the account's setting
-// on the server); only digit ids reach the result map, under "to".
+// The user sees the message and who gets it; Post invites the contacts (or the server's
+// setting cancels), Cancel leaves the result map without "to", the caller's cancelled path.
+// Only digit ids reach the result map.
 void ServerSocialNetwork::inviteDialog(const std::string& title, const std::string& message,
                                        const std::string& picture,
                                        std::weak_ptr<SocialResultMap> result) {
     log_.write({"SOCIAL", "INVITE DIALOG"});
     if (token_.empty()) return;
-    const RequestId id =
-        postWithToken("me/invites", {{"title", title}, {"message", message}, {"picture", picture}});
-    invites_[id] = std::move(result);
+    PlatformDialog d;
+    d.title = "Invite friends to " + title;
+    d.text = message + "\nTo: your contacts who do not use " + title + " yet";
+    d.confirm = kPost;
+    d.cancel = kCancel;
+    d.answered = [this, alive = std::weak_ptr<int>(alive_), title, message, picture,
+                  result = std::move(result)](bool confirmed) {
+        if (alive.expired()) return;
+        log_.write({"SOCIAL", "INVITE DIALOG", confirmed ? "POSTED" : "CANCELLED"});
+        if (!confirmed || token_.empty()) return;
+        const RequestId id = postWithToken(
+            "me/invites", {{"title", title}, {"message", message}, {"picture", picture}});
+        invites_[id] = result;
+    };
+    dialogs_.push_back(std::move(d));
 }
 
 void ServerSocialNetwork::fillInvite(const AsyncReply& h,

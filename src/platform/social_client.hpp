@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "http.hpp"
 #include "services.hpp"
@@ -24,7 +26,9 @@ LoginReply read_login_reply(const std::string& body);
 
 // The social network of this build, reached over HTTP: logs in with the configured account
 // and password, keeps the login token in memory only and sends it with every Graph request.
-// The desktop has no network dialogs: they are carried out at once and logged.
+// The feed and invite dialogs are the layer's own, shown by the engine over the app: what will
+// be posted or who is invited, with Post and Cancel; the app-requests dialog is carried out at
+// once, as the network's frictionless one.
 class ServerSocialNetwork : public SocialNetwork {
 public:
     struct Config {
@@ -52,6 +56,7 @@ public:
     void inviteDialog(const std::string& title, const std::string& message,
                       const std::string& picture, std::weak_ptr<SocialResultMap> result) override;
     std::string profilePictureUrl(const std::string& userId) const override;
+    std::vector<PlatformDialog> takeDialogs() override { return std::exchange(dialogs_, {}); }
 
     Http& http() { return *http_; }
 
@@ -73,6 +78,9 @@ private:
     std::map<RequestId, std::pair<RequestId, bool>> graph_;
     std::map<RequestId, std::weak_ptr<SocialResultMap>> invites_;  // invite dialogs in flight
     std::vector<AsyncReply> ready_;
+    std::vector<PlatformDialog> dialogs_;
+    // A dialog answered after this network is gone does nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace fortivo

@@ -258,6 +258,9 @@ TEST_F(ChooseCoaches, LoggedOutNothingIsReadAndInviteDoesNothing) {
 TEST_F(ChooseCoaches, ThreeInvitedSendOneEventAndOneMessageThenTheSocialScreen) {
     serve(1, 3);
     open(Screen::INVITA_AMICI, SystemProfile::Android);
+    ASSERT_TRUE(runUntil([&] { return app_->engine().dialogShown(); }));
+    EXPECT_TRUE(on(Screen::INVITA_AMICI));
+    ASSERT_TRUE(app_->answerDialog(true));
     ASSERT_TRUE(runUntil([&] { return on(Screen::MAIN_SOCIAL); }));
     frames(5);
     EXPECT_EQ(g().Auth, 1);

@@ -81,6 +81,7 @@ TEST_F(SharingServer, TheFeedPostReachesTheServerWithItsFiveKeysInOrder) {
     ITEM_SOCIAL* share = app_->first<ITEM_SOCIAL>();
     ASSERT_EQ(share->TipoItem, "SHARE");
     app_->tap(200, share->y + 50);
+    ASSERT_TRUE(app_->answerDialog(true));
     ASSERT_TRUE(runUntil([&] { return !server_->feedPosts().empty(); }));
     const auto posts = server_->feedPosts();
     ASSERT_EQ(posts.size(), 1u);
@@ -93,17 +94,50 @@ TEST_F(SharingServer, TheFeedPostReachesTheServerWithItsFiveKeysInOrder) {
     EXPECT_EQ(posts[0].fields, expected);
 }
 
+// The share row's dialog shows what will be posted over the running app: taps under it reach
+// nothing, the row's veil ends after its 30 frames all the same, and Cancel posts nothing.
+TEST_F(SharingServer, TheFeedDialogShowsThePostAndCancelPostsNothing) {
+    runApp("10001", "pw-a");
+    ITEM_SOCIAL* share = app_->first<ITEM_SOCIAL>();
+    app_->tap(200, share->y + 50);
+    for (int i = 0; i < 30 && !app_->engine().dialogShown(); ++i) app_->step();
+    ASSERT_TRUE(app_->engine().dialogShown());
+    const PlatformDialog* d = app_->engine().dialog();
+    EXPECT_EQ(d->confirm, "Post");
+    EXPECT_EQ(d->cancel, "Cancel");
+    EXPECT_NE(d->text.find(DATI_CONDIVISIONE(app_->engine()).app.FraseViraleAppicazione),
+              std::string::npos) << d->text;
+    EXPECT_TRUE(app_->canvas().drewText("Post to your feed"));
+    const std::size_t before = handled();
+    app_->back();  // the dialog's, not the screen's
+    app_->step(2);
+    EXPECT_FALSE(app_->engine().dialogShown());
+    EXPECT_EQ(app_->screenName(), "MAIN_SOCIAL");
+    app_->tap(200, share->y + 50);
+    app_->step(5);
+    ASSERT_FALSE(app_->engine().dialogShown());  // the veil still holds taps
+    app_->step(30);
+    app_->tap(200, share->y + 50);
+    ASSERT_TRUE(app_->answerDialog(false));
+    runUntil([&] { return handled() > before; }, 300);
+    EXPECT_EQ(handled(), before);
+    EXPECT_TRUE(server_->feedPosts().empty());
+    EXPECT_TRUE(app_->log().contains("SOCIAL >>> FEED DIALOG >>> CANCELLED"));
+}
+
 TEST_F(SharingServer, InvitesGoToTheContactsUnlessTheDialogIsCancelled) {
     struct Case {
         const char *account, *password;
         bool cancelAda;  // Ada's setting switched to "cancelled" before the dialog
+        bool post;       // the user's answer
         std::optional<TextList> to;
         std::size_t recorded;
     };
     const Case cases[] = {
-        {"10001", "pw-a", false, TextList{"30001", "30002"}, 2},
-        {"10002", "pw-b", false, std::nullopt, 0},
-        {"10001", "pw-a", true, std::nullopt, 0},
+        {"10001", "pw-a", false, true, TextList{"30001", "30002"}, 2},
+        {"10002", "pw-b", false, true, std::nullopt, 0},
+        {"10001", "pw-a", true, true, std::nullopt, 0},
+        {"10001", "pw-a", false, false, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -114,6 +148,14 @@ TEST_F(SharingServer, InvitesGoToTheContactsUnlessTheDialogIsCancelled) {
         ChiamanteInvito invito;
         const std::size_t before = handled();
         SEND_INVITE(app_->engine(), invito);
+        ASSERT_TRUE(app_->answerDialog(c.post)) << c.account;
+        if (!c.post) {
+            runUntil([&] { return handled() > before; }, 300);
+            EXPECT_EQ(handled(), before);
+            EXPECT_FALSE(invito.invitati().has_value());
+            EXPECT_TRUE(server_->invites().empty());
+            continue;
+        }
         ASSERT_TRUE(runUntil([&] { return handled() > before; })) << c.account;
         // The answer is on its way once the server has handled the dialog.
         runUntil([&] { return invito.invitati().has_value(); }, c.to ? 10000 : 500);

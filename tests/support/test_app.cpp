@@ -130,6 +130,14 @@ void TestApp::tap(double x, double y) {
     release(x, y);
 }
 
+bool TestApp::answerDialog(bool confirm, int frames) {
+    for (int i = 0; i < frames && !engine().dialogShown(); ++i) step();
+    if (!engine().dialogShown()) return false;
+    const Engine::NoticeBox b = confirm ? engine().dialogLayout().confirm : engine().dialogLayout().cancel;
+    tap((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    return true;
+}
+
 void TestApp::drag(double x1, double y1, double x2, double y2, int frames) {
     press(x1, y1);
     for (int i = 1; i <= frames; ++i)

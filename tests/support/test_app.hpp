@@ -91,6 +91,9 @@ public:
     void drag(double x1, double y1, double x2, double y2, int frames);
     void back();
     void secondaryClick(double x, double y);
+    // Taps the confirm or cancel button of the platform's dialog once it shows, within `frames`;
+    // false when none showed.
+    bool answerDialog(bool confirm, int frames = 30);
 
     std::string screenName() { return engine().current().name; }
     template <class T>
