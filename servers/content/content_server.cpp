@@ -116,7 +116,11 @@ struct ContentServer::Impl {
     std::string badBody, badPicture;
     std::map<ContentRoute, RouteSettings> routes;
     std::map<std::string, std::string> bodies;  // "video-IT": a page's raw body
+    // Requests by path, for the known routes only and at most kCountedPaths of them; the
+    // others are only summed, so that no stream of made-up paths grows the server.
+    static constexpr std::size_t kCountedPaths = 1024;
     std::map<std::string, int> counts;
+    int uncounted = 0;
 
     std::unique_ptr<HttpSide> http;
 
@@ -154,8 +158,11 @@ std::optional<ContentRoute> ContentServer::Impl::route_of(const std::string& pat
 
 int ContentServer::Impl::arrived(const std::string& path) {
     std::lock_guard lock(mutex);
-    ++counts[path];
-    if (auto r = route_of(path); r && routes[*r].delayMs) return *routes[*r].delayMs;
+    const auto r = route_of(path);
+    if (auto it = counts.find(path); it != counts.end()) ++it->second;
+    else if (r && counts.size() < kCountedPaths) counts[path] = 1;
+    else ++uncounted;
+    if (r && routes[*r].delayMs) return *routes[*r].delayMs;
     return delayMs.load();
 }
 
@@ -355,7 +362,7 @@ int ContentServer::requests(const std::string& path) const {
 
 int ContentServer::totalRequests() const {
     std::lock_guard lock(impl_->mutex);
-    int n = 0;
+    int n = impl_->uncounted;
     for (const auto& [p, c] : impl_->counts) n += c;
     return n;
 }

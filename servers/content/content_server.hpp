@@ -59,7 +59,7 @@ public:
     void setCode(ContentRoute page, const std::string& lingua, const std::string& code);
     void setBody(ContentRoute page, const std::string& lingua, const std::string& body);
 
-    // Requests received per path (the target without its query).
+    // Requests received per path (the target without its query), for the paths it serves.
     int requests(const std::string& path) const;
     int totalRequests() const;
 

@@ -30,6 +30,8 @@ constexpr std::size_t kHeadLimit = 16 * 1024;
 constexpr int kWorkers = 4;
 }  // namespace
 
+class HttpSideSession;
+
 struct HttpSide::Impl {
     HttpSideOptions options;
     Handler handler;
@@ -39,6 +41,13 @@ struct HttpSide::Impl {
     std::mutex connMutex;
     std::map<std::string, int> perAddress;
     int connections = 0;
+    // The connections waiting for a head, in the order they began to wait.
+    struct Waiting {
+        std::weak_ptr<HttpSideSession> session;
+        std::string address;
+    };
+    std::map<std::uint64_t, Waiting> waiting;
+    std::uint64_t nextWait = 1;
 
     std::unique_ptr<net::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
@@ -49,18 +58,26 @@ struct HttpSide::Impl {
     void accept();
     bool admitConnection(const std::string& address);
     void connectionEnded(const std::string& address);
+    std::uint64_t waitForHead(const std::shared_ptr<HttpSideSession>& s, const std::string& address);
+    void headArrived(std::uint64_t ticket);
 };
 
-namespace {
-
-class Session : public std::enable_shared_from_this<Session> {
+class HttpSideSession : public std::enable_shared_from_this<HttpSideSession> {
 public:
-    Session(HttpSide::Impl& server, tcp::socket socket, std::string address)
+    HttpSideSession(HttpSide::Impl& server, tcp::socket socket, std::string address)
         : server_(server), stream_(std::move(socket)), address_(std::move(address)),
           delay_(stream_.get_executor()) {}
-    ~Session() { server_.connectionEnded(address_); }
+    ~HttpSideSession() {
+        server_.headArrived(waitTicket_);
+        server_.connectionEnded(address_);
+    }
 
     void start() { readHead(); }
+
+    // From any thread: ends the connection on its own strand.
+    void drop() {
+        net::post(stream_.get_executor(), [self = shared_from_this()] { self->close(); });
+    }
 
     void refuse() {
         const std::string& text = server_.options.busyText;
@@ -78,7 +95,10 @@ private:
         parser_.emplace();
         parser_->header_limit(kHeadLimit);
         parser_->body_limit(server_.options.bodyLimit);
-        stream_.expires_after(deadline());
+        started_ = std::chrono::steady_clock::now();
+        stream_.expires_after(std::chrono::milliseconds(
+            std::min(server_.options.headDeadlineMs, server_.options.requestDeadlineMs)));
+        waitTicket_ = server_.waitForHead(shared_from_this(), address_);
         http::async_read_header(stream_, buffer_, *parser_,
                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
                                     self->onHead(ec);
@@ -86,7 +106,15 @@ private:
     }
 
     void onHead(beast::error_code ec) {
+        server_.headArrived(std::exchange(waitTicket_, 0));
         if (ec) return failed(ec);
+        // The body at the byte-rate floor, within what is left of the request deadline.
+        const auto length = parser_->content_length().value_or(0);
+        const auto floorMs = std::chrono::milliseconds(
+            1000 + length * 1000 / std::max<std::size_t>(1, server_.options.minBytesPerSecond));
+        const auto left = deadline() - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - started_);
+        stream_.expires_after(std::max(std::chrono::milliseconds(1), std::min(left, floorMs)));
         if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             raw_ = "HTTP/1.1 100 Continue\r\n\r\n";
             net::async_write(stream_, net::buffer(raw_),
@@ -187,15 +215,41 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     HttpSideRequest in_;
     std::string raw_;
+    std::chrono::steady_clock::time_point started_;
+    std::uint64_t waitTicket_ = 0;
 };
 
-}  // namespace
-
+// Over a cap, the connection of that address (or, for the total, of any) that has waited
+// longest for its head makes room; the count falls when it has gone.
 bool HttpSide::Impl::admitConnection(const std::string& address) {
+    std::shared_ptr<HttpSideSession> victim;
+    {
+        std::lock_guard lock(connMutex);
+        ++connections;
+        const int here = ++perAddress[address];
+        const bool addressFull = here > options.maxConnectionsPerAddress;
+        if (!addressFull && connections <= options.maxConnections) return true;
+        for (auto it = waiting.begin(); it != waiting.end() && !victim;) {
+            if (!addressFull || it->second.address == address) victim = it->second.session.lock();
+            it = victim || it->second.session.expired() ? waiting.erase(it) : std::next(it);
+        }
+    }
+    if (!victim) return false;
+    victim->drop();
+    return true;
+}
+
+std::uint64_t HttpSide::Impl::waitForHead(const std::shared_ptr<HttpSideSession>& s, const std::string& address) {
     std::lock_guard lock(connMutex);
-    ++connections;
-    const int here = ++perAddress[address];
-    return here <= options.maxConnectionsPerAddress && connections <= options.maxConnections;
+    const std::uint64_t ticket = nextWait++;
+    waiting[ticket] = {s, address};
+    return ticket;
+}
+
+void HttpSide::Impl::headArrived(std::uint64_t ticket) {
+    if (ticket == 0) return;
+    std::lock_guard lock(connMutex);
+    waiting.erase(ticket);
 }
 
 void HttpSide::Impl::connectionEnded(const std::string& address) {
@@ -218,7 +272,7 @@ void HttpSide::Impl::accept() {
         const auto remote = socket.remote_endpoint(addrError);
         const std::string address = addrError ? std::string("?") : remote.address().to_string();
         const bool admitted = admitConnection(address);
-        auto session = std::make_shared<Session>(*this, std::move(socket), address);
+        auto session = std::make_shared<HttpSideSession>(*this, std::move(socket), address);
         if (admitted) session->start();
         else session->refuse();
         accept();

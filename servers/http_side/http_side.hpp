@@ -8,11 +8,16 @@
 namespace fortivo {
 
 // The network side of a local server: asynchronous, served by a few threads, so that a slow
-// client holds up nobody else. Each request's head and body must arrive whole within the
-// deadline; the connections of one client address and of all clients are capped.
+// client holds up nobody else. A request's head must arrive within the head deadline, and the
+// whole request within the request deadline at no less than the byte-rate floor; the
+// connections of one client address and of all clients are capped. When a cap is reached, the
+// connection waiting longest for a head (a slow client, or an idle one between requests) is
+// dropped to make room for the newcomer; only when none waits is the newcomer refused.
 struct HttpSideOptions {
     std::string host = "127.0.0.1";
+    int headDeadlineMs = 3000;
     int requestDeadlineMs = 10000;
+    std::size_t minBytesPerSecond = 16 * 1024;
     int maxConnectionsPerAddress = 16;
     int maxConnections = 768;
     std::size_t bodyLimit = std::size_t{1} << 20;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -68,7 +69,7 @@ struct SocialServer::Impl {
     mutable std::mutex mutex;  // the database, the tokens and the record
     sqlite3* db = nullptr;
     std::map<std::string, Login> tokens;
-    std::vector<Recorded> record;
+    std::deque<Recorded> record;
 
     bool openDatabase();
     bool importSeed(const std::string& path);
@@ -155,8 +156,8 @@ bool SocialServer::Impl::importSeed(const std::string& path) {
         }
         char hash[crypto_pwhash_STRBYTES];
         if (crypto_pwhash_str(hash, password.c_str(), password.size(),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+                              options.minimumHashCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              options.minimumHashCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
             error = "out of memory hashing a password";
             return false;
         }
@@ -304,7 +305,10 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
         for (const auto& [k, v] : form_decode(r.body))
             if (k == "account") account = v;
     }
-    record.push_back({r.method, path, path == "/login" ? "" : query, account, ""});
+    if (options.recordRequests) {
+        if (record.size() >= SocialServerOptions::kRecordMax) record.pop_front();
+        record.push_back({r.method, path, path == "/login" ? "" : query, account, ""});
+    }
 
     if (drop) return HttpSideReply{0, "", "text/plain", true};
     if (const int s = fixedStatus.load(); s != 0) return json_reply(s, {{"error", "fixed status"}});
@@ -365,18 +369,24 @@ bool SocialServer::Impl::related(const std::string& a, const std::string& b) {
 HttpSideReply SocialServer::Impl::sendRequests(const Login& who, const std::string& body) {
     std::map<std::string, std::string> f;
     for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
-    std::vector<std::string> to;
-    std::string refused;
+    std::vector<std::string> named;
     std::stringstream list(f["to"]);
     for (std::string id; std::getline(list, id, ',');) {
         if (id.empty()) continue;
-        const bool isFriend =
-            social_user_id(id) &&
-            !rows("SELECT 1 FROM friendships WHERE a = ? AND b = ?", {who.account, id}).empty();
-        if (!isFriend) refused += id + ",";
-        else if (std::find(to.begin(), to.end(), id) == to.end()) to.push_back(id);
+        if (named.size() == SocialServerOptions::kMaxRecipients)
+            return json_reply(400, {{"error", "too many recipients"}});
+        named.push_back(std::move(id));
     }
-    record.back().refused = refused;
+    // The sender's friends in one query.
+    std::set<std::string> friendIds, seen;
+    for (const auto& row : rows("SELECT b FROM friendships WHERE a = ?", {who.account})) friendIds.insert(row[0]);
+    std::vector<std::string> to;
+    std::string refused;
+    for (std::string& id : named) {
+        if (!friendIds.contains(id)) refused += id + ",";
+        else if (seen.insert(id).second) to.push_back(std::move(id));
+    }
+    if (options.recordRequests && !record.empty()) record.back().refused = refused;
     if (to.empty()) return json_reply(400, {{"error", "no recipient"}});
     if (!run("INSERT INTO dialogs (sender) VALUES (?)", {who.account}))
         return json_reply(500, {{"error", "not stored"}});
@@ -604,7 +614,7 @@ bool SocialServer::setLoginOutcome(const std::string& account, const std::string
 
 std::vector<SocialServer::Recorded> SocialServer::requests() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->record;
+    return {impl_->record.begin(), impl_->record.end()};
 }
 
 bool SocialServer::setInviteOutcome(const std::string& account, const std::string& outcome) {

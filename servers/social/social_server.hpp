@@ -23,6 +23,14 @@ struct SocialServerOptions {
     int fixedStatus = 0;
     int delayMs = 0;
     bool dropConnection = false;
+    // Test option: passwords hashed at the hash's minimum cost (tests with many accounts, fuzzing).
+    bool minimumHashCost = false;
+    // Test option: keep the last kRecordMax requests handled, for requests().
+    bool recordRequests = false;
+    static constexpr std::size_t kRecordMax = 10000;
+    // The most recipients one app-requests dialog may name: more than any friend list the app
+    // shows; a longer "to" is refused with 400.
+    static constexpr std::size_t kMaxRecipients = 5000;
 };
 
 // The social network of this build. Accounts with digit ids, their profile fields and a
@@ -72,7 +80,7 @@ public:
     // "send" (the default) or "cancelled": what the account's invite dialogs do.
     bool setInviteOutcome(const std::string& account, const std::string& outcome);
 
-    // Every request handled, without tokens or passwords.
+    // The requests handled, without tokens or passwords, when recordRequests is set.
     struct Recorded {
         std::string method, path, query, account;
         std::string refused;  // app-request recipients turned away, each followed by ","

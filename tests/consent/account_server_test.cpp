@@ -371,14 +371,14 @@ TEST_F(AccountServerIntegration, ThreeHundredSlowClientsHoldUpNoHealthyOne) {
     }
 }
 
-TEST_F(AccountServerIntegration, ARequestArrivesWholeInTimeAndOneAddressCannotTakeEveryConnection) {
+TEST_F(AccountServerIntegration, ARequestArrivesWholeInTimeAndAFullAddressDropsItsSlowestConnection) {
     AccountServerOptions o;
     o.database = ":memory:";
     o.password = kPassword;
     o.requestDeadlineMs = 300;
     o.maxConnectionsPerAddress = 4;
     AccountServer strict(o);
-    const int port = strict.start(0);
+    int port = strict.start(0);
     ASSERT_GT(port, 0);
 
     // A byte every 50 ms never ends the head; the deadline ends the connection.
@@ -392,24 +392,31 @@ TEST_F(AccountServerIntegration, ARequestArrivesWholeInTimeAndOneAddressCannotTa
     EXPECT_EQ(said, "");
     close(trickler);
 
-    // The fifth connection of one address is refused at once; other addresses go on.
+    strict.stop();
+
+    // A fifth connection of one address makes room by dropping the one of them that has waited
+    // longest for its head, not by being refused; other addresses go on.
+    o.requestDeadlineMs = 10000;
+    AccountServer capped(o);
+    port = capped.start(0);
+    ASSERT_GT(port, 0);
     std::vector<int> held;
-    for (int i = 0; i < 4; ++i) held.push_back(slow_client("127.0.3.1", port));
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(slow_client("127.0.3.1", port));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     const int fifth = slow_client("127.0.3.1", port);
     ASSERT_GE(fifth, 0);
-    const auto refused = said_before_closing(fifth, 2000);
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->rfind("HTTP/1.1 503", 0), 0u) << *refused;
+    EXPECT_EQ(said_before_closing(held[0], 1000), "");
+    EXPECT_EQ(said_before_closing(fifth, 50), std::nullopt);
     close(fifth);
     httplib::Client cli("127.0.0.1", port);
     auto res = cli.Get("/DATI.php");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->body, "127.0.0.1|1|1");
-    for (int fd : held) {
-        EXPECT_EQ(said_before_closing(fd, 0), std::nullopt);
-        close(fd);
-    }
-    strict.stop();
+    for (std::size_t i = 1; i < held.size(); ++i) EXPECT_EQ(said_before_closing(held[i], 0), std::nullopt);
+    for (int fd : held) close(fd);
+    capped.stop();
 }
 
 TEST(AccountServerLifecycle, StopsRightAfterStart) {

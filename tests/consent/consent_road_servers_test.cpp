@@ -32,6 +32,7 @@ public:
         std::ofstream(db_.path() / "seed.json") << kSeed;
         startAccount("6");
         SocialServerOptions so;
+        so.recordRequests = true;
         so.database = (db_.path() / "social.db").string();
         so.seed = (db_.path() / "seed.json").string();
         social_ = std::make_unique<SocialServer>(so);

@@ -47,6 +47,7 @@ protected:
     void serve(int friends, int contacts = 0) {
         std::ofstream(dir_.path() / "seed.json") << seed(friends, contacts);
         SocialServerOptions o;
+        o.recordRequests = true;
         o.database = ":memory:";
         o.seed = (dir_.path() / "seed.json").string();
         server_ = std::make_unique<SocialServer>(o);

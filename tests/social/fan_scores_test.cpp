@@ -215,6 +215,7 @@ TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
     test::TempDir dir;
     std::ofstream(dir.path() / "seed.json") << kSeed;
     SocialServerOptions o;
+    o.recordRequests = true;
     o.database = ":memory:";
     o.seed = (dir.path() / "seed.json").string();
     SocialServer server(o);

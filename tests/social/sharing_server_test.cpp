@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         std::ofstream(dir_.path() / "seed.json") << kSeed;
         SocialServerOptions o;
+        o.recordRequests = true;
         o.database = ":memory:";
         o.seed = (dir_.path() / "seed.json").string();
         server_ = std::make_unique<SocialServer>(o);
@@ -174,6 +175,7 @@ TEST_F(SharingServer, AContactMayNotBeAnAccount) {
         << R"({"accounts": [{"id": "10001", "password": "pw-a"}, {"id": "10002", "password": "pw-b"}],
                "contacts": {"10001": [{"id": "10002"}]}})";
     SocialServerOptions o;
+    o.recordRequests = true;
     o.database = ":memory:";
     o.seed = (dir_.path() / "bad.json").string();
     SocialServer bad(o);

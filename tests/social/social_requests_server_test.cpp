@@ -34,6 +34,7 @@ protected:
         std::ofstream(dir_.path() / "pics" / "10002.png", std::ios::binary) << "PNG-BYTES";
         std::ofstream(dir_.path() / "secret.png") << "SECRET";
         SocialServerOptions o;
+        o.recordRequests = true;
         o.database = ":memory:";
         o.seed = (dir_.path() / "seed.json").string();
         o.pictures = (dir_.path() / "pics").string();

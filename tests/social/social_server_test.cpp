@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         std::ofstream(dir_.path() / "seed.json") << kSeed;
         SocialServerOptions o;
+        o.recordRequests = true;
         o.database = (dir_.path() / "social.db").string();
         o.seed = (dir_.path() / "seed.json").string();
         server_ = std::make_unique<SocialServer>(o);

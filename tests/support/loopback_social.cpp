@@ -18,6 +18,7 @@ httplib::Client client(int port) { return httplib::Client("127.0.0.1", port); }
 LocalSocialServer::LocalSocialServer(const std::string& seedJson) {
     std::ofstream(dir_.path() / "seed.json") << seedJson;
     SocialServerOptions o;
+    o.recordRequests = true;
     o.database = ":memory:";
     o.seed = (dir_.path() / "seed.json").string();
     server_ = std::make_unique<SocialServer>(o);
