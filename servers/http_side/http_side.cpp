@@ -220,14 +220,16 @@ private:
 };
 
 // Over a cap, the connection of that address (or, for the total, of any) that has waited
-// longest for its head makes room; the count falls when it has gone.
+// longest for its head makes room; the count falls when it has gone. The server's own address
+// is every local client's, the app's included: it has no cap of its own, only the total, whose
+// many places give a quick client the time to send its head before it is the oldest.
 bool HttpSide::Impl::admitConnection(const std::string& address) {
     std::shared_ptr<HttpSideSession> victim;
     {
         std::lock_guard lock(connMutex);
         ++connections;
         const int here = ++perAddress[address];
-        const bool addressFull = here > options.maxConnectionsPerAddress;
+        const bool addressFull = address != options.host && here > options.maxConnectionsPerAddress;
         if (!addressFull && connections <= options.maxConnections) return true;
         for (auto it = waiting.begin(); it != waiting.end() && !victim;) {
             if (!addressFull || it->second.address == address) victim = it->second.session.lock();

@@ -10,7 +10,8 @@ namespace fortivo {
 // The network side of a local server: asynchronous, served by a few threads, so that a slow
 // client holds up nobody else. A request's head must arrive within the head deadline, and the
 // whole request within the request deadline at no less than the byte-rate floor; the
-// connections of one client address and of all clients are capped. When a cap is reached, the
+// connections of one client address (other than the server's own, which every local client
+// has) and of all clients are capped. When a cap is reached, the
 // connection waiting longest for a head (a slow client, or an idle one between requests) is
 // dropped to make room for the newcomer; only when none waits is the newcomer refused.
 struct HttpSideOptions {
