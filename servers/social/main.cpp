@@ -11,13 +11,16 @@ namespace {
 
 const char* kUsage =
     "usage: fortivo_social_server [--port N] [--db FILE] [--seed FILE] [--pictures DIR]\n"
-    "         [--app-id ID] [--grant-all-fields] [--fixed-status CODE] [--delay-ms N] [--drop]\n"
+    "         [--app-id ID] [--grant-all-fields] [--token-expiry-days N] [--fixed-status CODE]\n"
+    "         [--delay-ms N] [--drop]\n"
     "Serves the social accounts, logins and profiles on 127.0.0.1 (port 8789 unless given;\n"
     "0 takes a free one) from an SQLite file (default fortivo_social.db); --seed adds the\n"
     "accounts and friendships of a seed file (servers/social/seed.json for development);\n"
     "--pictures holds the public profile pictures as <user id>.png or <user id>.svg;\n"
     "--app-id is the app whose scores <id>/scores lists, digits only (default the app's own\n"
-    "SocialAppId default, 300000000000001: give the same id as FORTIVO_SOCIAL_APP_ID).\n";
+    "SocialAppId default, 300000000000001: give the same id as FORTIVO_SOCIAL_APP_ID);\n"
+    "a login's token expires after --token-expiry-days unused (default 30), and an account\n"
+    "keeps its newest 8 tokens.\n";
 
 int usage(const std::string& why) {
     std::cerr << "fortivo_social_server: " << why << "\n" << kUsage;
@@ -62,6 +65,10 @@ int main(int argc, char** argv) {
                 return usage("bad status " + v);
         } else if (a == "--delay-ms") {
             if (!option_int(v, o.delayMs) || o.delayMs < 0) return usage("bad delay " + v);
+        } else if (a == "--token-expiry-days") {
+            int days = 0;
+            if (!option_int(v, days) || days < 1) return usage("bad token expiry " + v);
+            o.tokenExpirySeconds = days * 86400LL;
         } else {
             return usage("unknown option " + a);
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -54,6 +55,7 @@ HttpSideReply json_reply(int status, const json& j) {
 struct Login {
     std::string account;
     std::set<std::string> permissions;
+    std::chrono::steady_clock::time_point issued, used;
 };
 
 }  // namespace
@@ -252,9 +254,16 @@ HttpSideReply SocialServer::Impl::login(const std::string& body) {
     unsigned char raw[32];
     randombytes_buf(raw, sizeof raw);
     const std::string token = hex(raw, sizeof raw);
-    Login l{id, {}};
+    const auto now = std::chrono::steady_clock::now();
+    Login l{id, {}, now, now};
     std::stringstream perms(f["permissions"]);
     for (std::string p; std::getline(perms, p, ',');) l.permissions.insert(trim(p));
+    // An account keeps its newest kTokensPerAccount logins: another installation stays logged in.
+    std::vector<std::map<std::string, Login>::iterator> mine;
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        if (it->second.account == id) mine.push_back(it);
+    std::sort(mine.begin(), mine.end(), [](auto x, auto y) { return x->second.issued < y->second.issued; });
+    for (std::size_t i = 0; i + SocialServerOptions::kTokensPerAccount <= mine.size(); ++i) tokens.erase(mine[i]);
     tokens[token] = l;
     return json_reply(200, {{"status", "AUTHORISED"}, {"token", token}, {"id", id}});
 }
@@ -299,7 +308,16 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
     std::lock_guard lock(mutex);
     std::optional<Login> who;
     if (auto h = r.headers.find("x-fortivo-token"); h != r.headers.end())
-        if (auto t = tokens.find(h->second); t != tokens.end()) who = t->second;
+        if (auto t = tokens.find(h->second); t != tokens.end()) {
+            // A token unused for the expiry time is gone.
+            const auto now = std::chrono::steady_clock::now();
+            if (now - t->second.used > std::chrono::seconds(options.tokenExpirySeconds)) {
+                tokens.erase(t);
+            } else {
+                t->second.used = now;
+                who = t->second;
+            }
+        }
     std::string account = who ? who->account : "";
     if (path == "/login") {
         for (const auto& [k, v] : form_decode(r.body))

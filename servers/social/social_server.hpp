@@ -23,6 +23,10 @@ struct SocialServerOptions {
     int fixedStatus = 0;
     int delayMs = 0;
     bool dropConnection = false;
+    // A login's token expires after this long unused (--token-expiry-days); an account keeps at
+    // most kTokensPerAccount tokens, its oldest going first.
+    long long tokenExpirySeconds = 30LL * 24 * 3600;
+    static constexpr std::size_t kTokensPerAccount = 8;
     // Test option: passwords hashed at the hash's minimum cost (tests with many accounts, fuzzing).
     bool minimumHashCost = false;
     // Test option: keep the last kRecordMax requests handled, for requests().

@@ -73,6 +73,13 @@ void ServerSocialNetwork::login(const std::vector<std::string>& permissions) {
         return;
     }
     if (loginId_ != 0) return;  // the one in flight answers for this one too
+    permissions_ = permissions;
+    loggedInAgain_ = false;
+    startLogin();
+}
+
+void ServerSocialNetwork::startLogin() {
+    const std::vector<std::string>& permissions = permissions_;
     std::string perms;
     for (const auto& p : permissions) perms += (perms.empty() ? "" : ",") + p;
     HttpRequest r;
@@ -143,7 +150,14 @@ void ServerSocialNetwork::poll(std::vector<AsyncReply>& out) {
         r.id = it->second.first;
         r.httpCode = h.httpCode;
         r.status = h.status == 0 && h.httpCode == 200 ? 0 : (h.status != 0 ? h.status : 1);
+        if (h.status == 0 && h.httpCode == 401 && !token_.empty() && !loggedInAgain_ && loginId_ == 0) {
+            log_.write({"SOCIAL", "TOKEN REFUSED", "LOGIN AGAIN"});
+            token_.clear();
+            loggedInAgain_ = true;
+            startLogin();
+        }
         if (r.status == 0) {
+            loggedInAgain_ = false;
             r.body = std::move(h.body);
             if (it->second.second) r.data = social_reply_fields(r.body);
         }

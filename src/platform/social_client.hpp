@@ -73,6 +73,11 @@ private:
     std::string token_;
     RequestId nextId_ = 1;
     RequestId loginId_ = 0;
+    // A 401 says the token is gone (expired, or pushed out by newer logins): it is dropped and
+    // the login made again with the same permissions, once until the app logs in itself.
+    std::vector<std::string> permissions_;
+    void startLogin();
+    bool loggedInAgain_ = false;
     // Our HTTP request -> the caller's request, and whether its reply is one object whose
     // fields are taken (me, a user); the lists' replies are left to their readers.
     std::map<RequestId, std::pair<RequestId, bool>> graph_;

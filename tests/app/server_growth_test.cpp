@@ -7,9 +7,16 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "content/content_server.hpp"
+#include "platform/curl_http.hpp"
+#include "platform/fake/fake_services.hpp"
+#include "platform/social_client.hpp"
 #include "social/social_server.hpp"
 #include "support/test_app.hpp"
 
@@ -99,6 +106,100 @@ TEST(ServerGrowth, AnAppRequestToAThousandFriendsGoesAndOneToTooManyIsRefusedAtO
     auto me = cli.Get("/me", h);
     ASSERT_TRUE(me);
     EXPECT_EQ(me->status, 200);
+    server.stop();
+}
+
+}  // namespace
+}  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+std::string login_token(httplib::Client& cli) {
+    auto r = cli.Post("/login", "account=10001&password=pw-ada&permissions=public_profile",
+                      "application/x-www-form-urlencoded");
+    return r && r->status == 200 ? nlohmann::json::parse(r->body).value("token", "") : "";
+}
+int me_status(httplib::Client& cli, const std::string& token) {
+    auto r = cli.Get("/me", httplib::Headers{{"X-Fortivo-Token", token}});
+    return r ? r->status : 0;
+}
+
+// Tokens are bounded: an account keeps its newest eight, and one unused for the expiry time
+// is gone; one in use stays.
+TEST(ServerTokens, AnAccountKeepsItsNewestEightAndAnUnusedOneExpires) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "seed.json")
+        << R"({"accounts": [{"id": "10001", "password": "pw-ada", "first_name": "Ada"}], "friendships": []})";
+    SocialServerOptions o;
+    o.database = ":memory:";
+    o.minimumHashCost = true;
+    o.seed = (dir.path() / "seed.json").string();
+    o.tokenExpirySeconds = 1;
+    SocialServer server(o);
+    ASSERT_GT(server.start(0), 0) << server.error();
+    httplib::Client cli("127.0.0.1", server.port());
+    std::vector<std::string> t;
+    for (int i = 0; i < 9; ++i) t.push_back(login_token(cli));
+    EXPECT_EQ(me_status(cli, t[0]), 401);  // the oldest went with the ninth
+    for (int i = 1; i < 9; ++i) EXPECT_EQ(me_status(cli, t[i]), 200) << i;
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_EQ(me_status(cli, t[8]), 200);  // used: kept
+    }
+    EXPECT_EQ(me_status(cli, t[1]), 401);  // unused for 1.8 s
+    server.stop();
+}
+
+// The app's social layer, told 401 on a request, drops its token and logs in once again; the
+// next request goes with the new token.
+TEST(ServerTokens, A401IsAnsweredByOneNewLogin) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "seed.json")
+        << R"({"accounts": [{"id": "10001", "password": "pw-ada", "first_name": "Ada"}], "friendships": []})";
+    SocialServerOptions o;
+    o.database = ":memory:";
+    o.minimumHashCost = true;
+    o.recordRequests = true;
+    o.seed = (dir.path() / "seed.json").string();
+    o.tokenExpirySeconds = 1;
+    SocialServer server(o);
+    ASSERT_GT(server.start(0), 0) << server.error();
+    RecordingLog log;
+    auto curl = std::make_unique<CurlHttp>();
+    CurlHttp* http = curl.get();
+    ServerSocialNetwork net({"http://127.0.0.1:" + std::to_string(server.port()) + "/", "10001", "pw-ada", "", 5000},
+                            std::move(curl), log);
+    auto settle = [&](const std::function<bool(std::vector<AsyncReply>&)>& done) {
+        std::vector<AsyncReply> out;
+        const auto end = steady_clock::now() + std::chrono::seconds(5);
+        while (steady_clock::now() < end && !done(out)) {
+            net.poll(out);
+            http->wait(5);
+        }
+        return out;
+    };
+    auto logins = [&] {
+        int n = 0;
+        for (const auto& r : server.requests()) n += r.path == "/login";
+        return n;
+    };
+    net.login({"public_profile"});
+    settle([&](auto&) { return net.status() == SocialNetwork::kAuthorised; });
+    ASSERT_EQ(net.status(), SocialNetwork::kAuthorised);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // the token expires unused
+    net.graphRequest(1, "me", "GET", {});
+    auto first = settle([](auto& out) { return !out.empty(); });
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].httpCode, 401);
+    settle([&](auto&) { return net.status() == SocialNetwork::kAuthorised; });
+    EXPECT_EQ(net.status(), SocialNetwork::kAuthorised);
+    EXPECT_EQ(logins(), 2);
+    net.graphRequest(2, "me", "GET", {});
+    auto second = settle([](auto& out) { return !out.empty(); });
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].status, 0);
+    EXPECT_EQ(logins(), 2);
     server.stop();
 }
 
