@@ -26,7 +26,7 @@ release() { targets="$*" build build-release -DCMAKE_BUILD_TYPE=Release; }
 fuzz_build() {
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DFORTIVO_FUZZ=ON >/dev/null
-  cmake --build build-fuzz --target fortivo_fuzz
+  cmake --build build-fuzz --parallel "$jobs" --target fortivo_fuzz
 }
 
 # Runs every fuzz target for SECONDS at once, side by side; a crash fails and names the
@@ -67,8 +67,8 @@ case "$what" in
     build build
     (cd build && ctest --output-on-failure -j "$jobs")
     if [ -n "${CI:-}" ]; then
-      release fortivo_bench fortivo fortivo_contact_sheet fortivo_account_server \
-        fortivo_content_server fortivo_social_server
+      # Every target, as a packager builds them: a release build of anything must build.
+      release
       # The tour on the optimised build, one walk at a time, with each screen's frame costs. They
       # are measured on a shared machine, so a screen over the frame target is reported here
       # (FORTIVO_FRAME_GATE=1 makes it fail the run).

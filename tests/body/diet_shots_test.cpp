@@ -20,8 +20,8 @@ using test::TestOptions;
 // The diet week, a day, the transition between them and the older diet's day on the real
 // content, written into $FORTIVO_SHOT_DIR for a look by eye.
 TEST(DietScreenshots, WeekTransitionDayAndSimpleDay) {
-    const char* dir = std::getenv("FORTIVO_SHOT_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR not set";
+    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
+    const char* dir = folder.c_str();
     std::filesystem::create_directories(dir);
     struct Profile {
         const char* name;

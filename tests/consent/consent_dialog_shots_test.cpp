@@ -15,8 +15,8 @@ namespace {
 // The six dialogs, one with its loading cover, and the problems prompt, written into
 // $FORTIVO_SHOT_DIR for a look by eye.
 TEST(ConsentDialogShots, EveryDialogInEveryLanguageAndProfile) {
-    const char* dir = std::getenv("FORTIVO_SHOT_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR not set";
+    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
+    const char* dir = folder.c_str();
     std::filesystem::create_directories(dir);
     struct Profile {
         const char* name;

@@ -340,8 +340,8 @@ TEST(NoConnection, TextsFollowTheLanguage) {
 
 // Renders the chrome through the SDL canvas into $FORTIVO_SHOT_DIR for a look by eye.
 TEST(ChromeScreenshots, TopBarHeaderMenuStepSheetAndNoConnection) {
-    const char* dir = std::getenv("FORTIVO_SHOT_DIR");
-    if (!dir || !*dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR not set";
+    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
+    const char* dir = folder.c_str();
     std::filesystem::create_directories(dir);
     struct Profile {
         const char* name;

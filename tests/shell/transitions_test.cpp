@@ -349,8 +349,8 @@ struct Scenery : Object {
 // Strips of the transitions, frame by frame at a quarter of their size, for a person to
 // look at; written only when FORTIVO_SHOT_DIR names a folder.
 TEST(TransitionShots, WritesAStripPerTransition) {
-    const char* dir = std::getenv("FORTIVO_SHOT_DIR");
-    if (!dir) GTEST_SKIP() << "FORTIVO_SHOT_DIR is not set";
+    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
+    const char* dir = folder.c_str();
     std::filesystem::create_directories(dir);
     test::TestApp app{test::TestOptions{.startApp = false}};
     Engine& e = app.engine();

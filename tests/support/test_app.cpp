@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "test_app.hpp"
 
 #include <atomic>
@@ -164,6 +165,11 @@ std::string TestApp::readFile(const std::string& relative) const {
 
 bool TestApp::fileExists(const std::string& relative) const {
     return std::filesystem::exists(dataDir() / relative);
+}
+
+std::string picture_folder(const char* var, const char* sub) {
+    if (const char* d = std::getenv(var); d && *d) return d;
+    return std::string(FORTIVO_BINARY_DIR) + "/pictures/" + sub;
 }
 
 }  // namespace fortivo::test

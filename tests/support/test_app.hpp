@@ -121,4 +121,8 @@ private:
     std::unique_ptr<App> app_;
 };
 
+// Where a picture generator writes for a look by eye: the folder the environment's `var` names,
+// else build/pictures/<sub>. They run with the other tests, so none is skipped.
+std::string picture_folder(const char* var, const char* sub);
+
 }  // namespace fortivo::test

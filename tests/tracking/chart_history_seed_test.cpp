@@ -6,6 +6,7 @@
 
 #include "platform/protected_store.hpp"
 #include "shell/utilities.hpp"
+#include "support/test_app.hpp"
 #include "tracking/grafici.hpp"
 
 namespace fortivo {
@@ -15,8 +16,8 @@ namespace {
 // data folder for a look at the charts by eye: the weight drifting down with gaps, calories
 // on workout days.
 TEST(ChartHistorySeed, TwoHundredDays) {
-    const char* dir = std::getenv("FORTIVO_CHART_DATA");
-    if (!dir || !*dir) GTEST_SKIP() << "FORTIVO_CHART_DATA not set";
+    const std::string folder = test::picture_folder("FORTIVO_CHART_DATA", "chart-data");
+    const char* dir = folder.c_str();
     std::filesystem::create_directories(dir);
     const DateTime oggi{2026, 12, 27, 10, 0, 0, 0};
     StoreMap kg, lb, kcal;
