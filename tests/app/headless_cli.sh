@@ -184,17 +184,16 @@ kill -TERM "$first"; wait "$first"
 "$bin" --headless --offline --frames 2 --data-dir "$dir/locked" 2>/dev/null || fail "the lock outlived its run"
 
 # Links through a stand-in opener on PATH with --open-links: public pages and stores reach it
-# as one argument, the rest never; a failing opener is logged and told, and changes nothing
-# else (the same screens and files as an opener that works).
-mkdir -p "$dir/bin-ok" "$dir/bin-fails"
-for b in ok fails; do
-  status=0; [ "$b" = fails ] && status=4
-  printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened-%s"\nexit %s\n' "$dir" "$b" "$status" > "$dir/bin-$b/xdg-open"
-  chmod +x "$dir/bin-$b/xdg-open"
-done
+# as one argument, the rest never; an opener that cannot start (one that exits with a failure is
+# reaped some time later, so tests/platform/links_test.cpp takes it) is logged and told, and
+# changes nothing else (the same screens and files as an opener that works).
+mkdir -p "$dir/bin-ok"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s/opened-ok"\n' "$dir" > "$dir/bin-ok/xdg-open"
+chmod +x "$dir/bin-ok/xdg-open"
 printf 'goto USCITA\nwait 20\ntap 200 719\nwait 3\nshot after\nwait 130\n' > "$dir/link.txt"
 link_run() {  # link_run OPENER ADDRESS NAME
-  PATH="$dir/bin-$1:$PATH" FORTIVO_VIDEO_CHANNEL_LINK_EN="$2" "$bin" --headless --offline --lang en \
+  PATH="$dir/bin-ok:$PATH" FORTIVO_LINK_OPENER="$1" FORTIVO_VIDEO_CHANNEL_LINK_EN="$2" \
+    "$bin" --headless --offline --lang en \
     --open-links --data-dir "$dir/link-$3" --script "$dir/link.txt" --screenshot "$dir/link-shots-$3" \
     2>"$dir/link-$3.log"
 }
@@ -203,16 +202,16 @@ for url in "https://video.example/c/x?a=1&b=2" "market://details?id=example.fort
            "file:///etc/passwd" "javascript:alert(1)" "http://127.0.0.1:8787/uuid"; do
   n=$((n + 1))
   rm -f "$dir/opened-ok"
-  link_run ok "$url" "$n" || fail "the link run for $url failed"
+  link_run xdg-open "$url" "$n" || fail "the link run for $url failed"
   case "$url" in
     http*://video*|market:*) [ "$(cat "$dir/opened-ok")" = "$url" ] || fail "$url did not reach the opener" ;;
     *) [ ! -e "$dir/opened-ok" ] || fail "$url reached the opener" ;;
   esac
 done
-link_run ok "https://video.example/c/x" works || fail "the link run with a working opener failed"
-link_run fails "https://video.example/c/x" broken || fail "a failing opener failed the run"
-grep -q "LINK >>> NOT OPENED >>> https://video.example/c/x >>> xdg-open exited with 4" "$dir/link-broken.log" \
-  || fail "a failing opener is not logged"
+link_run xdg-open "https://video.example/c/x" works || fail "the link run with a working opener failed"
+link_run "$dir/no-such-opener" "https://video.example/c/x" broken || fail "a failing opener failed the run"
+grep -q "LINK >>> NOT OPENED >>> https://video.example/c/x >>> $dir/no-such-opener: No such file" \
+  "$dir/link-broken.log" || fail "a failing opener is not logged"
 ! grep -q "NOT OPENED" "$dir/link-works.log" || fail "a working opener was logged as failing"
 [ "$(grep '^ROOM' "$dir/link-works.log")" = "$(grep '^ROOM' "$dir/link-broken.log")" ] \
   || fail "a failing opener changed the screens"
