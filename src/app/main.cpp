@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -8,6 +10,9 @@
 
 int main(int argc, char** argv) {
     using namespace fortivo;
+    // Rasters and clips are large blocks that come and go: each gets its own mapping, given
+    // back when freed, instead of the heap growing to the largest mix of them ever held.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parse_options(args);
     if (!parsed.options) {

@@ -44,11 +44,23 @@ private:
     int code_ = 0;
 };
 
+// At the end of a run: the process's peak resident memory (VmHWM).
+void log_peak_memory(Engine& e) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) {
+            e.log().write({"MEMORY", "PEAK", std::to_string(std::atol(line.c_str() + 6)) + " KB"});
+            return;
+        }
+}
+
 // The saves that failed, logged, and the stop signal, added to the status once the loop ends.
 int finish(Engine& e, RunStatus& status) {
     e.reportSaveFailures();
     if (e.saveFailures() > 0) status.add(kExitSaveFailed);
     if (const int sig = stop_signal_received()) status.add(128 + sig);
+    log_peak_memory(e);
     return status.code();
 }
 
@@ -146,6 +158,7 @@ void build_services(const Options& o, Built& b) {
     s.push = std::move(push);
     s.random.seed(o.seeded ? o.seed : static_cast<std::uint64_t>(s.clock->localSeconds()));
 }
+
 
 // Canvas size, view and the mapping of display pixels to canvas units.
 void set_geometry(Engine& e, const Options& o, DisplayMapping mapping) {

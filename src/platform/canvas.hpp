@@ -61,6 +61,7 @@ public:
     };
     virtual std::uint64_t startPictureFile(const std::string& path) = 0;
     virtual void takeLoadedPictures(std::vector<LoadedPicture>& out) = 0;
+    // A loaded file's picture is forgotten; an asset's rasters are freed, made again when drawn.
     virtual void releasePicture(std::string_view name) = 0;
     // Makes a picture or strip ready to draw at that scale, drawing nothing, so that its
     // first drawing does not stall: every frame, or only `frame` when it is 0 or more.

@@ -100,6 +100,8 @@ void ESECUZIONE::create() {
     }
 
     const ExerciseAssets assets(voce.IdEsercizio);
+    strisce_ = {assets.ESECUZIONE(),    assets.ESECUZIONE_B(),    assets.ESECUZIONE_C(),
+                assets.ESECUZIONE_DX(), assets.ESECUZIONE_DX_B(), assets.ESECUZIONE_DX_C()};
     if (ANIMAZIONE* a = create_animation(e, ex.Animazione, g.Larghezza / 2, kCentroY)) {
         a->ContrazioneFine = ex.SecondiContraiFine;
         a->ContrazioneInizio = ex.SecondiContraiInizio;
@@ -154,6 +156,11 @@ void ESECUZIONE::step() {
         RIPPLE_TOUCH_ALLENAMENTO(engine(), number_of(StanzaTaget), kVerdeFase);
     }
     if (PASSAGGIO == 1) silenzia();
+}
+
+void ESECUZIONE::roomEnd() {
+    if (lato_ == Lato::Destro) return;  // the left side draws the same strips
+    for (const std::string& s : strisce_) engine().canvas().releasePicture(s);
 }
 
 void ESECUZIONE::draw(Canvas& c) {

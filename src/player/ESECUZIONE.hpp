@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "player/fase.hpp"
 #include "shell/screen_ids.hpp"
@@ -24,6 +25,8 @@ public:
     void create() override;
     void step() override;
     void draw(Canvas& c) override;
+    // The exercise's phase ends with its last side: its strips' rasters go.
+    void roomEnd() override;
 
 protected:
     explicit ESECUZIONE(Lato lato) : lato_(lato) {}
@@ -32,6 +35,7 @@ protected:
     void silenzia();
     Lato lato_ = Lato::Nessuno;
     Handle animazione_ = 0;
+    std::vector<std::string> strisce_;
 };
 
 // Screen 44: the right side, ended by a curtain counting down to the left side.

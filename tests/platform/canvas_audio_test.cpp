@@ -435,6 +435,52 @@ TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
     canvas->preload("no_such_strip", 1);  // reported once, like a drawing of it
 }
 
+// Rasters of every kind share one budget, the least recently drawn going first; a released
+// asset stays drawable and is made again, a released loaded file is gone with its bytes.
+TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
+    const std::size_t budget = SdlCanvas::budgetBytes();
+    canvas->beginFrame(kWhite, 576, 1024);
+    canvas->picture("disc", 0, 100, 100);
+    const std::size_t made = canvas->rasterisedPictureCount();
+    // Sizes on the raster steps, each a raster of its own: 24 of them, far past the budget.
+    std::vector<double> scales;
+    for (int top = 256; top < 2048; top *= 2)
+        for (int i = 0; i < 8; ++i) scales.push_back((top + top / 8 * i) / 80.0);
+    std::size_t peak = 0;
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        canvas->preload("disc", scales[i], 0);
+        canvas->text(10, 10 + static_cast<double>(i), "Allenamento " + std::to_string(i), TextStyle{});
+        peak = std::max(peak, canvas->keptBytes());
+        canvas->picture("disc", 0, 100, 100);  // drawn every time: never the oldest
+    }
+    canvas->endFrame();
+    EXPECT_LE(peak, budget);
+    EXPECT_GT(peak, budget / 2);
+    EXPECT_EQ(canvas->rasterisedPictureCount(), made + scales.size());  // the natural size stayed
+
+    // The first sizes went: asked again, they are made again.
+    canvas->preload("disc", scales[0], 0);
+    EXPECT_EQ(canvas->rasterisedPictureCount(), made + scales.size() + 1);
+
+    canvas->releasePicture("disc");
+    EXPECT_TRUE(canvas->exists("disc"));
+    canvas->beginFrame(kWhite, 576, 1024);
+    canvas->picture("disc", 0, 100, 100);
+    canvas->endFrame();
+    EXPECT_EQ(canvas->rasterisedPictureCount(), made + scales.size() + 2);
+    EXPECT_EQ(pixelAt(canvas->surface(), 100, 100).r, 255);
+
+    const std::size_t before = canvas->keptBytes();
+    writeFile(assets.path / "photo.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"/>)");
+    const std::string loaded = canvas->loadPictureFile((assets.path / "photo.svg").string());
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_GE(canvas->keptBytes(), std::min(budget, before + 200 * 100 * 4));
+    canvas->releasePicture(loaded);
+    EXPECT_FALSE(canvas->exists(loaded));
+    EXPECT_LE(canvas->keptBytes(), before);
+}
+
 TEST(RecordingCanvas, RecordsCallsOfTheFrameWithOffset) {
     RecordingCanvas c;
     c.addPicture("icon", 2, 32, 16);

@@ -549,6 +549,27 @@ TEST(GetReady, PreloadsTheStripAndPlacesTheAnimation) {
     EXPECT_DOUBLE_EQ(a->xscale, 1);
 }
 
+// An exercise's strips are released when its last side ends, not between its sides.
+TEST(Execution, ReleasesTheStripsWhenTheExercisesPhaseEnds) {
+    Giro r({{kSplit, 1}, {kPlain, 1}});
+    const auto& released = r.app.canvas().released();
+    auto has = [&](const std::string& n) {
+        return std::find(released.begin(), released.end(), n) != released.end();
+    };
+    std::vector<std::pair<Screen, bool>> seen;
+    r.play(3000, [&](Giro& g) {
+        if (seen.empty() || seen.back().first != g.screen())
+            seen.push_back({g.screen(), has("E7_ESECUZIONE_DX")});
+    });
+    const std::vector<std::pair<Screen, bool>> want{
+        {Screen::PREPARATI, false},     {Screen::ESECUZIONE_DX, false},
+        {Screen::ESECUZIONE_SX, false}, {Screen::PREPARATI, true},
+        {Screen::ESECUZIONE, true}};
+    EXPECT_EQ(seen, want);
+    EXPECT_EQ(r.screen(), Screen::FINALE);
+    EXPECT_TRUE(has("E2_ESECUZIONE"));
+}
+
 // ---- The shipped days
 
 TEST(ShippedDays, EveryDayWithEntriesPlaysFromGetReadyToTheFinish) {

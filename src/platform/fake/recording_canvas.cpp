@@ -229,6 +229,9 @@ void RecordingCanvas::takeLoadedPictures(std::vector<LoadedPicture>& out) {
 }
 
 void RecordingCanvas::releasePicture(std::string_view name) {
+    released_.emplace_back(name);
+    // An asset stays known, as on the real canvas; a loaded file's picture is gone.
+    if (!name.starts_with("@file:")) return;
     if (auto it = pics_.find(name); it != pics_.end()) pics_.erase(it);
 }
 

@@ -64,6 +64,8 @@ public:
     // The files given to startPictureFile, in order.
     const std::vector<std::string>& picturesStarted() const { return loadsStarted_; }
     void releasePicture(std::string_view name) override;
+    // Every name given to releasePicture, in order.
+    const std::vector<std::string>& released() const { return released_; }
     // Kept across frames, in order: the name, the scale and the frame of every preload asked.
     void preload(std::string_view name, double scale, int frame = -1) override;
     struct Preload {
@@ -91,6 +93,7 @@ public:
 
 private:
     std::vector<Preload> preloads_;
+    std::vector<std::string> released_;
     struct Pic {
         int frames = 1;
         double w = 0, h = 0;

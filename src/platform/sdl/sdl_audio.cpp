@@ -9,8 +9,13 @@
 namespace fortivo {
 
 namespace {
-constexpr int kRate = 44100;
-constexpr int kBufferSamples = 1024;
+// The clips are made mono at 22050 Hz: the mixer plays them in that form, so a loaded clip
+// keeps its own size instead of four times it.
+constexpr int kRate = 22050;
+constexpr int kOutputChannels = 1;
+constexpr int kBufferSamples = 512;
+// Loaded clips beyond this are freed (those not playing), to be read again when played.
+constexpr std::size_t kClipBudgetBytes = 3u << 20;
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
@@ -21,7 +26,7 @@ SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
     }
     subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
         if (log_) log_(std::string("AUDIO >>> NO DEVICE >>> ") + Mix_GetError());
         return;
     }
@@ -72,7 +77,26 @@ bool SdlAudio::load(Clip& c, std::string_view name) {
     }
     c.chunk = Mix_LoadWAV(c.path.string().c_str());
     if (!c.chunk && log_) log_("AUDIO >>> UNREADABLE >>> " + std::string(name));
-    return c.chunk != nullptr;
+    if (!c.chunk) return false;
+    c.bytes = c.chunk->alen;
+    loadedBytes_ += c.bytes;
+    trim(c);
+    return true;
+}
+
+void SdlAudio::trim(const Clip& keep) {
+    while (loadedBytes_ > kClipBudgetBytes) {
+        Clip* oldest = nullptr;
+        for (auto& [name, c] : clips_)
+            if (c.chunk && &c != &keep && !state_.isPlaying(name) && (!oldest || c.used < oldest->used))
+                oldest = &c;
+        if (!oldest) return;
+        Mix_FreeChunk(oldest->chunk);
+        oldest->chunk = nullptr;
+        oldest->loaded = false;
+        loadedBytes_ -= oldest->bytes;
+        oldest->bytes = 0;
+    }
 }
 
 bool SdlAudio::exists(std::string_view clip) { return !lookup(clip).path.empty(); }
@@ -84,6 +108,7 @@ SoundId SdlAudio::play(std::string_view clip, int priority, bool loop) {
         c.reported = true;
         return 0;
     }
+    c.used = ++plays_;
     if (!load(c, clip)) return 0;
     // With a device the mixer says when a clip ends; silent, the known length does.
     const auto started = state_.start(clip, priority, loop, opened_ ? 0 : c.lengthMs);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,11 +49,15 @@ private:
         double lengthMs = 0;
         bool loaded = false;
         bool reported = false;
+        std::size_t bytes = 0;  // of the loaded chunk
+        std::uint64_t used = 0;  // when last played, in plays
     };
     Clip& lookup(std::string_view name);
     bool load(Clip& c, std::string_view name);
     void halt(const std::vector<int>& channels);
     void applyVolumes();
+    // Frees the chunks played longest ago, none playing, while the loaded ones pass the budget.
+    void trim(const Clip& keep);
 
     std::filesystem::path dir_;
     LogFn log_;
@@ -59,6 +65,8 @@ private:
     bool opened_ = false;
     bool subsystem_ = false;
     std::map<std::string, Clip, std::less<>> clips_;
+    std::size_t loadedBytes_ = 0;
+    std::uint64_t plays_ = 0;
 };
 
 }  // namespace fortivo

@@ -24,9 +24,10 @@ namespace fortivo {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr std::size_t kTextCacheEntries = 512;
-constexpr std::size_t kPictureCacheEntries = 512;
-constexpr std::size_t kCacheBytes = 96u << 20;
+// Everything the canvas keeps to draw (picture and text rasters, their textures, bitmaps,
+// loaded files, fonts and their glyphs) counts against one budget, least recently used out.
+constexpr std::size_t kRasterEntries = 1024;
+constexpr std::size_t kCanvasBudgetBytes = 12u << 20;
 constexpr std::size_t kLayoutCacheEntries = 2048;
 constexpr int kMaxRasterPixels = 4096;
 constexpr const char* kDiagnosticsFont = "@diagnostics";
@@ -64,15 +65,18 @@ public:
         items_.push_front({key, std::move(value), bytes});
         index_[key] = items_.begin();
         bytes_ += bytes;
-        while (items_.size() > 1 && (items_.size() > maxEntries_ || bytes_ > maxBytes_)) {
-            Item& last = items_.back();
-            index_.erase(last.key);
-            bytes_ -= last.bytes;
-            if (drop_) drop_(last.value);
-            items_.pop_back();
-        }
+        trim();
         return items_.front().value;
     }
+    // Bytes kept outside the cache that count against its budget.
+    void pin(std::ptrdiff_t delta) {
+        pinned_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(pinned_) + delta);
+        trim();
+    }
+    // Gives pinned bytes back without evicting (safe inside a drop).
+    void unpin(std::size_t bytes) { pinned_ -= std::min(pinned_, bytes); }
+    std::size_t bytes() const { return bytes_ + pinned_; }
+    bool contains(const std::string& key) const { return index_.contains(key); }
     void erase(const std::string& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return;
@@ -107,7 +111,17 @@ private:
         V value;
         std::size_t bytes;
     };
-    std::size_t maxEntries_, maxBytes_, bytes_ = 0;
+    // The newest entry stays, so that what a drawing just made is there to draw.
+    void trim() {
+        while (items_.size() > 1 && (items_.size() > maxEntries_ || bytes_ + pinned_ > maxBytes_)) {
+            Item& last = items_.back();
+            index_.erase(last.key);
+            bytes_ -= last.bytes;
+            if (drop_) drop_(last.value);
+            items_.pop_back();
+        }
+    }
+    std::size_t maxEntries_, maxBytes_, bytes_ = 0, pinned_ = 0;
     std::function<void(V&)> drop_;
     std::list<Item> items_;
     std::unordered_map<std::string, typename std::list<Item>::iterator> index_;
@@ -124,6 +138,7 @@ struct Tex {
     Uint32 flatColor = 0;
     std::vector<std::uint16_t> spans;           // of px: per row, where it has any alpha
     int w = 0, h = 0;
+    std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
 };
 
 void dropTex(Tex& t) {
@@ -277,8 +292,14 @@ struct SdlCanvas::Impl {
 
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string, std::less<>> reportedFonts;
-    Lru<Tex> textTex{kTextCacheEntries, kCacheBytes, dropTex};
-    Lru<Tex> picTex{kPictureCacheEntries, kCacheBytes, dropTex};
+    // Picture rasters are keyed "p" + name + "#frame#WxH", text rasters "t" + layout and colour.
+    // A texture made later for a raster that has pixels counts as pinned while it lives.
+    Lru<Tex> rasters{kRasterEntries, kCanvasBudgetBytes, [this](Tex& t) {
+                         if (t.tex && t.px) rasters.unpin(t.bytes());
+                         dropTex(t);
+                     }};
+    // Per open font, the glyphs its cache may hold (counted against the budget).
+    std::map<TTF_Font*, std::set<Uint32>> glyphs;
     std::unordered_map<std::string, Layout> layouts;
     std::size_t textsRendered = 0, picturesRasterised = 0;
     // Off-screen, our own loops draw into the surface; the renderer's queued work goes first.
@@ -287,6 +308,10 @@ struct SdlCanvas::Impl {
     SDL_Color drawColor{0, 0, 0, 255};
     std::vector<LoadedPicture> loaded;  // handed over by takeLoadedPictures
     Worker worker;                      // last: it goes first, before what its jobs reach
+
+    static std::size_t surfaceBytes(const SDL_Surface* s) {
+        return static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+    }
 
     void report(const std::string& line) const {
         if (log) log(line);
@@ -305,6 +330,7 @@ struct SdlCanvas::Impl {
         p.w = s->w;
         p.h = s->h;
         pics[name] = std::move(p);
+        rasters.pin(static_cast<std::ptrdiff_t>(surfaceBytes(s)));
         return name;
     }
 
@@ -356,9 +382,32 @@ struct SdlCanvas::Impl {
                 static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
     }
 
-    void flushCaches() {
-        textTex.clear();
-        picTex.clear();
+    void flushCaches() { rasters.clear(); }
+
+    static std::string pictureKey(std::string_view name) {
+        std::string key = "p";
+        key.append(name);
+        key += '#';
+        return key;
+    }
+
+    // A glyph cache keeps at most 256 glyphs, each about half as wide as the font is high.
+    static constexpr std::size_t kGlyphSlots = 256;
+    void countGlyphs(TTF_Font* f, std::string_view text) {
+        auto& seen = glyphs[f];
+        if (seen.size() >= kGlyphSlots) return;
+        const auto h = static_cast<std::size_t>(std::max(1, TTF_FontHeight(f)));
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < text.size() && seen.size() < kGlyphSlots;) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            Uint32 cp = 0;
+            for (std::size_t k = 0; k < n && i + k < text.size(); ++k)
+                cp = (cp << 8) | static_cast<unsigned char>(text[i + k]);
+            if (seen.insert(cp).second) ++added;
+            i += n;
+        }
+        if (added) rasters.pin(static_cast<std::ptrdiff_t>(added * h * h / 2));
     }
 
     void dropTarget() {
@@ -513,14 +562,13 @@ struct SdlCanvas::Impl {
                 rh = rasterStep(ph);
             }
         }
-        std::string key(name);
-        key += '#';
+        std::string key = pictureKey(name);
         key += std::to_string(frame);
         key += '#';
         key += std::to_string(rw);
         key += 'x';
         key += std::to_string(rh);
-        if (Tex* t = picTex.find(key)) return t;
+        if (Tex* t = rasters.find(key)) return t;
 
         SDL_Surface* src = nullptr;
         bool owned = false;
@@ -532,10 +580,13 @@ struct SdlCanvas::Impl {
             }
             owned = true;
             ++picturesRasterised;
+        } else if (p.frames.empty()) {
+            src = p.bitmaps[static_cast<std::size_t>(frame)];  // a loaded file's own
         } else {
-            auto& bm = p.bitmaps[static_cast<std::size_t>(frame)];
-            if (!bm) bm = IMG_Load(p.frames[static_cast<std::size_t>(frame)].string().c_str());
-            src = bm;
+            // An asset's bitmap lives in its raster only: read again when that goes.
+            src = std::exchange(p.bitmaps[static_cast<std::size_t>(frame)], nullptr);
+            if (!src) src = IMG_Load(p.frames[static_cast<std::size_t>(frame)].string().c_str());
+            owned = true;
         }
         if (!src) {
             if (!p.reported) report("CANVAS >>> UNREADABLE PICTURE >>> " + std::string(name));
@@ -544,7 +595,7 @@ struct SdlCanvas::Impl {
         }
         Tex t;
         if (!makeTex(t, src, owned)) return nullptr;
-        return &picTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+        return &rasters.put(key, t, t.bytes());
     }
 
     // Off-screen, 32-bit pictures keep ARGB pixels for our own loops (converted once);
@@ -606,7 +657,10 @@ struct SdlCanvas::Impl {
         if (t.format != SDL_PIXELFORMAT_ARGB8888) s = conv = SDL_ConvertSurfaceFormat(t.px, t.format, 0);
         if (s) t.tex = SDL_CreateTextureFromSurface(renderer, s);
         if (conv) SDL_FreeSurface(conv);
-        if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        if (t.tex) {
+            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            rasters.pin(static_cast<std::ptrdiff_t>(t.bytes()));
+        }
         return t.tex;
     }
 
@@ -676,8 +730,9 @@ struct SdlCanvas::Impl {
             TTF_Font* f = font(def.name, pxScale);
             if (!f) continue;
             const bool numbers = std::string_view(def.name) == "RobotoThinNumeri71";
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, numbers ? kNumbersToWarm : kGlyphsToWarm,
-                                                        SDL_Color{0, 0, 0, 255}))
+            const char* warm = numbers ? kNumbersToWarm : kGlyphsToWarm;
+            countGlyphs(f, warm);
+            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, warm, SDL_Color{0, 0, 0, 255}))
                 SDL_FreeSurface(s);
         }
     }
@@ -753,13 +808,13 @@ struct SdlCanvas::Impl {
 
     Tex* textTexture(const Layout& L, const TextStyle& st, const std::string& lkey) {
         if (!renderer || L.blockW <= 0 || L.blockH <= 0) return nullptr;
-        std::string key = lkey;
+        std::string key = "t" + lkey;
         key += '\x1f';
         key += static_cast<char>(st.color.r);
         key += static_cast<char>(st.color.g);
         key += static_cast<char>(st.color.b);
         key += static_cast<char>('0' + static_cast<int>(st.halign));
-        if (Tex* t = textTex.find(key)) return t;
+        if (Tex* t = rasters.find(key)) return t;
         TTF_Font* f = font(st.font, scale);
         if (!f) return nullptr;
         SDL_Surface* block =
@@ -770,6 +825,7 @@ struct SdlCanvas::Impl {
         const SDL_Color fg{st.color.r, st.color.g, st.color.b, 255};
         for (std::size_t i = 0; i < L.lines.size(); ++i) {
             if (L.lines[i].empty()) continue;
+            countGlyphs(f, L.lines[i]);
             SDL_Surface* raw = TTF_RenderUTF8_Blended(f, L.lines[i].c_str(), fg);
             if (!raw) continue;
             SDL_Surface* ln = raw;
@@ -800,7 +856,7 @@ struct SdlCanvas::Impl {
         Tex t;
         if (!makeTex(t, block, true)) return nullptr;
         ++textsRendered;
-        return &textTex.put(key, t, static_cast<std::size_t>(t.w) * t.h * 4);
+        return &rasters.put(key, t, t.bytes());
     }
 
     // --- shapes
@@ -902,6 +958,8 @@ bool SdlCanvas::savePng(const std::string& path) {
 SDL_Surface* SdlCanvas::surface() const { return impl_->target; }
 std::size_t SdlCanvas::renderedTextCount() const { return impl_->textsRendered; }
 std::size_t SdlCanvas::rasterisedPictureCount() const { return impl_->picturesRasterised; }
+std::size_t SdlCanvas::keptBytes() const { return impl_->rasters.bytes(); }
+std::size_t SdlCanvas::budgetBytes() { return kCanvasBudgetBytes; }
 
 void SdlCanvas::dropCaches() {
     impl_->flushCaches();
@@ -1053,9 +1111,18 @@ void SdlCanvas::releasePicture(std::string_view name) {
     Impl& m = *impl_;
     auto it = m.pics.find(name);
     if (it == m.pics.end()) return;
-    m.picTex.erasePrefix(std::string(name) + "#");
+    m.rasters.erasePrefix(Impl::pictureKey(name));
+    if (!isFilePicture(name)) {
+        // An asset stays known; its rasters and bitmaps are made again when drawn.
+        for (SDL_Surface*& s : it->second.bitmaps)
+            if (s) SDL_FreeSurface(std::exchange(s, nullptr));
+        return;
+    }
     for (SDL_Surface* s : it->second.bitmaps)
-        if (s) SDL_FreeSurface(s);
+        if (s) {
+            m.rasters.unpin(Impl::surfaceBytes(s));
+            SDL_FreeSurface(s);
+        }
     m.pics.erase(it);
 }
 

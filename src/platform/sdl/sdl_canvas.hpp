@@ -51,6 +51,10 @@ public:
     // Test aids: how many texts were rendered and how many pictures rasterised so far.
     std::size_t renderedTextCount() const;
     std::size_t rasterisedPictureCount() const;
+    // What the canvas keeps to draw, in bytes, and the budget that bounds it (the newest
+    // raster stays even when it alone passes the budget).
+    std::size_t keptBytes() const;
+    static std::size_t budgetBytes();
     // Bench aid: forgets every raster and text layout, as before a screen's first frame.
     void dropCaches();
 
