@@ -416,4 +416,6 @@ bool read_password_file(const std::string& path, std::string& password, std::str
     return true;
 }
 
+HttpSideReply AccountServer::handleRequest(const HttpSideRequest& request) { return impl_->handle(request); }
+
 }  // namespace fortivo

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "http_side/http_side.hpp"
+
 namespace fortivo {
 
 struct AccountServerOptions {
@@ -50,6 +52,8 @@ public:
     // Stops listening, ends waiting requests without storing them, closes the database.
     void stop();
     int port() const;
+    // What the server answers a request, as its network side asks it (fuzzing).
+    HttpSideReply handleRequest(const HttpSideRequest& request);
 
     void setFixedStatus(int status);
     void setDelayMs(int ms);

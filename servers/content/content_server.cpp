@@ -371,4 +371,6 @@ std::string ContentServer::todaysCode(ContentRoute page, const std::string& ling
     return impl_->todaysCode(page, lingua);
 }
 
+HttpSideReply ContentServer::handleRequest(const HttpSideRequest& request) { return impl_->handle(request); }
+
 }  // namespace fortivo

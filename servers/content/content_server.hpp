@@ -43,6 +43,8 @@ public:
     int start(int port = 0);
     void stop();
     int port() const;
+    // What the server answers a request, as its network side asks it (fuzzing).
+    HttpSideReply handleRequest(const HttpSideRequest& request);
     std::string baseAddress() const;  // "http://host:port/"
 
     // The whole server.

@@ -27,10 +27,46 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 
 constexpr std::size_t kHeadLimit = 16 * 1024;
-constexpr int kWorkers = 4;
 }  // namespace
 
 class HttpSideSession;
+
+namespace {
+HttpSideRequest to_request(const http::request<http::string_body>& req, const std::string& address) {
+    HttpSideRequest in;
+    in.method = std::string(req.method_string());
+    in.target = std::string(req.target());
+    for (const auto& f : req) {
+        std::string name(f.name_string());
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        in.headers[name] = std::string(f.value());
+    }
+    in.body = req.body();
+    in.remote = address;
+    return in;
+}
+}  // namespace
+
+std::optional<HttpSideRequest> http_side_parse(std::string_view raw, const HttpSideOptions& options) {
+    http::request_parser<http::string_body> parser;
+    parser.header_limit(kHeadLimit);
+    parser.body_limit(options.bodyLimit);
+    parser.eager(true);
+    beast::error_code ec;
+    std::size_t used = 0;
+    while (used < raw.size() && !parser.is_done()) {
+        const std::size_t n = parser.put(net::buffer(raw.data() + used, raw.size() - used), ec);
+        if (ec == http::error::need_more) break;
+        if (ec || n == 0) return std::nullopt;
+        used += n;
+    }
+    if (!parser.is_done()) {
+        parser.put_eof(ec);
+        if (ec || !parser.is_done()) return std::nullopt;
+    }
+    return to_request(parser.get(), "127.0.0.1");
+}
 
 struct HttpSide::Impl {
     HttpSideOptions options;
@@ -149,18 +185,7 @@ private:
     }
 
     void onRequest() {
-        const auto& req = parser_->get();
-        in_ = HttpSideRequest{};
-        in_.method = std::string(req.method_string());
-        in_.target = std::string(req.target());
-        for (const auto& f : req) {
-            std::string name(f.name_string());
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            in_.headers[name] = std::string(f.value());
-        }
-        in_.body = req.body();
-        in_.remote = address_;
+        in_ = to_request(parser_->get(), address_);
         const int ms = server_.delayFor ? server_.delayFor(in_) : server_.delayMs.load();
         if (ms <= 0) return respond();
         stream_.expires_never();
@@ -291,7 +316,8 @@ HttpSide::~HttpSide() { stop(); }
 int HttpSide::start(int port) {
     Impl& s = *impl_;
     if (s.port >= 0) return s.port;
-    s.io = std::make_unique<net::io_context>(kWorkers);
+    const int workers = std::max(1, s.options.workers);
+    s.io = std::make_unique<net::io_context>(workers);
     s.acceptor = std::make_unique<tcp::acceptor>(net::make_strand(*s.io));
     s.acceptRetry = std::make_unique<net::steady_timer>(s.acceptor->get_executor());
     beast::error_code ec;
@@ -306,7 +332,7 @@ int HttpSide::start(int port) {
     }
     s.port = s.acceptor->local_endpoint().port();
     s.accept();
-    for (int i = 0; i < kWorkers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
+    for (int i = 0; i < workers; ++i) s.workers.emplace_back([&s] { s.io->run(); });
     return s.port;
 }
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace fortivo {
 
@@ -21,6 +23,7 @@ struct HttpSideOptions {
     std::size_t minBytesPerSecond = 16 * 1024;
     int maxConnectionsPerAddress = 16;
     int maxConnections = 768;
+    int workers = 4;  // threads that run the handler
     std::size_t bodyLimit = std::size_t{1} << 20;
     // What a refused, malformed or oversized request is told.
     std::string busyText = "TOO MANY CONNECTIONS";
@@ -42,6 +45,10 @@ struct HttpSideReply {
     std::string contentType = "text/plain";
     bool drop = false;  // promise a body and close: the client sees a broken transfer
 };
+
+// A whole request as the network side reads it (its head and body limits, header names in
+// lower case); nothing when the bytes are not one. For fuzzing the parsing and the handlers.
+std::optional<HttpSideRequest> http_side_parse(std::string_view raw, const HttpSideOptions& options);
 
 class HttpSide {
 public:

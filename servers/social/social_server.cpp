@@ -12,7 +12,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <semaphore>
 #include <set>
+#include <thread>
 #include <sstream>
 
 #include "platform/http.hpp"
@@ -71,6 +73,7 @@ struct SocialServer::Impl {
     mutable std::mutex mutex;  // the database, the tokens and the record
     sqlite3* db = nullptr;
     std::map<std::string, Login> tokens;
+    std::counting_semaphore<> hashSlots{std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1)};
     std::deque<Recorded> record;
 
     bool openDatabase();
@@ -85,7 +88,7 @@ struct SocialServer::Impl {
     std::vector<std::pair<std::string, std::string>> friends(const std::string& id);
 
     HttpSideReply handle(const HttpSideRequest& r);
-    HttpSideReply login(const std::string& body);
+    HttpSideReply login(const std::string& body, std::unique_lock<std::mutex>& lock);
     HttpSideReply me(const Login& who, const std::string& query);
     HttpSideReply myFriends(const Login& who);
 
@@ -236,16 +239,28 @@ std::vector<std::pair<std::string, std::string>> SocialServer::Impl::friends(con
     return out;
 }
 
-HttpSideReply SocialServer::Impl::login(const std::string& body) {
+// The password is verified outside the lock, on at most one thread fewer than the machine's
+// cores (the network side has two threads more), so that a flood of logins always leaves other
+// requests a thread; a login that finds every place taken is answered 503.
+HttpSideReply SocialServer::Impl::login(const std::string& body, std::unique_lock<std::mutex>& lock) {
     std::map<std::string, std::string> f;
     for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
     const std::string id = f["account"], password = f["password"];
     auto a = social_user_id(id) ? account(id) : std::nullopt;
+    lock.unlock();
+    bool verified = false;
+    if (a && !password.empty()) {
+        if (!hashSlots.try_acquire()) {
+            lock.lock();
+            return json_reply(503, {{"status", "FAILED"}, {"error", "busy"}});
+        }
+        verified = crypto_pwhash_str_verify((*a)["password_hash"].c_str(), password.c_str(),
+                                            password.size()) == 0;
+        hashSlots.release();
+    }
+    lock.lock();
     // Wrong account or password: the same answer, with no hint which.
-    if (!a || password.empty() ||
-        crypto_pwhash_str_verify((*a)["password_hash"].c_str(), password.c_str(),
-                                 password.size()) != 0)
-        return json_reply(401, {{"status", "FAILED"}});
+    if (!verified) return json_reply(401, {{"status", "FAILED"}});
     const std::string outcome = (*a)["login_outcome"];
     if (outcome == "idle") return json_reply(200, {{"status", "IDLE"}});
     if (outcome == "failed") return json_reply(200, {{"status", "FAILED"}});
@@ -305,7 +320,7 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
     const auto q = r.target.find('?');
     const std::string path = r.target.substr(0, q);
     const std::string query = q == std::string::npos ? "" : r.target.substr(q + 1);
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     std::optional<Login> who;
     if (auto h = r.headers.find("x-fortivo-token"); h != r.headers.end())
         if (auto t = tokens.find(h->second); t != tokens.end()) {
@@ -330,7 +345,7 @@ HttpSideReply SocialServer::Impl::handle(const HttpSideRequest& r) {
 
     if (drop) return HttpSideReply{0, "", "text/plain", true};
     if (const int s = fixedStatus.load(); s != 0) return json_reply(s, {{"error", "fixed status"}});
-    if (r.method == "POST" && path == "/login") return login(r.body);
+    if (r.method == "POST" && path == "/login") return login(r.body, lock);
     if (r.method == "GET" && path.starts_with("/public/") && path.ends_with("/picture"))
         return picture(path);
     if (!who) return json_reply(401, {{"error", "login required"}});
@@ -580,6 +595,8 @@ SocialServer::SocialServer(SocialServerOptions options) : impl_(std::make_unique
     impl_->fixedStatus = impl_->options.fixedStatus;
     impl_->drop = impl_->options.dropConnection;
     impl_->grantAll = impl_->options.grantAllFields;
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    impl_->options.http.workers = std::max(impl_->options.http.workers, cores + 1);
     impl_->http = std::make_unique<HttpSide>(
         impl_->options.http, [this](const HttpSideRequest& r) { return impl_->handle(r); });
     impl_->http->setDelayMs(impl_->options.delayMs);
@@ -665,5 +682,7 @@ std::vector<SocialServer::Invite> SocialServer::invites() const {
         out.push_back({r[0], r[1], r[2], r[3]});
     return out;
 }
+
+HttpSideReply SocialServer::handleRequest(const HttpSideRequest& request) { return impl_->handle(request); }
 
 }  // namespace fortivo

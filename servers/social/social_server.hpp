@@ -61,6 +61,8 @@ public:
     int start(int port = 0);
     void stop();
     int port() const;
+    // What the server answers a request, as its network side asks it (fuzzing).
+    HttpSideReply handleRequest(const HttpSideRequest& request);
     // Why start failed.
     const std::string& error() const;
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -200,6 +201,53 @@ TEST(ServerTokens, A401IsAnsweredByOneNewLogin) {
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].status, 0);
     EXPECT_EQ(logins(), 2);
+    server.stop();
+}
+
+}  // namespace
+}  // namespace fortivo
+
+namespace fortivo {
+namespace {
+
+// Twelve clients sending wrong-password logins without pause: a logged-in client's GET /me is
+// answered within 100 ms all the while (a machine of 4 cores or more).
+TEST(ServerLogins, AFloodOfWrongLoginsLeavesOtherRequestsTheirThread) {
+    if (std::thread::hardware_concurrency() < 4) GTEST_SKIP() << "fewer than 4 cores";
+    test::TempDir dir;
+    std::ofstream(dir.path() / "seed.json")
+        << R"({"accounts": [{"id": "10001", "password": "pw-ada", "first_name": "Ada"}], "friendships": []})";
+    SocialServerOptions o;
+    o.database = ":memory:";
+    o.seed = (dir.path() / "seed.json").string();
+    SocialServer server(o);
+    ASSERT_GT(server.start(0), 0) << server.error();
+    httplib::Client cli("127.0.0.1", server.port());
+    const std::string token = login_token(cli);
+    ASSERT_FALSE(token.empty());
+    std::atomic<bool> stop{false};
+    std::atomic<int> tries{0};
+    std::vector<std::thread> flood;
+    for (int i = 0; i < 12; ++i)
+        flood.emplace_back([&] {
+            httplib::Client c("127.0.0.1", server.port());
+            while (!stop) {
+                c.Post("/login", "account=10001&password=wrong", "application/x-www-form-urlencoded");
+                ++tries;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    double worst = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto t0 = steady_clock::now();
+        EXPECT_EQ(me_status(cli, token), 200);
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(steady_clock::now() - t0).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    stop = true;
+    for (auto& t : flood) t.join();
+    std::printf("GET /me beside 12 login floods (%d logins): slowest %.1f ms\n", tries.load(), worst);
+    EXPECT_LT(worst, 100);
     server.stop();
 }
 
