@@ -92,6 +92,10 @@ bool svg_root_size(std::string_view head, double& w, double& h) {
         const std::size_t eq = head.find('=', i);
         if (eq == std::string_view::npos) return false;
         const std::string_view name = trimmed(head.substr(i, eq - i));
+        // A root whose attribute names are not names is no picture to hand to the loader.
+        if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_:.") !=
+                                std::string_view::npos)
+            return false;
         const std::size_t q = head.find_first_not_of(kBlanks, eq + 1);
         if (q == std::string_view::npos || (head[q] != '"' && head[q] != '\'')) return false;
         const std::size_t close = head.find(head[q], q + 1);

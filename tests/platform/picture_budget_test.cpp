@@ -51,6 +51,7 @@ TEST(PictureHeader, TheDeclaredSizeDecidesBeforeAnyDecoding) {
         {"SVG bomb", svg("100000", "100000"), false, 0, 0},
         {"SVG in other units", svg("10cm", "10cm"), false, 0, 0},
         {"SVG without a size", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"/>)", false, 0, 0},
+        {"SVG whose root is garbled", "<svg xmlns<\"x\" width=\"12\" height=\"5\"/>", false, 0, 0},
         {"GIF", "GIF89a\x10\x00\x10\x00", false, 0, 0},
         {"too many bytes", png_bytes(3, 2) + std::string(kPictureMaxBytes, '\0'), false, 0, 0},
         {"nothing", "", false, 0, 0},
