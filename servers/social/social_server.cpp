@@ -73,7 +73,8 @@ struct SocialServer::Impl {
     mutable std::mutex mutex;  // the database, the tokens and the record
     sqlite3* db = nullptr;
     std::map<std::string, Login> tokens;
-    std::counting_semaphore<> hashSlots{std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1)};
+    std::atomic<int> loginsWaiting{0};  // verifying or waiting to, each on a network thread
+    std::counting_semaphore<> hashSlots{std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 2)};
     std::deque<Recorded> record;
 
     bool openDatabase();
@@ -239,9 +240,10 @@ std::vector<std::pair<std::string, std::string>> SocialServer::Impl::friends(con
     return out;
 }
 
-// The password is verified outside the lock, on at most one thread fewer than the machine's
-// cores (the network side has two threads more), so that a flood of logins always leaves other
-// requests a thread; a login that finds every place taken is answered 503.
+// The password is verified outside the lock, on at most half the machine's cores; logins wait
+// for a place on at most all but two of the network side's threads (which outnumber the cores),
+// so that a flood of logins always leaves other requests a thread and a core. A login beyond
+// that is answered 503.
 HttpSideReply SocialServer::Impl::login(const std::string& body, std::unique_lock<std::mutex>& lock) {
     std::map<std::string, std::string> f;
     for (const auto& [k, v] : form_decode(body)) f.emplace(k, v);
@@ -250,13 +252,16 @@ HttpSideReply SocialServer::Impl::login(const std::string& body, std::unique_loc
     lock.unlock();
     bool verified = false;
     if (a && !password.empty()) {
-        if (!hashSlots.try_acquire()) {
+        if (++loginsWaiting > std::max(1, options.http.workers - 2)) {
+            --loginsWaiting;
             lock.lock();
             return json_reply(503, {{"status", "FAILED"}, {"error", "busy"}});
         }
+        hashSlots.acquire();
         verified = crypto_pwhash_str_verify((*a)["password_hash"].c_str(), password.c_str(),
                                             password.size()) == 0;
         hashSlots.release();
+        --loginsWaiting;
     }
     lock.lock();
     // Wrong account or password: the same answer, with no hint which.
