@@ -27,13 +27,19 @@ std::uint64_t Worker::post(Job job) {
 }
 
 void Worker::deliver(bool all) {
+    std::uint64_t upTo = 0;
+    if (all) {
+        std::lock_guard lock(m_);
+        upTo = posted_;
+    }
+    deliverThrough(upTo);
+}
+
+void Worker::deliverThrough(std::uint64_t job) {
     std::vector<std::pair<std::uint64_t, Finish>> ready;
     {
         std::unique_lock lock(m_);
-        if (all) {
-            const std::uint64_t upTo = posted_;
-            done_.wait(lock, [&] { return completed_ >= upTo; });
-        }
+        done_.wait(lock, [&] { return completed_ >= job; });
         ready.swap(finished_);
         undelivered_ -= ready.size();
     }

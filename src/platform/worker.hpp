@@ -29,6 +29,8 @@ public:
     // Runs the finishes of the jobs done; with `all`, first waits until every job posted
     // before is done. Frame thread only.
     void deliver(bool all);
+    // Waits until job number `job` is done, then runs the finishes of the jobs done. Frame thread only.
+    void deliverThrough(std::uint64_t job);
     // Jobs posted and not yet delivered.
     std::size_t pending() const;
 

@@ -117,6 +117,9 @@ void ESECUZIONE::create() {
         }
         a->depth = -2;
         animazione_ = a->handle();
+        // Made by the worker unless the get-ready screen made them: a frame waits only for
+        // the picture it draws.
+        e.canvas().preload(a->Strip, kScala);
     }
 
     if (TipoEsecuzione == "Tempo") e.create<TIMER_ESECUZIONE>(0, 0)->SecondiEsecuzione = SecondiEsecuzione;

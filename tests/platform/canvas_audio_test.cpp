@@ -211,6 +211,11 @@ protected:
     TempDir assets;
     std::vector<std::string> logLines;
     std::unique_ptr<SdlCanvas> canvas;
+    // What the worker made is handed over, as at the start of a frame.
+    void delivered() {
+        std::vector<Canvas::LoadedPicture> none;
+        canvas->takeLoadedPictures(none);
+    }
 };
 
 TEST_F(SdlCanvasTest, DrawsShapesPicturesAndAccentedTextIntoAPng) {
@@ -406,12 +411,13 @@ TEST_F(SdlCanvasTest, MeasureGrowsWithTextAndWrapping) {
     }
 }
 
-// A preload makes every frame of a strip (or the one asked) at the scale asked, draws nothing,
-// and the strip's drawing at that scale then makes no picture of its own.
+// A preload has the worker make every frame of a strip (or the one asked) at the scale asked,
+// draws nothing, and the strip's drawing at that scale then makes no picture of its own.
 TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
     canvas->beginFrame(kWhite, 576, 1024);
     const std::size_t before = canvas->rasterisedPictureCount();
     canvas->preload("spin", 2);
+    delivered();
     EXPECT_EQ(canvas->rasterisedPictureCount(), before + 3);
     canvas->endFrame();
     EXPECT_EQ(inkBox(canvas->surface(), {0, 0, 576, 1024}, {255, 255, 255}).w, 0);
@@ -425,6 +431,7 @@ TEST_F(SdlCanvasTest, PreloadMakesEveryFrameReadyAndDrawsNothing) {
     canvas->preload("spin", 3, 1);
     canvas->preload("spin", 3, 1);
     canvas->preload("spin", 3, 7);  // past the last frame: nothing
+    delivered();
     EXPECT_EQ(canvas->rasterisedPictureCount(), before + 4);
     canvas->beginFrame(kWhite, 576, 1024);
     PictureStyle bigger;
@@ -449,6 +456,7 @@ TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
     std::size_t peak = 0;
     for (std::size_t i = 0; i < scales.size(); ++i) {
         canvas->preload("disc", scales[i], 0);
+        delivered();
         canvas->text(10, 10 + static_cast<double>(i), "Allenamento " + std::to_string(i), TextStyle{});
         peak = std::max(peak, canvas->keptBytes());
         canvas->picture("disc", 0, 100, 100);  // drawn every time: never the oldest
@@ -460,6 +468,7 @@ TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
 
     // The first sizes went: asked again, they are made again.
     canvas->preload("disc", scales[0], 0);
+    delivered();
     EXPECT_EQ(canvas->rasterisedPictureCount(), made + scales.size() + 1);
 
     canvas->releasePicture("disc");
@@ -479,6 +488,32 @@ TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
     canvas->releasePicture(loaded);
     EXPECT_FALSE(canvas->exists(loaded));
     EXPECT_LE(canvas->keptBytes(), before);
+}
+
+// A preloaded frame is made beside the frame thread and handed over; a drawing that needs it
+// before then waits for it and draws the same pixels as one made on the spot.
+TEST_F(SdlCanvasTest, APreloadedFrameIsWaitedForByTheDrawingThatNeedsIt) {
+    auto drawn = [&](bool ahead) {
+        canvas = std::make_unique<SdlCanvas>(assets.path, [](const std::string&) {});
+        canvas->beginFrame(kWhite, 576, 1024);
+        if (ahead) {
+            for (int i = 0; i < 4; ++i) canvas->preload("disc", 1 + i);
+            EXPECT_EQ(canvas->rasterisedPictureCount(), 0u);  // none made on this thread yet
+        }
+        PictureStyle st;
+        st.xscale = st.yscale = 4;
+        canvas->picture("disc", 0, 288, 512, st);
+        EXPECT_EQ(canvas->rasterisedPictureCount(), ahead ? 4u : 1u);
+        canvas->endFrame();
+        std::vector<Uint32> px;
+        SDL_Surface* s = canvas->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        return px;
+    };
+    const auto now = drawn(false);
+    EXPECT_EQ(drawn(true), now);
+    EXPECT_EQ(pixelAt(canvas->surface(), 288, 512).r, 255);
 }
 
 TEST(RecordingCanvas, RecordsCallsOfTheFrameWithOffset) {

@@ -307,6 +307,8 @@ struct SdlCanvas::Impl {
     paint::OpaqueFills held;  // the frame's clear and opaque fills not painted yet
     SDL_Color drawColor{0, 0, 0, 255};
     std::vector<LoadedPicture> loaded;  // handed over by takeLoadedPictures
+    // Picture rasters being made by the worker, by key: the job to wait for.
+    std::unordered_map<std::string, std::uint64_t> inFlight;
     Worker worker;                      // last: it goes first, before what its jobs reach
 
     static std::size_t surfaceBytes(const SDL_Surface* s) {
@@ -547,10 +549,10 @@ struct SdlCanvas::Impl {
         return ((frame % n) + n) % n;
     }
 
-    // The texture of one frame for a drawn size of pw x ph pixels.
-    Tex* pictureTexture(std::string_view name, Picture& p, int frame, int pw, int ph) {
-        if (!renderer) return nullptr;
-        int rw = 0, rh = 0;
+    // The raster size and cache key of one frame drawn at pw x ph pixels.
+    std::string rasterKey(std::string_view name, const Picture& p, int frame, int pw, int ph,
+                          int& rw, int& rh) const {
+        rw = rh = 0;
         if (p.svg) {
             const int natW = std::max(1, static_cast<int>(std::lround(p.w * scale)));
             const int natH = std::max(1, static_cast<int>(std::lround(p.h * scale)));
@@ -568,16 +570,53 @@ struct SdlCanvas::Impl {
         key += std::to_string(rw);
         key += 'x';
         key += std::to_string(rh);
+        return key;
+    }
+
+    // An SVG frame rasterised at rw x rh; null when it cannot be read. Any thread.
+    static SDL_Surface* rasteriseSvg(const std::filesystem::path& file, int rw, int rh) {
+        SDL_RWops* ops = SDL_RWFromFile(file.string().c_str(), "rb");
+        if (!ops) return nullptr;
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(ops, rw, rh);
+        SDL_RWclose(ops);
+        return s;
+    }
+
+    // An SVG frame made by the worker, handed to the cache when done; a drawing that needs it
+    // first waits for it, so what is drawn never depends on the worker's pace.
+    void rasteriseAhead(std::string_view name, Picture& p, int frame, int pw, int ph) {
+        if (!renderer || !p.svg) return;
+        int rw = 0, rh = 0;
+        std::string key = rasterKey(name, p, frame, pw, ph, rw, rh);
+        if (rasters.contains(key) || inFlight.contains(key)) return;
+        const std::filesystem::path file = p.frames[static_cast<std::size_t>(frame)];
+        inFlight[key] = worker.post([this, key, file, rw, rh]() -> Worker::Finish {
+            auto s = std::make_shared<OwnedSurface>(rasteriseSvg(file, rw, rh));
+            return [this, key, s] {
+                inFlight.erase(key);
+                if (!s->s || !renderer) return;
+                ++picturesRasterised;
+                Tex t;
+                if (makeTex(t, s->take(), true)) rasters.put(key, t, t.bytes());
+            };
+        });
+    }
+
+    // The texture of one frame for a drawn size of pw x ph pixels.
+    Tex* pictureTexture(std::string_view name, Picture& p, int frame, int pw, int ph) {
+        if (!renderer) return nullptr;
+        int rw = 0, rh = 0;
+        const std::string key = rasterKey(name, p, frame, pw, ph, rw, rh);
         if (Tex* t = rasters.find(key)) return t;
+        if (auto job = inFlight.find(key); job != inFlight.end()) {
+            worker.deliverThrough(job->second);
+            if (Tex* t = rasters.find(key)) return t;
+        }
 
         SDL_Surface* src = nullptr;
         bool owned = false;
         if (p.svg) {
-            SDL_RWops* rw_ops = SDL_RWFromFile(p.frames[static_cast<std::size_t>(frame)].string().c_str(), "rb");
-            if (rw_ops) {
-                src = IMG_LoadSizedSVG_RW(rw_ops, rw, rh);
-                SDL_RWclose(rw_ops);
-            }
+            src = rasteriseSvg(p.frames[static_cast<std::size_t>(frame)], rw, rh);
             owned = true;
             ++picturesRasterised;
         } else if (p.frames.empty()) {
@@ -1055,11 +1094,16 @@ void SdlCanvas::preload(std::string_view name, double scale, int frame) {
     const int ph = static_cast<int>(std::lround(p->h * s * m.scale));
     if (pw <= 0 || ph <= 0) return;
     const int n = static_cast<int>(p->frames.empty() ? p->bitmaps.size() : p->frames.size());
+    // SVG frames are made by the worker; bitmaps are read now.
+    const auto make = [&](int f) {
+        if (p->svg) m.rasteriseAhead(name, *p, f, pw, ph);
+        else m.pictureTexture(name, *p, f, pw, ph);
+    };
     if (frame >= 0) {
-        if (frame < n) m.pictureTexture(name, *p, frame, pw, ph);
+        if (frame < n) make(frame);
         return;
     }
-    for (int f = 0; f < n; ++f) m.pictureTexture(name, *p, f, pw, ph);
+    for (int f = 0; f < n; ++f) make(f);
 }
 
 void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, double y, double w,
