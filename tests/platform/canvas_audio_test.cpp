@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -488,6 +489,27 @@ TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
     canvas->releasePicture(loaded);
     EXPECT_FALSE(canvas->exists(loaded));
     EXPECT_LE(canvas->keptBytes(), before);
+}
+
+// No face is read before a text needs it; then each face file once, shared by every size and
+// name of it.
+TEST_F(SdlCanvasTest, FontsAreReadOnFirstUseOnceAFile) {
+    EXPECT_EQ(canvas->fontFilesRead(), 0u);
+    std::set<std::string> files;
+    canvas->beginFrame(kWhite, 576, 1024);
+    double y = 10;
+    for (const FontDef& f : fontTable()) {
+        files.insert(f.path);
+        for (double scale : {1.0, 2.0}) {
+            TextStyle st{.font = f.name, .xscale = scale, .yscale = scale};
+            canvas->text(10, y, "Àgùa 71", st);
+            y += 40;
+        }
+    }
+    canvas->endFrame();
+    EXPECT_EQ(canvas->fontFilesRead(), files.size());
+    EXPECT_LT(files.size(), fontTable().size());
+    EXPECT_GT(inkBox(canvas->surface(), {0, 0, 576, 1024}, {255, 255, 255}).h, 300);
 }
 
 // A preloaded frame is made beside the frame thread and handed over; a drawing that needs it

@@ -161,15 +161,6 @@ void swapRedBlue(SDL_Surface* s) {
     }
 }
 
-// Printable ASCII and the accented letters of the app's languages: their glyphs are made
-// once when a font opens, not on the first frame that writes them. Accents first, as the
-// glyph cache may give a later glyph the slot of an earlier one.
-constexpr const char* kGlyphsToWarm =
-    "àèéìíòóùúñüÀÈÉÌÍÒÓÙÚÑ¿¡ºª "
-    "!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
-// The large number font writes figures only.
-constexpr const char* kNumbersToWarm = "0123456789 -.:,%";
-
 std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string_view::npos) return {};
@@ -290,6 +281,7 @@ struct SdlCanvas::Impl {
     bool diag = false;
     bool ttf = false;
 
+    std::map<std::string, std::string, std::less<>> fontFiles;  // outlives the fonts reading them
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
     std::set<std::string, std::less<>> reportedFonts;
     // Picture rasters are keyed "p" + name + "#frame#WxH", text rasters "t" + layout and colour.
@@ -755,25 +747,31 @@ struct SdlCanvas::Impl {
         const int size = std::max(1, static_cast<int>(std::lround(def->size * pxScale)));
         auto key = std::make_pair(std::string(def->name), size);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-        TTF_Font* f = ttf ? TTF_OpenFont(def->path, size) : nullptr;
+        TTF_Font* f = nullptr;
+        if (const std::string* bytes = ttf ? fontFile(def->path) : nullptr)
+            if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())))
+                f = TTF_OpenFontRW(rw, 1, size);
         if (!f) report("CANVAS >>> NO FONT >>> " + std::string(def->name));
         fonts[key] = f;
         return f;
     }
 
-    // Opens the app's fonts at this scale with their common glyphs made.
-    void warmFonts(double pxScale) {
-        if (!ttf) return;
-        for (const FontDef& def : kFonts) {
-            if (std::string_view(def.name) == kDiagnosticsFont) continue;
-            TTF_Font* f = font(def.name, pxScale);
-            if (!f) continue;
-            const bool numbers = std::string_view(def.name) == "RobotoThinNumeri71";
-            const char* warm = numbers ? kNumbersToWarm : kGlyphsToWarm;
-            countGlyphs(f, warm);
-            if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, warm, SDL_Color{0, 0, 0, 255}))
-                SDL_FreeSurface(s);
+    // A face file read once into memory, shared by every size and name of it; null when it
+    // cannot be read.
+    const std::string* fontFile(const char* path) {
+        if (auto it = fontFiles.find(path); it != fontFiles.end())
+            return it->second.empty() ? nullptr : &it->second;
+        std::string& bytes = fontFiles[path];
+        if (SDL_RWops* rw = SDL_RWFromFile(path, "rb")) {
+            const Sint64 n = SDL_RWsize(rw);
+            if (n > 0 && n < (Sint64{1} << 30)) {
+                bytes.resize(static_cast<std::size_t>(n));
+                if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+            }
+            SDL_RWclose(rw);
         }
+        if (!bytes.empty()) rasters.pin(static_cast<std::ptrdiff_t>(bytes.size()));
+        return bytes.empty() ? nullptr : &bytes;
     }
 
     static int textWidth(TTF_Font* f, const std::string& s) {
@@ -945,7 +943,6 @@ SdlCanvas::SdlCanvas(std::filesystem::path assetsDir, LogFn log) : impl_(std::ma
     impl_->ttf = TTF_Init() == 0;
     if (!impl_->ttf) impl_->report(std::string("CANVAS >>> NO TTF >>> ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    impl_->warmFonts(1);
 }
 
 SdlCanvas::~SdlCanvas() {
@@ -968,7 +965,6 @@ void SdlCanvas::useRenderer(SDL_Renderer* renderer, double scale, double offsetX
     m.renderer = renderer;
     m.ownRenderer = false;
     m.scale = scale > 0 ? scale : 1;
-    if (changed) m.warmFonts(m.scale);
     m.pxOffX = offsetX;
     m.pxOffY = offsetY;
 }
@@ -999,6 +995,7 @@ std::size_t SdlCanvas::renderedTextCount() const { return impl_->textsRendered; 
 std::size_t SdlCanvas::rasterisedPictureCount() const { return impl_->picturesRasterised; }
 std::size_t SdlCanvas::keptBytes() const { return impl_->rasters.bytes(); }
 std::size_t SdlCanvas::budgetBytes() { return kCanvasBudgetBytes; }
+std::size_t SdlCanvas::fontFilesRead() const { return impl_->fontFiles.size(); }
 
 void SdlCanvas::dropCaches() {
     impl_->flushCaches();

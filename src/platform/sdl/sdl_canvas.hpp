@@ -54,6 +54,8 @@ public:
     // What the canvas keeps to draw, in bytes, and the budget that bounds it (the newest
     // raster stays even when it alone passes the budget).
     std::size_t keptBytes() const;
+    // Face files read so far: each once, whatever sizes and names share it.
+    std::size_t fontFilesRead() const;
     static std::size_t budgetBytes();
     // Bench aid: forgets every raster and text layout, as before a screen's first frame.
     void dropCaches();
