@@ -251,6 +251,7 @@ int run_window(const Options& o, Built& b, App& app) {
         if (stop_signal_received() != 0) e.end();
         if (e.ended()) break;
         e.frame();
+        window.present();
         window.waitNextFrame();
     }
     RunStatus status;

@@ -69,6 +69,7 @@ SdlWindow::SdlWindow(const std::string& title, double canvasW, double canvasH, L
 }
 
 SdlWindow::~SdlWindow() {
+    if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -86,10 +87,34 @@ void SdlWindow::layout() {
     mapping_.offsetY = (wh - canvasH_ * s) / 2;
 }
 
-void SdlWindow::attach(SdlCanvas& canvas) const {
-    if (!renderer_) return;
-    canvas.useRenderer(renderer_, mapping_.scale * pixelRatio_, mapping_.offsetX * pixelRatio_,
-                       mapping_.offsetY * pixelRatio_);
+// The canvas draws off-screen with its own loops, as headless; the window only shows the result.
+void SdlWindow::attach(SdlCanvas& canvas) { canvas_ = &canvas; }
+
+void SdlWindow::present() {
+    SDL_Surface* s = canvas_ ? canvas_->surface() : nullptr;
+    if (!renderer_ || !s) return;
+    if (!frame_ || frameW_ != s->w || frameH_ != s->h) {
+        if (frame_) SDL_DestroyTexture(frame_);
+        // Scaled down to fit a small display, the frame is filtered rather than sampled.
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   s->w, s->h);
+        frameW_ = s->w;
+        frameH_ = s->h;
+        if (!frame_) {
+            if (log_) log_(std::string("WINDOW >>> NO FRAME TEXTURE >>> ") + SDL_GetError());
+            return;
+        }
+    }
+    SDL_UpdateTexture(frame_, nullptr, s->pixels, s->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const double k = mapping_.scale * pixelRatio_;
+    const SDL_Rect dst{static_cast<int>(std::lround(mapping_.offsetX * pixelRatio_)),
+                       static_cast<int>(std::lround(mapping_.offsetY * pixelRatio_)),
+                       static_cast<int>(std::lround(s->w * k)), static_cast<int>(std::lround(s->h * k))};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlWindow::bind(Engine& engine) const {

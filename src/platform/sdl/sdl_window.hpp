@@ -7,6 +7,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace fortivo {
 
@@ -35,7 +36,9 @@ public:
     const DisplayMapping& mapping() const { return mapping_; }
 
     // Gives the canvas the renderer, its pixel scale and the letterbox offset.
-    void attach(SdlCanvas& canvas) const;
+    void attach(SdlCanvas& canvas);
+    // Shows the canvas's frame: uploaded into one streaming texture, scaled into the window.
+    void present();
     // Tells the engine the canvas size and how window points map to canvas units.
     void bind(Engine& engine) const;
     // Mouse (right button: secondary) and first finger to press/move/release, Escape or
@@ -51,6 +54,9 @@ private:
     double canvasW_, canvasH_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SdlCanvas* canvas_ = nullptr;
+    SDL_Texture* frame_ = nullptr;  // the canvas's pixels, streamed each frame
+    int frameW_ = 0, frameH_ = 0;
     bool videoInit_ = false;
     DisplayMapping mapping_;
     double pixelRatio_ = 1;  // renderer pixels per window point
