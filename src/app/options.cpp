@@ -48,8 +48,11 @@ std::string usage_text() {
            "  --date \"YYYY-MM-DD HH:MM:SS\"  fixed start of the clock\n"
            "  --seed N                seed of the random draws\n"
            "  --check-display         exit 0 when a window can open here, else 2 with the reason\n"
-           "headless only:\n"
            "  --frames N              stop after N frames\n"
+           "  --frame-times FILE      write per frame the CPU time of update and drawing\n"
+           "                          (a window's with its upload) and the screen\n"
+           "                          (tab-separated, milliseconds)\n"
+           "headless only:\n"
            "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
            "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
            "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
@@ -57,8 +60,6 @@ std::string usage_text() {
            "                          (frames until the screen is NAME, at most N; N whole\n"
            "                          frames, X Y canvas units, a shot's NAME a file name\n"
            "                          without / or ..)\n"
-           "  --frame-times FILE      write per frame the CPU time of update and drawing\n"
-           "                          and the screen (tab-separated, milliseconds)\n"
            "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
            "  --help                  this text\n"
            "exit status: 0 done, 2 bad arguments or unusable folders, 3 a failed expect-room or\n"
@@ -140,10 +141,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.headless && (o.frames >= 0 || !o.screenshotDir.empty() || !o.script.empty() ||
-                        !o.frameTimes.empty() || o.openLinks))
-        return fail(
-            "--frames, --screenshot, --script, --frame-times and --open-links need --headless");
+    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks))
+        return fail("--screenshot, --script and --open-links need --headless");
     std::string notice;
     if (displayGiven && o.system == SystemProfile::Desktop)
         notice = "--display is ignored on the desktop profile: its canvas is 576 x 1024";

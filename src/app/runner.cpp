@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/app.hpp"
@@ -160,6 +162,24 @@ void build_services(const Options& o, Built& b) {
 }
 
 
+bool open_frame_times(const Options& o, std::ofstream& times) {
+    times.open(o.frameTimes);
+    if (times) times << "frame\tupdate_ms\tdraw_ms\tscreen\n";
+    return static_cast<bool>(times);
+}
+
+void write_frame_time(std::ofstream& times, const FrameCost& c) {
+    char ms[64];
+    std::snprintf(ms, sizeof ms, "\t%.4f\t%.4f\t", c.updateMs, c.drawMs);
+    times << c.frame << ms << c.screen << '\n';
+}
+
+double thread_cpu_ms() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 // Canvas size, view and the mapping of display pixels to canvas units.
 void set_geometry(Engine& e, const Options& o, DisplayMapping mapping) {
     const double w = canvas_width(o.system, o.display);
@@ -182,14 +202,8 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     }
     std::ofstream times;
     if (!o.frameTimes.empty()) {
-        times.open(o.frameTimes);
-        if (!times) return fail("cannot write the frame times to " + o.frameTimes.string());
-        times << "frame\tupdate_ms\tdraw_ms\tscreen\n";
-        e.setFrameCostObserver([&times](const FrameCost& c) {
-            char ms[64];
-            std::snprintf(ms, sizeof ms, "\t%.4f\t%.4f\t", c.updateMs, c.drawMs);
-            times << c.frame << ms << c.screen << '\n';
-        });
+        if (!open_frame_times(o, times)) return fail("cannot write the frame times to " + o.frameTimes.string());
+        e.setFrameCostObserver([&times](const FrameCost& c) { write_frame_time(times, c); });
     }
     RunStatus status;
     auto shot = [&](const std::string& name) {
@@ -244,16 +258,30 @@ int run_window(const Options& o, Built& b, App& app) {
     if (b.sdlBox) b.sdlBox->setParent(window.window());
     set_geometry(e, o, window.mapping());
     window.bind(e);
+    // A window frame's drawing counts its upload and presentation too.
+    std::ofstream times;
+    std::optional<FrameCost> cost;
+    if (!o.frameTimes.empty()) {
+        if (!open_frame_times(o, times)) return fail("cannot write the frame times to " + o.frameTimes.string());
+        e.setFrameCostObserver([&cost](const FrameCost& c) { cost = c; });
+    }
     b.push->watchInbox();
     app.start();
-    while (!e.ended()) {
+    while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames)) {
         window.pumpEvents(e);
         if (stop_signal_received() != 0) e.end();
         if (e.ended()) break;
         e.frame();
+        const double shown = thread_cpu_ms();
         window.present();
+        if (cost) {
+            cost->drawMs += thread_cpu_ms() - shown;
+            write_frame_time(times, *cost);
+            cost.reset();
+        }
         window.waitNextFrame();
     }
+    e.setFrameCostObserver(nullptr);
     RunStatus status;
     return finish(e, status);
 }

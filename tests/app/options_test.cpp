@@ -10,7 +10,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--system", "windows"}, {"--display", "1080"},
         {"--display", "0x5"}, {"--date", "2026-13-01 00:00:00"}, {"--seed", "x"},
-        {"--frames", "10"},   {"--headless", "--frames"},        {"--data-dir"},
+        {"--screenshot", "d"}, {"--headless", "--frames"},        {"--data-dir"},
         // Days the month does not have, never carried into the next month.
         {"--date", "2026-02-30 00:00:00"}, {"--date", "2025-02-29 12:00:00"},
         {"--date", "2026-04-31 08:00:00"},

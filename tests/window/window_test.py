@@ -395,6 +395,29 @@ def main_run_system(repo, build, out):
           " a second one beside it was refused; a stale display ran the start headless")
 
 
+def window_frames(fortivo, work):
+    """A window run measured as a headless one: --frames ends it, --frame-times times each frame."""
+    xvfb, rfd, env = start_display(work, "1280x1100")
+    try:
+        times = os.path.join(work, "window-times.tsv")
+        run = subprocess.run([fortivo, *START, "--data-dir", os.path.join(work, "frames"),
+                              "--frames", "40", "--frame-times", times],
+                             env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+        if run.returncode != 0:
+            fail("the window run of 40 frames ended with %d: %s" % (run.returncode, run.stderr[-2000:]))
+        lines = open(times).read().splitlines()
+        if lines[0] != "frame\tupdate_ms\tdraw_ms\tscreen" or len(lines) != 41:
+            fail("the window's frame times are not a header and 40 frames: %r" % lines[:3])
+        for n, line in enumerate(lines[1:], 1):
+            frame, update, draw, screen = line.split("\t")
+            if int(frame) != n or float(update) < 0 or float(draw) <= 0 or not screen:
+                fail("the window's frame line %r is not: frame, update ms, drawing ms, screen" % line)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(10)
+        os.close(rfd)
+
+
 def main():
     fortivo, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -423,6 +446,7 @@ def main():
         # a tenth of the canvas and more.
         if off > (0.005 if (window[0], window[1]) == (CANVAS_W, CANVAS_H) else 0.015):
             fail("the window does not show the headless frame (pictures in %s)" % out)
+    window_frames(fortivo, work)
     print("ok: the window shows home as the headless run does")
 
 
