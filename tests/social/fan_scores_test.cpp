@@ -274,11 +274,13 @@ TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
     ASSERT_NE(b, nullptr);
     app.tap(b->x, b->y - app.engine().view().y);
     ASSERT_NE(b->sent(), 0u);
-    ASSERT_TRUE(runUntil([&] {
+    // Bruno's refused posts above are on the record too: wait for Ada's own.
+    auto handled = [&](const char* method, const char* at, const char* account) {
         for (const auto& r : server.requests())
-            if (r.method == "POST" && r.path == "/me/scores") return true;
+            if (r.method == method && r.path == at && r.account == account) return true;
         return false;
-    }));
+    };
+    ASSERT_TRUE(runUntil([&] { return handled("POST", "/me/scores", "10001"); }));
     const json list = listed(bruno);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], json({{"user", {{"name", "Ada Rossi"}, {"id", "10001"}}}, {"score", 105615}}));
