@@ -9,27 +9,35 @@ namespace fortivo::bench {
 namespace {
 
 // Home online after a first workout, reminders declined (the hour chooser would freeze the
-// tiles), with the daily pictures loaded.
-void open_home(ScreenApp& app) {
+// tiles) and the rating already asked (its prompt would leave home), stepped until every
+// daily tile has its picture: the pictures are decoded beside the frame thread, so they
+// arrive some frames after their downloads. False when they did not within the bound.
+bool open_home(ScreenApp& app) {
     app.step(5);
     global(app.engine()).NumeroAllenamenti = 1;
     global(app.engine()).GlobalStatoNotifiche = 0;
+    global(app.engine()).ChiediVoto = 1;
     app.engine().gotoScreen(Screen::MAIN_HOME);
-    for (int i = 0; i < 10; ++i) {  // codes, then pictures
-        app.step(2);
+    auto loaded = [&] {
+        const auto tiles = app.engine().all<DailyTile>();
+        if (tiles.empty() || app.engine().currentScreen() != static_cast<int>(Screen::MAIN_HOME)) return false;
+        for (auto* t : tiles)
+            if (t->immagine().empty()) return false;
+        return true;
+    };
+    for (int i = 0; i < 300 && !loaded(); ++i) {  // codes, then pictures
+        app.step(1);
         answer_daily_tiles(app.http());
     }
     app.step(10);
+    return loaded();
 }
 
 // A frame of home scrolled to the daily tiles (the video at the top, the presenter further
 // down), drawn off-screen.
 void BM_HomeScrolled(benchmark::State& state) {
     ScreenApp app("en");
-    open_home(app);
-    int loaded = 0;
-    for (auto* t : app.engine().all<DailyTile>()) loaded += t->immagine().empty() ? 0 : 1;
-    if (loaded == 0) state.SkipWithError("no daily picture loaded");
+    if (!open_home(app)) state.SkipWithError("the daily pictures did not load");
     app.engine().view().y = state.range(0);
     for (auto _ : state) app.step(1);
 }
@@ -38,7 +46,7 @@ BENCHMARK(BM_HomeScrolled)->Arg(700)->Arg(2300)->Arg(3700)->Unit(benchmark::kMil
 // The frame of a home visit that grows the screen: both builds and the first draw.
 void BM_HomeGrowingVisit(benchmark::State& state) {
     ScreenApp app("en");
-    open_home(app);
+    if (!open_home(app)) state.SkipWithError("the daily pictures did not load");
     for (auto _ : state) {
         state.PauseTiming();
         Engine& e = app.engine();

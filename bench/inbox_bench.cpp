@@ -16,8 +16,8 @@ constexpr const char* kPicture =
     R"(height="100" fill="#58c1b6"/><circle cx="50" cy="40" r="20" fill="#fff"/></svg>)";
 const char* const kTags[] = {"vuoi", "accettato", "valuta", "tre"};
 
-// The inbox with 20 cards of every kind, each with its sender's picture loaded, drawn
-// off-screen; half way down its scroll.
+// The inbox with 20 cards of every kind, half way down its scroll, drawn off-screen with
+// the pictures of the cards there loaded.
 void BM_InboxFrame(benchmark::State& state) {
     ScreenApp app("en");
     app.step(5);
@@ -35,13 +35,23 @@ void BM_InboxFrame(benchmark::State& state) {
     const Size s = e.screenSize(Screen::RICHIESTE);
     e.setScreenSize(Screen::RICHIESTE, s.w, RICHIESTE_RICEVUTE::altezza(kCards));
     e.gotoScreen(Screen::RICHIESTE);
-    app.step(90);  // the cards, then their pictures' loads
-    for (int i = 0; i < kCards; ++i) app.http().answerMatching("/picture", 200, kPicture);
     app.step(5);
-    int loaded = 0;
-    for (auto* f : e.all<FOTO_PROFILO>()) loaded += f->picture().empty() ? 0 : 1;
-    if (loaded != kCards) state.SkipWithError("the pictures did not load");
     e.view().y = RICHIESTE_RICEVUTE::altezza(kCards) / 2;
+    // Cards build their pictures near the view, and the pictures are decoded beside the
+    // frame thread: step, answering their loads, until every picture there has arrived.
+    auto loaded = [&] {
+        const auto pictures = e.all<FOTO_PROFILO>();
+        if (pictures.empty()) return false;
+        for (auto* f : pictures)
+            if (f->picture().empty()) return false;
+        return true;
+    };
+    for (int i = 0; i < 300 && !loaded(); ++i) {
+        app.step(1);
+        while (app.http().answerMatching("/picture", 200, kPicture)) {}
+    }
+    app.step(5);
+    if (!loaded()) state.SkipWithError("the pictures did not load");
     for (auto _ : state) app.step(1);
 }
 BENCHMARK(BM_InboxFrame)->Unit(benchmark::kMillisecond);
