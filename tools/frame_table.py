@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Per-screen frame costs from the files of `fortivo --frame-times`.
 
-Each file gives one table: per screen, the frames it ran, the median, 99th percentile and
-maximum of update plus drawing over its frames after the entering one, and the costliest
-entering frame (the frame on which the screen was built and first drawn).
+Each file gives one table: per screen, every frame it ran over all its visits, the median,
+99th percentile and maximum of update plus drawing over its frames after the entering one, the
+costliest entering frame (the frame on which the screen was built and first drawn), and the
+longest wall time of any of its frames (waits included; "-" in files written before the
+wall_ms column).
 
     frame_table.py [--first N] [--target MEDIAN P99 ENTERING [--best]] FILE...
 
@@ -26,35 +28,39 @@ def nearest_rank(sorted_values, p):
 
 
 def read(path, first=None):
-    screens = {}  # name -> {"steady": [...], "enter": [...]}, in order of first visit
+    screens = {}  # name -> {"steady": [...], "enter": [...], "wall": [...]}, in order of first visit
     previous = None
     with open(path, encoding="utf-8") as f:
         header = f.readline().rstrip("\n").split("\t")
         if header[:3] != ["frame", "update_ms", "draw_ms"]:
             raise ValueError(f"{path}: not a frame-times file")
+        wall = header.index("wall_ms") if "wall_ms" in header else None
         for line in f:
             cols = line.rstrip("\n").split("\t")
             if len(cols) < 4:
                 continue
             cost = float(cols[1]) + float(cols[2])
             name = cols[3] or "-"
-            s = screens.setdefault(name, {"steady": [], "enter": []})
+            s = screens.setdefault(name, {"steady": [], "enter": [], "wall": []})
             if first is None or len(s["steady"]) + len(s["enter"]) < first:
                 (s["enter"] if name != previous else s["steady"]).append(cost)
+                if wall is not None and len(cols) > wall:
+                    s["wall"].append(float(cols[wall]))
             previous = name
     return screens
 
 
 def table(title, screens):
-    rows = [("screen", "frames", "median", "p99", "max", "entering")]
+    rows = [("screen", "frames", "median", "p99", "max", "entering", "wall")]
     for name, s in screens.items():
         steady = sorted(s["steady"])
         fmt = lambda v: "-" if math.isnan(v) else f"{v:.2f}"
         rows.append((name, str(len(steady) + len(s["enter"])),
                      fmt(nearest_rank(steady, 50)), fmt(nearest_rank(steady, 99)),
-                     fmt(steady[-1] if steady else float("nan")), fmt(max(s["enter"]))))
+                     fmt(steady[-1] if steady else float("nan")), fmt(max(s["enter"])),
+                     fmt(max(s["wall"]) if s["wall"] else float("nan"))))
     widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
-    out = [title + "  (ms of CPU per frame: update + drawing)"]
+    out = [title + "  (ms of CPU per frame: update + drawing; wall: the longest frame's wall ms)"]
     for r in rows:
         out.append("  " + r[0].ljust(widths[0]) + "".join(
             "  " + c.rjust(w) for c, w in zip(r[1:], widths[1:])))

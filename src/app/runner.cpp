@@ -1,5 +1,6 @@
 #include "runner.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -164,14 +165,15 @@ void build_services(const Options& o, Built& b) {
 
 bool open_frame_times(const Options& o, std::ofstream& times) {
     times.open(o.frameTimes);
-    if (times) times << "frame\tupdate_ms\tdraw_ms\tscreen\n";
+    if (times) times << "frame\tupdate_ms\tdraw_ms\tscreen\twall_ms\n";
     return static_cast<bool>(times);
 }
 
 void write_frame_time(std::ofstream& times, const FrameCost& c) {
-    char ms[64];
+    char ms[64], wall[32];
     std::snprintf(ms, sizeof ms, "\t%.4f\t%.4f\t", c.updateMs, c.drawMs);
-    times << c.frame << ms << c.screen << '\n';
+    std::snprintf(wall, sizeof wall, "\t%.4f\n", c.wallMs);
+    times << c.frame << ms << c.screen << wall;
 }
 
 double thread_cpu_ms() {
@@ -273,9 +275,11 @@ int run_window(const Options& o, Built& b, App& app) {
         if (e.ended()) break;
         e.frame();
         const double shown = thread_cpu_ms();
+        const auto shownWall = std::chrono::steady_clock::now();
         window.present();
         if (cost) {
             cost->drawMs += thread_cpu_ms() - shown;
+            cost->wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - shownWall).count();
             write_frame_time(times, *cost);
             cost.reset();
         }

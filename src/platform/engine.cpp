@@ -3,6 +3,7 @@
 #include "ini_file.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cxxabi.h>
 #include <ctime>
 #include <filesystem>
@@ -368,12 +369,14 @@ void Engine::frame() {
         runFrame();
         return;
     }
+    const auto wallStart = std::chrono::steady_clock::now();
     const double start = thread_cpu_ms();
     drawStartMs_ = -1;
     runFrame();
     const double end = thread_cpu_ms();
     FrameCost cost;
     cost.frame = frame_;
+    cost.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     const double drawStart = drawStartMs_ < 0 ? end : drawStartMs_;
     cost.updateMs = drawStart - start;
     cost.drawMs = end - drawStart;

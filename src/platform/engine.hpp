@@ -38,8 +38,9 @@ struct ScreenDef {
 // then drawing; the screen is the one the frame ended on.
 struct FrameCost {
     std::uint64_t frame = 0;
-    double updateMs = 0, drawMs = 0;
+    double updateMs = 0, drawMs = 0;  // CPU of the frame thread
     std::string screen;
+    double wallMs = 0;  // wall time of the whole frame, waits included
 };
 
 struct View {

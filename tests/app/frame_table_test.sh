@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The frame table: entering frames apart, nearest-rank median and p99 of the others.
+# The frame table: entering frames apart, nearest-rank median and p99 of the others, every
+# frame of every visit counted, and the longest wall time of a screen's frames.
 set -u
 tool="$1"
 dir=$(mktemp -d)
@@ -15,11 +16,25 @@ fail() { echo "FAIL: $*"; exit 1; }
 out=$(python3 "$tool" "$dir/run.tsv") || fail "the tool failed"
 row() { printf '%s\n' "$out" | awk -v s="$1" '$1 == s { $1 = ""; print substr($0, 2) }'; }
 # A: 103 frames, the entering ones (9.0, then 7.0 on coming back) apart; 10 of 101 cost 3.5.
-[ "$(row A)" = "103 1.50 3.50 3.50 9.00" ] || fail "screen A: $(row A)"
-[ "$(row B)" = "2 0.20 0.20 0.20 12.00" ] || fail "screen B: $(row B)"
+# A file without the wall column (as written before it) reads, its wall shown as "-".
+[ "$(row A)" = "103 1.50 3.50 3.50 9.00 -" ] || fail "screen A: $(row A)"
+[ "$(row B)" = "2 0.20 0.20 0.20 12.00 -" ] || fail "screen B: $(row B)"
+# The wall column after the screen's: a frame that waits shows though its CPU is small; a
+# visit longer than 60 frames counts whole, and so does a second visit.
+{
+  printf 'frame\tupdate_ms\tdraw_ms\tscreen\twall_ms\n'
+  printf '1\t3.0\t1.0\tA\t4.5\n'
+  for i in $(seq 2 90); do printf '%d\t0.5\t0.5\tA\t1.2\n' "$i"; done
+  printf '91\t0.5\t0.5\tA\t37.6\n'
+  printf '92\t1.0\t1.0\tB\t2.5\n'
+  for i in $(seq 93 162); do printf '%d\t0.5\t1.5\tA\t2.1\n' "$i"; done
+} > "$dir/wall.tsv"
+out=$(python3 "$tool" "$dir/wall.tsv") || fail "the tool failed on a file with wall times"
+[ "$(row A)" = "161 1.00 2.00 2.00 4.00 37.60" ] || fail "screen A with wall times: $(row A)"
+[ "$(row B)" = "1 - - - 2.00 2.50" ] || fail "screen B with wall times: $(row B)"
 # The first 3 frames of each screen: A's entering 9.0 and two at 1.5; B's two frames.
 out=$(python3 "$tool" --first 3 "$dir/run.tsv") || fail "the tool failed on --first"
-[ "$(row A)" = "3 1.50 1.50 1.50 9.00" ] || fail "screen A, first 3: $(row A)"
+[ "$(row A)" = "3 1.50 1.50 1.50 9.00 -" ] || fail "screen A, first 3: $(row A)"
 # Over the target: A's p99 (3.5) and B's entering frame (12.0), named; within it, exit 0.
 out=$(python3 "$tool" --target 2 3 10 "$dir/run.tsv")
 [ $? -eq 3 ] || fail "over the target did not exit 3"

@@ -53,14 +53,16 @@ printf 'wait 10\nexpect-room INI\n' > "$dir/ok.txt"
 printf 'wait 30\nexpect-room MAIN_HOME\n' > "$dir/bad.txt"
 "$bin" --headless --offline --data-dir "$dir/d3" --script "$dir/bad.txt" 2>/dev/null; rc=$?
 [ "$rc" -eq 3 ] || fail "a failed expect-room exited $rc, not 3"
-# Frame times: a header, then one line per frame with two costs and the screen's name.
+# Frame times: a header, then one line per frame with two costs, the screen's name and the
+# frame's wall time, which holds its CPU time.
 printf 'wait 3\ngoto USCITA\nwait 2\n' > "$dir/times.txt"
 "$bin" --headless --offline --data-dir "$dir/d5" --script "$dir/times.txt" \
   --frame-times "$dir/times.tsv" 2>/dev/null || fail "a timed run did not exit 0"
-[ "$(head -1 "$dir/times.tsv")" = "$(printf 'frame\tupdate_ms\tdraw_ms\tscreen')" ] \
+[ "$(head -1 "$dir/times.tsv")" = "$(printf 'frame\tupdate_ms\tdraw_ms\tscreen\twall_ms')" ] \
   || fail "the frame times have no header"
-awk -F'\t' 'NR > 1 && !($1 == NR - 1 && $2 >= 0 && $3 > 0 && $4 ~ /^[A-Z_]+$/) { exit 1 }' \
-  "$dir/times.tsv" || fail "a frame line is not: frame, update ms, drawing ms, screen"
+awk -F'\t' 'NR > 1 && !(NF == 5 && $1 == NR - 1 && $2 >= 0 && $3 > 0 && $4 ~ /^[A-Z_]+$/ &&
+                        $5 + 0.01 >= $2 + $3) { exit 1 }' \
+  "$dir/times.tsv" || fail "a frame line is not: frame, update ms, drawing ms, screen, wall ms"
 [ "$(tail -n +2 "$dir/times.tsv" | wc -l)" -eq 6 ] || fail "not one line per frame"
 [ "$(tail -1 "$dir/times.tsv" | cut -f4)" = USCITA ] || fail "the last frame is not on USCITA"
 for line in 'tap 1' 'wait nan' 'wait 1e308' 'wait 3000000000' 'tap inf 3' 'drag 1 2 3 4 2.5' \

@@ -81,6 +81,6 @@ if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
   python3 "$here/../../tools/frame_table.py" --first 60 --target 2 5 16 --best "$times" \
     "$out/$lang-$profile.again.frames.tsv" || exit $?
 else
-  python3 "$here/../../tools/frame_table.py" --first 60 "$times" || exit 1
+  python3 "$here/../../tools/frame_table.py" "$times" || exit 1
 fi
 echo "ok: $out/$lang-$profile.png"
