@@ -11,7 +11,9 @@ namespace fortivo {
 namespace {
 // Arity of each command taking numbers; the others take one word.
 const std::map<std::string, int> kNumeric = {
-    {"wait", 1}, {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2}, {"drag", 5}, {"back", 0}};
+    {"wait", 1}, {"wait-replies", 1}, {"tap", 2}, {"press", 2}, {"move", 2}, {"release", 2},
+    {"drag", 5}, {"back", 0}};
+// wait-replies N: frames while a request awaits its reply, at most N (a server slower than usual).
 const char* const kWorded[] = {"shot", "net", "goto", "expect-room"};
 // wait-room NAME N: frames until the screen is NAME, at most N (a road through the servers).
 constexpr const char* kWaitRoom = "wait-room";
@@ -37,7 +39,7 @@ bool coordinate(const std::string& a, double& out) {
 }
 
 bool counted(const std::string& name, std::size_t index) {
-    return name == "wait" || (name == "drag" && index == 4);
+    return name == "wait" || name == "wait-replies" || (name == "drag" && index == 4);
 }
 
 // A shot is a file in the screenshot folder, never a path out of it.
@@ -145,6 +147,9 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         };
         if (c.name == "wait") {
             for (int f = 0; f < static_cast<int>(n[0]); ++f)
+                if (!frame()) return cut();
+        } else if (c.name == "wait-replies") {
+            for (int f = 0; f < static_cast<int>(n[0]) && engine_.awaitedReplies() > 0; ++f)
                 if (!frame()) return cut();
         } else if (c.name == "tap") {
             engine_.inputPress(x, y);

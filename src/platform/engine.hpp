@@ -82,6 +82,8 @@ public:
     void gotoScreen(std::string_view name);
     void rebuildScreen();
     bool changePending() const { return pendingScreen_.has_value(); }
+    // Requests and picture loads whose reply has not yet reached its owner.
+    std::size_t awaitedReplies() const { return owners_.size(); }
     bool rebuildPending() const { return pendingRebuild_; }
     int currentScreen() const { return current_; }
     const ScreenDef& current() const;

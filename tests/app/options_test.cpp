@@ -69,7 +69,8 @@ TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
     EXPECT_TRUE(ok.error.empty()) << ok.error;
     EXPECT_EQ(ok.commands.size(), 8u);
     for (const char* good : {"wait 0", "wait 2147483647", "drag -5.5 0 1e3 2 1", "tap 1e6 -1e6",
-                             "shot MAIN_HOME-scrolled", "shot .hidden", "wait-room MAIN_HOME 600"}) {
+                             "shot MAIN_HOME-scrolled", "shot .hidden", "wait-room MAIN_HOME 600",
+                             "wait-replies 900"}) {
         ScriptParse p = parse_script(good);
         EXPECT_TRUE(p.error.empty()) << good << ": " << p.error;
     }
@@ -84,7 +85,8 @@ TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
                             "shot a/b", "shot ..", "shot ../up", "shot /tmp/x",
                             // A wait for a screen is bounded.
                             "wait-room MAIN_HOME", "wait-room 600", "wait-room MAIN_HOME 0",
-                            "wait-room MAIN_HOME 2.5", "wait-room MAIN_HOME 9 9"}) {
+                            "wait-room MAIN_HOME 2.5", "wait-room MAIN_HOME 9 9",
+                            "wait-replies", "wait-replies 2.5", "wait-replies 9 9"}) {
         ScriptParse p = parse_script(bad);
         EXPECT_FALSE(p.error.empty()) << bad;
         EXPECT_TRUE(p.commands.empty());
