@@ -406,12 +406,14 @@ def window_frames(fortivo, work):
         if run.returncode != 0:
             fail("the window run of 40 frames ended with %d: %s" % (run.returncode, run.stderr[-2000:]))
         lines = open(times).read().splitlines()
-        if lines[0] != "frame\tupdate_ms\tdraw_ms\tscreen" or len(lines) != 41:
+        if lines[0] != "frame\tupdate_ms\tdraw_ms\tscreen\twall_ms" or len(lines) != 41:
             fail("the window's frame times are not a header and 40 frames: %r" % lines[:3])
         for n, line in enumerate(lines[1:], 1):
-            frame, update, draw, screen = line.split("\t")
-            if int(frame) != n or float(update) < 0 or float(draw) <= 0 or not screen:
-                fail("the window's frame line %r is not: frame, update ms, drawing ms, screen" % line)
+            frame, update, draw, screen, wall = line.split("\t")
+            if (int(frame) != n or float(update) < 0 or float(draw) <= 0 or not screen
+                    or float(wall) < float(update) + float(draw) - 0.01):
+                fail("the window's frame line %r is not: frame, update ms, drawing ms, screen, wall ms"
+                     % line)
     finally:
         xvfb.terminate()
         xvfb.wait(10)
