@@ -19,6 +19,7 @@
 #include "platform/fake/fake_services.hpp"
 #include "platform/social_client.hpp"
 #include "social/social_server.hpp"
+#include "support/budgets.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -44,7 +45,7 @@ void distinct_requests_leave_no_trace(Server& server, const char* what) {
     for (int i = 0; i < 20000; ++i) cli.Get("/" + std::string(200, 'p') + "/" + std::to_string(i) + "?q=" + std::to_string(i));
     const long grown = rss_kb() - before;
     std::printf("%s: 20000 distinct requests, memory grown by %ld KB\n", what, grown);
-    EXPECT_LT(grown, 10 * 1024) << what;
+    if (test::kBudgetsChecked) { EXPECT_LT(grown, 10 * 1024) << what; }
 }
 
 TEST(ServerGrowth, DistinctRequestsLeaveNoTraceInTheSocialOrContentServer) {
@@ -102,7 +103,7 @@ TEST(ServerGrowth, AnAppRequestToAThousandFriendsGoesAndOneToTooManyIsRefusedAtO
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - t0).count();
         ASSERT_TRUE(refused) << n;
         EXPECT_EQ(refused->status, 400) << n;
-        EXPECT_LT(ms, 100) << n;
+        if (test::kBudgetsChecked) { EXPECT_LT(ms, 100) << n; }
     }
     auto me = cli.Get("/me", h);
     ASSERT_TRUE(me);
@@ -247,7 +248,7 @@ TEST(ServerLogins, AFloodOfWrongLoginsLeavesOtherRequestsTheirThread) {
     stop = true;
     for (auto& t : flood) t.join();
     std::printf("GET /me beside 12 login floods (%d logins): slowest %.1f ms\n", tries.load(), worst);
-    EXPECT_LT(worst, 100);
+    if (test::kBudgetsChecked) { EXPECT_LT(worst, 100); }
     server.stop();
 }
 

@@ -21,6 +21,7 @@
 #include "account/account_server.hpp"
 #include "content/content_server.hpp"
 #include "social/social_server.hpp"
+#include "support/budgets.hpp"
 
 namespace fortivo {
 namespace {
@@ -122,14 +123,15 @@ void honest_answered_beside_a_slow_crowd(int port, const std::string& path) {
     for (int s = 0; s < seconds(); ++s) {
         const auto t0 = steady_clock::now();
         httplib::Client cli("127.0.0.1", port);
-        cli.set_connection_timeout(1, 0);
-        cli.set_read_timeout(1, 0);
+        // A sanitizer build answers several times slower: there the reply's time is only printed.
+        cli.set_connection_timeout(test::kBudgetsChecked ? 1 : 5, 0);
+        cli.set_read_timeout(test::kBudgetsChecked ? 1 : 5, 0);
         auto res = cli.Get(path);
         const double ms = std::chrono::duration<double, std::milli>(steady_clock::now() - t0).count();
         worst = std::max(worst, ms);
         ASSERT_TRUE(res) << "second " << s;
         EXPECT_NE(res->status, 503) << "second " << s;
-        EXPECT_LT(ms, 1000) << "second " << s;
+        if (test::kBudgetsChecked) { EXPECT_LT(ms, 1000) << "second " << s; }
         std::this_thread::sleep_until(t0 + milliseconds(1000));
     }
     std::printf("honest requests beside %s: %d, slowest %.1f ms, slow connections made %ld\n", path.c_str(),

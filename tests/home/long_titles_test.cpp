@@ -12,6 +12,7 @@
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/texts.hpp"
+#include "support/budgets.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -73,8 +74,10 @@ TEST(LongTitles, AFeedOfHugeTitlesKeepsTheArticlesFramesWithinTheTarget) {
     const double p99 = laidOut[laidOut.size() * 99 / 100];
     std::printf("articles frames: %zu, p50 %.2f ms, p99 %.2f ms, max %.2f ms; laid out: %zu, p99 %.2f ms\n",
                 ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back(), laidOut.size(), p99);
-    EXPECT_LE(p99, 5.0);
-    EXPECT_LE(ms.back(), 16.0);
+    if (test::kBudgetsChecked) {
+        EXPECT_LE(p99, 5.0);
+        EXPECT_LE(ms.back(), 16.0);
+    }
 }
 
 }  // namespace
