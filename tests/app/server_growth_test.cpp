@@ -127,10 +127,8 @@ int me_status(httplib::Client& cli, const std::string& token) {
     return r ? r->status : 0;
 }
 
-// Tokens are bounded: an account keeps its newest eight, and one unused for the expiry time
-// is gone; one in use stays.
-TEST(ServerTokens, AnAccountKeepsItsNewestEightAndAnUnusedOneExpires) {
-    test::TempDir dir;
+// One account, Ada, on a server whose tokens expire after a second unused.
+SocialServerOptions token_server_options(const test::TempDir& dir) {
     std::ofstream(dir.path() / "seed.json")
         << R"({"accounts": [{"id": "10001", "password": "pw-ada", "first_name": "Ada"}], "friendships": []})";
     SocialServerOptions o;
@@ -138,7 +136,14 @@ TEST(ServerTokens, AnAccountKeepsItsNewestEightAndAnUnusedOneExpires) {
     o.minimumHashCost = true;
     o.seed = (dir.path() / "seed.json").string();
     o.tokenExpirySeconds = 1;
-    SocialServer server(o);
+    return o;
+}
+
+// Tokens are bounded: an account keeps its newest eight, and one unused for the expiry time
+// is gone; one in use stays.
+TEST(ServerTokens, AnAccountKeepsItsNewestEightAndAnUnusedOneExpires) {
+    test::TempDir dir;
+    SocialServer server(token_server_options(dir));
     ASSERT_GT(server.start(0), 0) << server.error();
     httplib::Client cli("127.0.0.1", server.port());
     std::vector<std::string> t;
@@ -157,14 +162,8 @@ TEST(ServerTokens, AnAccountKeepsItsNewestEightAndAnUnusedOneExpires) {
 // next request goes with the new token.
 TEST(ServerTokens, A401IsAnsweredByOneNewLogin) {
     test::TempDir dir;
-    std::ofstream(dir.path() / "seed.json")
-        << R"({"accounts": [{"id": "10001", "password": "pw-ada", "first_name": "Ada"}], "friendships": []})";
-    SocialServerOptions o;
-    o.database = ":memory:";
-    o.minimumHashCost = true;
+    SocialServerOptions o = token_server_options(dir);
     o.recordRequests = true;
-    o.seed = (dir.path() / "seed.json").string();
-    o.tokenExpirySeconds = 1;
     SocialServer server(o);
     ASSERT_GT(server.start(0), 0) << server.error();
     RecordingLog log;
