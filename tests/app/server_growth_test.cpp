@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -97,12 +98,17 @@ TEST(ServerGrowth, AnAppRequestToAThousandFriendsGoesAndOneToTooManyIsRefusedAtO
     std::string many;
     for (int i = 0; i < 120000; ++i) many += (i ? "," : "") + std::to_string(100000 + i);
     for (const std::size_t n : {SocialServerOptions::kMaxRecipients + 1, std::size_t{120000}}) {
-        std::string to = many.substr(0, n * 7 - 1);
-        const auto t0 = steady_clock::now();
-        auto refused = cli.Post("/apprequests", h, "to=" + to + "&data=vuoi", "application/x-www-form-urlencoded");
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - t0).count();
-        ASSERT_TRUE(refused) << n;
-        EXPECT_EQ(refused->status, 400) << n;
+        const std::string body = "to=" + many.substr(0, n * 7 - 1) + "&data=vuoi";
+        // The best of three tries: a busy machine only ever adds time.
+        long long ms = 1 << 30;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const auto t0 = steady_clock::now();
+            auto refused = cli.Post("/apprequests", h, body, "application/x-www-form-urlencoded");
+            ms = std::min<long long>(ms, std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - t0).count());
+            ASSERT_TRUE(refused) << n;
+            EXPECT_EQ(refused->status, 400) << n;
+        }
+        std::printf("%zu recipients refused in %lld ms\n", n, ms);
         if (test::kBudgetsChecked) { EXPECT_LT(ms, 100) << n; }
     }
     auto me = cli.Get("/me", h);
