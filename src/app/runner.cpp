@@ -60,6 +60,7 @@ void log_peak_memory(Engine& e) {
 
 // The saves that failed, logged, and the stop signal, added to the status once the loop ends.
 int finish(Engine& e, RunStatus& status) {
+    save_wait_all();
     e.reportSaveFailures();
     if (e.saveFailures() > 0) status.add(kExitSaveFailed);
     if (const int sig = stop_signal_received()) status.add(128 + sig);

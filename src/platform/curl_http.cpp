@@ -11,8 +11,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "ini_file.hpp"
+#include "save_writer.hpp"
 
 namespace fortivo {
 
@@ -91,23 +94,21 @@ std::size_t on_write(char* data, std::size_t size, std::size_t count, void* user
 void sync_folder(const std::filesystem::path& folder) {
     int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
-    ::fsync(dfd);
+    save_fsync(dfd);
     ::close(dfd);
 }
 
-// Puts the downloaded bytes in place; false leaves the target as it was.
-bool commit_download(CurlHttp::Transfer& t) {
-    bool ok = ::fsync(t.fd) == 0;
-    ok = ::close(t.fd) == 0 && ok;
-    t.fd = -1;
-    if (ok) ok = std::rename(t.tempPath.c_str(), t.request.toFile.c_str()) == 0;
+// Puts the downloaded bytes in place, on the save writer; false leaves the target as it was.
+bool commit_download(int fd, const std::string& tempPath, const std::string& target) {
+    bool ok = save_fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
-        ::unlink(t.tempPath.c_str());
+        ::unlink(tempPath.c_str());
     } else {
-        std::filesystem::path folder = std::filesystem::path(t.request.toFile).parent_path();
+        std::filesystem::path folder = std::filesystem::path(target).parent_path();
         sync_folder(folder.empty() ? std::filesystem::path(".") : folder);
     }
-    t.tempPath.clear();
     return ok;
 }
 
@@ -263,9 +264,19 @@ void CurlHttp::finish(CURL* easy, int status, std::vector<AsyncReply>& out) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     reply.httpCode = static_cast<int>(code);
     if (t.request.method == HttpRequest::Method::GetToFile) {
-        if (status == 0 && !commit_download(t)) reply.status = CURLE_WRITE_ERROR;
-        discard_download(t);
         reply.body = t.request.toFile;
+        if (status == 0) {
+            // The reply waits until the writer has put the file in place.
+            auto state = std::make_shared<std::atomic<int>>(kCommitting);
+            save_writer_post([state, fd = std::exchange(t.fd, -1),
+                              temp = std::exchange(t.tempPath, std::string()), target = t.request.toFile] {
+                state->store(commit_download(fd, temp, target) ? kCommitted : kCommitFailed);
+            });
+            committing_.push_back({std::move(reply), std::move(state)});
+            drop(easy);
+            return;
+        }
+        discard_download(t);
     } else {
         reply.body = std::move(t.body);
     }
@@ -286,6 +297,13 @@ void CurlHttp::drop(CURL* easy) {
 void CurlHttp::poll(std::vector<AsyncReply>& out) {
     for (auto& reply : ready_) out.push_back(std::move(reply));
     ready_.clear();
+    // Downloads in place, in the order they finished.
+    while (!committing_.empty() && committing_.front().state->load() != kCommitting) {
+        Committing& c = committing_.front();
+        if (c.state->load() == kCommitFailed) c.reply.status = CURLE_WRITE_ERROR;
+        out.push_back(std::move(c.reply));
+        committing_.pop_front();
+    }
     if (transfers_.empty()) return;
 
     int running = 0;
@@ -305,9 +323,14 @@ void CurlHttp::poll(std::vector<AsyncReply>& out) {
 void CurlHttp::cancelAll() {
     while (!transfers_.empty()) drop(transfers_.begin()->first);
     ready_.clear();
+    committing_.clear();
 }
 
 bool CurlHttp::wait(int ms) {
+    if (transfers_.empty() && !committing_.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 1)));
+        return true;
+    }
     if (transfers_.empty()) return !ready_.empty();
     curl_multi_poll(multi_, nullptr, 0, ms, nullptr);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,7 +38,7 @@ public:
 
     // Sleeps up to ms for network activity; false when nothing is in flight or queued.
     bool wait(int ms);
-    std::size_t inFlight() const { return transfers_.size(); }
+    std::size_t inFlight() const { return transfers_.size() + committing_.size(); }
 
     struct Transfer;
 
@@ -49,6 +51,13 @@ private:
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
     std::vector<AsyncReply> ready_;  // answered without a transfer, delivered by the next poll
+    // Downloads the save writer is putting in place; their replies wait for it.
+    static constexpr int kCommitting = 0, kCommitted = 1, kCommitFailed = 2;
+    struct Committing {
+        AsyncReply reply;
+        std::shared_ptr<std::atomic<int>> state;
+    };
+    std::deque<Committing> committing_;
 };
 
 }  // namespace fortivo

@@ -67,7 +67,7 @@ void DevicePush::queueRegistration() {
         static constexpr char kHex[] = "0123456789abcdef";
         id_.clear();
         for (int i = 0; i < kIdDigits; ++i) id_ += kHex[Random::secureRange(0, 15)];
-        atomic_save(file, id_ + "\n");
+        save_queue(file, id_ + "\n");
     }
     AsyncReply r;
     r.kind = AsyncReply::Kind::Push;

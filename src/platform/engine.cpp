@@ -41,7 +41,10 @@ void Object::destroy() {
 }
 
 // A failed save reported before this engine ran was another one's (tests build many).
-Engine::Engine(Services& services) : services_(services) { save_failures_take(); }
+Engine::Engine(Services& services) : services_(services) {
+    save_wait_all();
+    save_failures_take();
+}
 
 // Objects simply go with the engine: no handler runs once the app is over.
 Engine::~Engine() = default;

@@ -44,16 +44,24 @@ std::string content_folder_check(const std::filesystem::path& dir) {
     return "";
 }
 
-std::string data_folder_probe(const std::filesystem::path& dir) {
-    const std::filesystem::path probe = dir / kProbeFile;
+namespace {
+std::string probe_once(const std::filesystem::path& probe) {
     if (::unlink(probe.c_str()) != 0 && errno != ENOENT) return errno_text(errno);
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return errno_text(errno);
-    const bool written = ::write(fd, "1", 1) == 1 && ::fsync(fd) == 0;
+    const bool written = ::write(fd, "1", 1) == 1 && save_fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);
     if (::unlink(probe.c_str()) != 0 && errno != ENOENT) return errno_text(errno);
     return written ? "" : errno_text(writeErrno);
+}
+}  // namespace
+
+// On the save writer, as every durable step is.
+std::string data_folder_probe(const std::filesystem::path& dir) {
+    std::string why;
+    save_writer_run([&] { why = probe_once(dir / kProbeFile); });
+    return why;
 }
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& dir) {

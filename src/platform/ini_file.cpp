@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <charconv>
 #include <cmath>
@@ -107,12 +108,20 @@ bool writeAll(int fd, const std::string& bytes) {
 bool fsyncFolder(const std::filesystem::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = save_fsync(fd) == 0;
     ::close(fd);
     return ok;
 }
 
-// A temporary file beside the target, created exclusively so no other writer shares it.
+// Renames without ever replacing an existing file; errno is EEXIST when `to` exists.
+bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
 }  // namespace
 
 std::string IniFile::escapeValue(const std::string& value) {
@@ -273,7 +282,8 @@ bool IniFile::close() {
         save_failure_report({impl_->path, "the settings cannot be written out"});
         return false;
     }
-    return atomic_save(impl_->path, bytes);
+    save_queue(impl_->path, std::move(bytes));
+    return true;
 }
 
 namespace {
@@ -297,7 +307,7 @@ std::vector<SaveFailure> save_failures_take() {
     return std::exchange(saveFailures(), {});
 }
 
-bool atomic_save(const std::filesystem::path& target, const std::string& bytes) {
+bool atomic_save(const std::filesystem::path& target, const std::string& bytes, SaveMode mode) {
     const int failStep = testOnlyFailNextSaveStep.exchange(0);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -317,9 +327,12 @@ bool atomic_save(const std::filesystem::path& target, const std::string& bytes) 
         return report(step, e);
     };
     if (failStep == 1 || !writeAll(fd, bytes)) return fail(true, "write");
-    if (failStep == 2 || ::fsync(fd) != 0) return fail(true, "fsync");
+    if (failStep == 2 || save_fsync(fd) != 0) return fail(true, "fsync");
     if (::close(fd) != 0) return fail(false, "close");
-    if (failStep == 3 || ::rename(tmp.c_str(), target.c_str()) != 0) return fail(false, "rename");
+    const bool placed = failStep != 3 && (mode == SaveMode::Replace
+                                              ? ::rename(tmp.c_str(), target.c_str()) == 0
+                                              : renameNoReplace(tmp, target));
+    if (!placed) return fail(false, "rename");
     // The new file is in place; a failed folder sync cannot bring the old one back, so
     // the save counts as done.
     fsyncFolder(folder);
@@ -357,13 +370,17 @@ std::filesystem::path temp_file_name(const std::filesystem::path& target) {
 void atomic_save_fail_next(int step) { testOnlyFailNextSaveStep.store(step); }
 
 bool file_exists(const std::filesystem::path& path) {
+    if (save_pending(path)) return true;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// A file deleted after a save still waiting stays deleted: the save is dropped.
 bool file_delete(const std::filesystem::path& path) {
+    const bool wasPending = save_pending(path).has_value();
+    save_cancel(path);
     std::error_code ec;
-    return std::filesystem::remove(path, ec);
+    return std::filesystem::remove(path, ec) || wasPending;
 }
 
 std::string file_first_line(const std::filesystem::path& path) {
@@ -379,6 +396,11 @@ std::string file_read_all(const std::filesystem::path& path) {
 
 FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit, bool followLink) {
     FileBytes out;
+    if (std::optional<std::string> saved = save_pending(path)) {
+        out.status = saved->size() > limit ? FileStatus::Unreadable : FileStatus::Ok;
+        if (out.status == FileStatus::Ok) out.bytes = std::move(*saved);
+        return out;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
                                             (followLink ? 0 : O_NOFOLLOW));
     if (fd < 0) {
@@ -419,16 +441,6 @@ FileBytes file_read_limited(const std::filesystem::path& path, std::size_t limit
 
 namespace {
 
-// Renames without ever replacing an existing file; errno is EEXIST when `to` exists.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
-}
-
 // "NAME.tmp-PID-HEX", as temp_file_open names its files; the pid is returned.
 bool tempFileName(const std::string& name, long& pid) {
     const std::size_t dash = name.rfind('-');
@@ -450,11 +462,13 @@ bool tempFileName(const std::string& name, long& pid) {
 std::string file_move_aside(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
+    // What goes aside is the file as last saved.
+    save_wait(path);
     for (int n = 1; n < 100000; ++n) {
         std::filesystem::path aside = path;
         aside += ".unreadable-" + std::to_string(n);
         if (renameNoReplace(path, aside)) {
-            fsyncFolder(folder);
+            save_writer_post([folder] { fsyncFolder(folder); });
             return aside.filename().string();
         }
         if (errno != EEXIST) return "";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/save_writer.hpp"
+
 namespace fortivo {
 
 // What reading a file found: its bytes, no file at all, or a file that exists and cannot be
@@ -43,8 +45,9 @@ bool data_folder_prepare(const std::filesystem::path& dir);
 int data_folder_remove_stale_temps(const std::filesystem::path& dir);
 
 // A section/key file opened, read or written, and closed within one event.
-// A read never creates the file; close() saves atomically when something was written, and
-// a file that was never closed is saved the same way when destroyed. Section and key names
+// A read never creates the file; close() hands an atomic save to the writer when something was
+// written (a read sees it at once), and a file that was never closed is saved the same way when
+// destroyed. Section and key names
 // are matched without regard to ASCII case. A file that exists but cannot be read reads as
 // empty and is never saved over.
 class IniFile {
@@ -70,7 +73,8 @@ public:
     void deleteKey(const std::string& section, const std::string& key);
     void deleteSection(const std::string& section);
 
-    // Saves when changed; returns false when the save failed (the old file is then intact).
+    // Saves when changed; returns false when the save is refused at once (the old file is then
+    // intact). A save that fails on the writer is reported through save_failure_report.
     bool close();
 
     // The escaped form of a value and its reading, as stored in the file. Escaped values
@@ -85,8 +89,10 @@ private:
 };
 
 // Write a temporary file in the same folder, flush and fsync it, rename it over the
-// target, fsync the folder. Returns false, leaving the target as it was, on any failure.
-bool atomic_save(const std::filesystem::path& target, const std::string& bytes);
+// target (NoReplace: only where no file is), fsync the folder. Returns false, leaving the
+// target as it was, on any failure. The writer's steps; the app hands saves to save_queue.
+bool atomic_save(const std::filesystem::path& target, const std::string& bytes,
+                 SaveMode mode = SaveMode::Replace);
 
 // A save that failed: the file and why. Every failed save reports into one queue for the
 // process, from whatever thread it ran on; the frame thread takes them once a frame.
@@ -100,6 +106,8 @@ std::vector<SaveFailure> save_failures_take();
 // Test aid: makes the next atomic_save fail at the given step (1 write, 2 fsync, 3 rename).
 void atomic_save_fail_next(int step);
 
+// These, file_read_limited and file_move_aside see a save still on its way to the writer as
+// the file's content; a delete drops such saves.
 bool file_exists(const std::filesystem::path& path);
 bool file_delete(const std::filesystem::path& path);
 // The first line of a text file without its line break; "" when missing.

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "platform/ini_file.hpp"
@@ -38,25 +39,14 @@ bool validFileName(const std::string& name) {
            name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-bool fsyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Renames without ever replacing an existing file; errno is EEXIST when `to` exists.
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
-}
-
 KeyState readKey(const std::filesystem::path& keyPath, Key& key) {
+    // A key made in this run may still be on its way to the writer.
+    if (std::optional<std::string> made = save_pending(keyPath)) {
+        const bool ok = made->size() == kKeySize;
+        if (ok) std::copy(made->begin(), made->end(), key.bytes);
+        sodium_memzero(made->data(), made->size());
+        return ok ? KeyState::Good : KeyState::Bad;
+    }
     const int fd = ::open(keyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Bad;
     struct stat st {};
@@ -73,25 +63,14 @@ KeyState readKey(const std::filesystem::path& keyPath, Key& key) {
     return ok ? KeyState::Good : KeyState::Bad;
 }
 
-// The key is written whole to a private temporary file and then put in place without
-// replacing anything, so a reader never sees half a key and two writers agree on one.
+// The key goes to the writer, which writes it whole to a private temporary file and puts it in
+// place without replacing anything, so a reader never sees half a key; until then reads of the
+// key find it on its way.
 bool makeKey(const std::filesystem::path& keyPath, Key& key) {
     randombytes_buf(key.bytes, kKeySize);
-    std::filesystem::path tmp = keyPath;
-    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(randombytes_random());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const bool written = ::write(fd, key.bytes, kKeySize) == static_cast<ssize_t>(kKeySize) &&
-                         ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    const bool placed = written && closed && renameNoReplace(tmp, keyPath);
-    const int placeErr = errno;
-    if (!placed) ::unlink(tmp.c_str());
-    if (placed) {
-        fsyncFolder(keyPath.parent_path());
-        return true;
-    }
-    return placeErr == EEXIST && readKey(keyPath, key) == KeyState::Good;
+    save_queue(keyPath, std::string(reinterpret_cast<const char*>(key.bytes), kKeySize),
+               SaveMode::NoReplace);
+    return true;
 }
 
 // A key file that cannot be used is kept aside (it may still be recovered by hand) and
@@ -237,13 +216,15 @@ bool ProtectedStore::save(const std::string& fileName, const StoreMap& map) cons
                           reinterpret_cast<const unsigned char*>(plain.data()), plain.size(),
                           nonce, key.bytes);
     sodium_memzero(plain.data(), plain.size());
-    return atomic_save(dir_ / fileName, sealed);
+    save_queue(dir_ / fileName, std::move(sealed));
+    return true;
 }
 
 bool ProtectedStore::exists(const std::string& fileName) const {
     std::error_code ec;
     return validFileName(fileName) &&
-           std::filesystem::exists(std::filesystem::symlink_status(dir_ / fileName, ec));
+           (save_pending(dir_ / fileName) ||
+            std::filesystem::exists(std::filesystem::symlink_status(dir_ / fileName, ec)));
 }
 
 }  // namespace fortivo

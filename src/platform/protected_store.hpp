@@ -24,6 +24,7 @@ public:
     // An unreadable file (bad key, flipped byte, wrong format, not a regular file) is moved
     // aside under a name of its own, never overwritten.
     LoadResult load(const std::string& fileName) const;
+    // Seals the map and hands it to the save writer; false when refused at once.
     bool save(const std::string& fileName, const StoreMap& map) const;
     // Anything by that name, readable or not.
     bool exists(const std::string& fileName) const;

@@ -27,7 +27,10 @@ protected:
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         dir = tmpl;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        save_wait_all();
+        fs::remove_all(dir);
+    }
 
     void put(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
@@ -62,8 +65,10 @@ TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFileAndReportsTheFileAndStep) {
             IniFile ini(path);
             ini.writeString("s", "k", "new");
             atomic_save_fail_next(step);
-            EXPECT_FALSE(ini.close());
+            // The writer finds the failure; the frame thread hears of it through the queue.
+            EXPECT_TRUE(ini.close());
         }
+        save_wait_all();
         const std::vector<SaveFailure> failed = save_failures_take();
         ASSERT_EQ(failed.size(), 1u);
         EXPECT_EQ(failed[0].file, path);
@@ -75,6 +80,7 @@ TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFileAndReportsTheFileAndStep) {
         again.writeString("s", "k", "new");
         EXPECT_TRUE(again.close());
         EXPECT_EQ(IniFile(path).readString("s", "k", "?"), "new");
+        save_wait_all();
         EXPECT_TRUE(save_failures_take().empty());
         fs::remove(stray);
     }
@@ -299,6 +305,7 @@ using ProtectedStoreTest = StorageTest;
 TEST_F(ProtectedStoreTest, AKeyOrRecordThatIsNoRegularFileNeverStallsAndGoesAside) {
     ProtectedStore store(dir);
     ASSERT_TRUE(store.save("p.dat", {{"a", 1.0}}));
+    save_wait_all();
     fs::rename(dir / ".fortivo.key", dir / "key.saved");
     ASSERT_EQ(mkfifo((dir / ".fortivo.key").c_str(), 0600), 0);
     EXPECT_EQ(store.load("p.dat").status, ProtectedStore::LoadStatus::Unreadable);
@@ -306,6 +313,7 @@ TEST_F(ProtectedStoreTest, AKeyOrRecordThatIsNoRegularFileNeverStallsAndGoesAsid
     EXPECT_EQ(fs::symlink_status(dir / ".fortivo.key.unreadable-1").type(), fs::file_type::fifo);
     EXPECT_EQ(store.load("p.dat").map, (StoreMap{{"b", 2.0}}));
 
+    save_wait_all();
     fs::remove(dir / "p.dat");
     fs::create_symlink("/dev/zero", dir / "p.dat");
     EXPECT_TRUE(store.exists("p.dat"));
@@ -334,6 +342,7 @@ TEST_F(ProtectedStoreTest, ValuesKeepTheirTypes) {
     EXPECT_EQ(loaded.map, map);
     EXPECT_TRUE(std::holds_alternative<std::string>(loaded.map.at("numericText")));
 
+    save_wait_all();
     struct stat st {};
     ASSERT_EQ(stat((dir / ".fortivo.key").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -355,6 +364,7 @@ TEST_F(ProtectedStoreTest, DamagedFileIsUnreadableAndMovedAside) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(store.save("p.dat", {{"a", 1.0}, {"b", std::string("x")}}));
+        save_wait_all();
         std::string bytes = file_read_all(dir / "p.dat");
         c.damage(bytes);
         put(dir / "p.dat", bytes);
@@ -369,6 +379,7 @@ TEST_F(ProtectedStoreTest, DamagedFileIsUnreadableAndMovedAside) {
         ASSERT_TRUE(store.save("p.dat", {{"fresh", 2.0}}));
         EXPECT_EQ(store.load("p.dat").map, (StoreMap{{"fresh", 2.0}}));
         EXPECT_EQ(file_read_all(dir / "p.dat.unreadable-1"), bytes);
+        save_wait_all();
         fs::remove(dir / "p.dat.unreadable-1");
     }
 }
@@ -377,6 +388,7 @@ TEST_F(ProtectedStoreTest, FileFromAnotherFolderIsUnreadable) {
     const fs::path other = dir / "other";
     fs::create_directory(other);
     ASSERT_TRUE(ProtectedStore(other).save("p.dat", {{"a", 1.0}}));
+    save_wait_all();
     fs::copy_file(other / "p.dat", dir / "p.dat");
     ProtectedStore store(dir);
     ASSERT_TRUE(store.save("q.dat", {{"b", 2.0}}));  // makes this folder's own key
@@ -387,6 +399,7 @@ TEST_F(ProtectedStoreTest, FileFromAnotherFolderIsUnreadable) {
 TEST_F(ProtectedStoreTest, BadKeyFileIsKeptAsideAndReplaced) {
     ProtectedStore store(dir);
     ASSERT_TRUE(store.save("p.dat", {{"a", 1.0}}));
+    save_wait_all();
     const std::string key = file_read_all(dir / ".fortivo.key");
     put(dir / ".fortivo.key", key + "\n");
 

@@ -16,7 +16,7 @@ TEST_F(ProgrammeProgress, UnlockOnlyWhenTheDayIsNotBelowTheStoredOne) {
     struct Case { int stored; int day; int expected; };  // stored 0: no key yet
     const Case cases[] = {{0, 1, 2}, {0, 3, 4}, {5, 3, 5}, {5, 5, 6}, {5, 8, 9}, {11, 10, 11}};
     for (const Case& c : cases) {
-        std::filesystem::remove(file());
+        file_delete(file());
         {
             IniFile ini(file());
             EXPECT_EQ(progress_unlocked_day(ini, "P41"), 1);

@@ -249,6 +249,7 @@ TEST(StartupState, HistoriesStartWithTodayAtZeroAndAnUnreadableRecordIsReplaced)
 TEST(StartupState, EveryUnreadableBodyRecordIsKeptAsideWithItsKey) {
     test::TempDir dir;
     ProtectedStore(dir.path()).save("IfModCrashMeta_01.dat", {{"PesoInKg", 70.0}, {"AltezzaInCm", 175.0}});
+    save_wait_all();
     TestOptions o = offline();
     o.dataDir = dir.path();
     // The key is lost twice; each start finds a record it cannot open.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/protected_store.hpp"
+#include "platform/save_writer.hpp"
 
 namespace fortivo::test {
 
@@ -38,6 +39,8 @@ std::string number(double v) {
 }  // namespace
 
 std::string data_listing(const fs::path& dir) {
+    // What is on disk once the writer has done what it was handed.
+    save_wait_all();
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(dir))
         if (e.is_regular_file()) files.push_back(fs::relative(e.path(), dir));

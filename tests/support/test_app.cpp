@@ -91,7 +91,11 @@ TestApp::TestApp(TestOptions o) {
 void TestApp::startAt(int number) { engine().start(number); }
 void TestApp::startAt(Screen s) { startAt(number_of(s)); }
 
-TestApp::~TestApp() { app_.reset(); }
+// The app's end, as a run's: what it saved is on disk before its folder goes.
+TestApp::~TestApp() {
+    app_.reset();
+    save_wait_all();
+}
 
 int TestApp::addTestScreen(const std::string& name, std::function<void(Engine&)> build, double w,
                            double h) {
@@ -164,7 +168,7 @@ std::string TestApp::readFile(const std::string& relative) const {
 }
 
 bool TestApp::fileExists(const std::string& relative) const {
-    return std::filesystem::exists(dataDir() / relative);
+    return file_exists(dataDir() / relative) || std::filesystem::exists(dataDir() / relative);
 }
 
 std::string picture_folder(const char* var, const char* sub) {

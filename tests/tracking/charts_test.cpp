@@ -8,6 +8,7 @@
 
 #include "body/DIETA_TASTIERINO_NUMERICO.hpp"
 #include "platform/protected_store.hpp"
+#include "platform/save_writer.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/startup/start_state.hpp"
@@ -406,6 +407,7 @@ TEST(WeightChartScreen, EditOpensTheKeypadAndNothingElseActsMeanwhile) {
 TEST(WeightChartScreen, AnUnreadableHistoryShowsTheRecordAndWritesNothing) {
     Grafici t;
     t.peso(81, 179);
+    save_wait_all();
     {
         std::ofstream f(t.app.dataDir() / "IfModCrashTraPesoInKg_01.dat", std::ios::binary);
         f << "not a protected map";

@@ -34,7 +34,10 @@ bool FakeHttp::reply(RequestId id, int status, int httpCode, std::string body) {
     r.status = status;
     r.httpCode = status == 0 ? httpCode : 0;
     if (request.method == HttpRequest::Method::GetToFile) {
-        if (status == 0 && !atomic_save(request.toFile, body)) r.status = kWriteFailed;
+        // Written on the save writer and in place before the reply, as a real download is.
+        bool written = false;
+        if (status == 0) save_writer_run([&] { written = atomic_save(request.toFile, body); });
+        if (status == 0 && !written) r.status = kWriteFailed;
         r.body = request.toFile;
     } else if (status == 0) {
         r.body = std::move(body);

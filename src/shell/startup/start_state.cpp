@@ -253,6 +253,9 @@ void INI_GLOBALI(Engine& e) {
     g.ListaAmiciSelezionati = read_list_file(e, g.File_Ini_Lista_Amici_Selezionati);
     g.ListaCoach = read_list_file(e, g.File_Ini_Lista_Coach);
     // 13. Text drawing state is set per call in this runtime.
+    // The start-up is over once the identity it may have made is on disk.
+    save_wait(data_file(e, g.IniPrincipale));
+    save_wait(data_file(e, kCredentialFile));
 }
 
 void DISTRUGGI_INI_PRINCIPALE(Engine& e) {
