@@ -110,6 +110,65 @@ TEST(SurfacePaint, CopiesGiveSdlsPixels) {
     }
 }
 
+// Mirrored copies, as the renderer's turning path makes them: both layouts, plain, tinted and
+// translucent, unstretched, stretched and shrunk, across the buffer's edges and inside it.
+TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
+    struct Case {
+        Uint32 format;
+        Uint8 mr, mg, mb, ma;
+        float x, y, w, h;
+        int flip;
+    };
+    constexpr int H = SDL_FLIP_HORIZONTAL, V = SDL_FLIP_VERTICAL;
+    const Case cases[] = {
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 10.6f, 20.2f, 120, 90, H},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 10, 20, 120, 90, H},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 10, 20, 120, 90, V},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 10, 20, 120, 90, H | V},
+        {SDL_PIXELFORMAT_ARGB8888, 200, 100, 50, 255, 30, 5, 120, 90, H},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 153, 30, 5, 120, 90, H},
+        {SDL_PIXELFORMAT_ABGR8888, 90, 180, 255, 77, 30, 5, 120, 90, H | V},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, -40.5f, -17, 120, 90, H},
+        {SDL_PIXELFORMAT_ABGR8888, 200, 100, 50, 200, 190, 200, 120, 90, H},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 7, 3, 119.6f, 90.9f, H},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 7, 3, 179, 61, H},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, -9, 150, 301, 131, H | V},
+        {SDL_PIXELFORMAT_ARGB8888, 200, 100, 50, 153, 200.2f, -30, 97.5f, 200, H},
+    };
+    constexpr int W = 120, Hs = 90;
+    for (const Case& c : cases) {
+        Bench b;
+        SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormat(0, W, Hs, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* sp = static_cast<U32*>(argb->pixels);
+        for (int i = 0; i < W * Hs; ++i) {
+            const int x = i % W, y = i / W;
+            const bool clear = x < y % 30 || x >= W - y % 13 || y % 17 == 3;
+            sp[i] = (clear ? 0u : (b.rng() & 0xffu) << 24) | (b.rng() & 0xffffffu);
+        }
+        SDL_Surface* made = SDL_ConvertSurfaceFormat(argb, c.format, 0);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(b.renderer, made);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, c.mr, c.mg, c.mb);
+        SDL_SetTextureAlphaMod(t, c.ma);
+        const SDL_FRect dst{c.x, c.y, c.w, c.h};
+        const SDL_FPoint centre{c.w / 2, c.h / 2};
+        SDL_RenderCopyExF(b.renderer, t, nullptr, &dst, 0, &centre, static_cast<SDL_RendererFlip>(c.flip));
+        paint::Source src{sp, W, W, Hs, c.format == SDL_PIXELFORMAT_ABGR8888};
+        const std::vector<std::uint16_t> spans = paint::ink_spans(src);
+        src.spans = spans.data();
+        const paint::PixelRect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
+                                 static_cast<int>(c.h)};
+        paint::blit_mirrored(b.pixels(), r, paint::clip(r, 256, 256), src, c.flip & H, c.flip & V,
+                             c.mr, c.mg, c.mb, c.ma);
+        EXPECT_EQ(b.differing(), 0) << SDL_GetPixelFormatName(c.format) << " mod " << int(c.mr) << ","
+                                    << int(c.mg) << "," << int(c.mb) << "," << int(c.ma) << " at " << c.x
+                                    << "," << c.y << " " << c.w << "x" << c.h << " flip " << c.flip;
+        SDL_DestroyTexture(t);
+        SDL_FreeSurface(made);
+        SDL_FreeSurface(argb);
+    }
+}
+
 // Held opaque fills, painted only where no later one covers them, leave what painting every
 // one in turn leaves: overlapping, nested, touching, repeated and one-pixel rectangles.
 TEST(SurfacePaint, HeldOpaqueFillsLeaveWhatPaintingInOrderLeaves) {

@@ -719,6 +719,18 @@ struct SdlCanvas::Impl {
                 return;
             }
         }
+        if (direct() && t.px && angleCcw == 0 && flip != SDL_FLIP_NONE) {
+            // Mirrored: the renderer stretches and turns a copy first, then blends it
+            // unstretched, so a mirrored copy clips like a plain one.
+            const paint::PixelRect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                     static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            const paint::PixelRect in = paint::clip(r, target->w, target->h);
+            if (in.w <= 0 || in.h <= 0) return;
+            settle();
+            paint::blit_mirrored(pixels(), r, in, source(t), (flip & SDL_FLIP_HORIZONTAL) != 0,
+                                 (flip & SDL_FLIP_VERTICAL) != 0, tint.r, tint.g, tint.b, a);
+            return;
+        }
         SDL_Texture* tex = texture(t);
         if (!tex) return;
         viaRenderer();

@@ -167,6 +167,55 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
     }
 }
 
+FORTIVO_WIDE_LOOPS
+void blit_mirrored(Pixels dst, PixelRect r, PixelRect in, const Source& src, bool flipx,
+                   bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma) {
+    if (in.w <= 0 || in.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    const bool modulate = (mr & mg & mb & ma) != 255;
+    const bool scaled = r.w != src.w || r.h != src.h;
+    // A stretched copy is made in the ARGB layout first, so only an unstretched one keeps the
+    // blend of its own layout.
+    const bool packed = src.swapped && !scaled;
+    // Per column and row of r, the source's: the stretch's nearest sample of the mirrored place.
+    const auto sampler = [](int from, int to, bool flip, int first, int count) {
+        const auto inc = static_cast<U32>((static_cast<std::uint64_t>(from) << 16) / to);
+        std::vector<int> out(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const int at = flip ? to - 1 - (first + i) : first + i;
+            out[static_cast<std::size_t>(i)] =
+                from == to ? at : static_cast<int>((inc / 2 + static_cast<U32>(at) * inc) >> 16);
+        }
+        return out;
+    };
+    const std::vector<int> columns = sampler(src.w, r.w, flipx, in.x - r.x, in.w);
+    const std::vector<int> rows = sampler(src.h, r.h, flipy, in.y - r.y, in.h);
+    const U32 cr = mr, cg = mg, cb = mb, ca = ma;
+    std::vector<U32> sampled(static_cast<std::size_t>(in.w));
+    for (int y = 0; y < in.h; ++y) {
+        const int sy = rows[static_cast<std::size_t>(y)];
+        // Columns whose source pixel lies outside the row's inked span change nothing.
+        int x0 = 0, x1 = in.w;
+        if (src.spans) {
+            const int a = src.spans[2 * sy], b = src.spans[2 * sy + 1];
+            if (a == b) continue;
+            const auto inside = [&](int c) { return c >= a && c < b; };
+            while (x0 < x1 && !inside(columns[static_cast<std::size_t>(x0)])) ++x0;
+            while (x1 > x0 && !inside(columns[static_cast<std::size_t>(x1 - 1)])) --x1;
+        }
+        const U32* s = row(src, sy);
+        for (int x = x0; x < x1; ++x)
+            sampled[static_cast<std::size_t>(x)] = s[columns[static_cast<std::size_t>(x)]];
+        U32* d = row(dst, in.y + y) + in.x;
+        const U32* p = sampled.data();
+        if (modulate)
+            for (int x = x0; x < x1; ++x) d[x] = modulated(d[x], p[x], cr, cg, cb, ca);
+        else if (packed)
+            for (int x = x0; x < x1; ++x) d[x] = blendPacked(p[x], d[x]);
+        else
+            for (int x = x0; x < x1; ++x) d[x] = blendShifted(p[x], d[x]);
+    }
+}
+
 namespace {
 bool contains(const PixelRect& outer, const PixelRect& in) {
     return in.x >= outer.x && in.y >= outer.y && in.x + in.w <= outer.x + outer.w &&
