@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "home/ITEM_ARTICOLO.hpp"
 #include "platform/textdata.hpp"
@@ -66,6 +67,7 @@ void MAIN_ARTICOLI::create() {
         {Chrome::View, Chrome::Back, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     add_screen_extras(e, g.registry, Screen::MAIN_ARTICOLI);
     g.GlobalYview = 0;
+    letto_ = std::exchange(global<HomeGlobals>(e).ArticoliLetti, std::nullopt);
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
     if (!e.services().device->online()) {
         e.gotoScreen(Screen::NESSUNA_CONNESSIONE);
@@ -98,8 +100,10 @@ void MAIN_ARTICOLI::async(const AsyncReply& r) {
 void MAIN_ARTICOLI::alarm(int i) {
     switch (i) {
         case kDecodifica:
-            decodificati_ = articoli_dal_feed(corpo_);
-            corpo_.clear();
+            // The taller build's reply is most often the body the first build read.
+            if (letto_ && letto_->corpo == corpo_) decodificati_ = std::move(letto_->voci);
+            else decodificati_ = articoli_dal_feed(corpo_);
+            letto_.reset();
             setAlarm(kPresa, 5);
             break;
         case kPresa:
@@ -134,10 +138,12 @@ void MAIN_ARTICOLI::disponi() {
     }
     const double altezza = QuiY + g.BarraSottoH;
     if (altezza > e.current().height) {
+        global<HomeGlobals>(e).ArticoliLetti = FeedLetto{std::move(corpo_), std::move(voci_)};
         e.setScreenSize(Screen::MAIN_ARTICOLI, e.current().width, altezza);
         e.rebuildScreen();
         return;
     }
+    corpo_.clear();
     // The scroller comes after the tiles, so that a flick's release never reaches them as a tap.
     e.create<SCROLL_MAIN>(0, 0);
     for (auto* l : e.all<LOADER_LINE>()) l->Scompari = 1;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "home/home_globals.hpp"
 #include "platform/object.hpp"
 #include "shell/app_identity.hpp"
 
@@ -14,10 +15,6 @@ struct TxtMainArticoli {
 };
 TxtMainArticoli TXT_MAIN_ARTICOLI(Engine& e);
 
-// One article of the feed, its three members as text.
-struct Articolo {
-    std::string Titolo, Link, UrlFoto;
-};
 // The entries of a feed body: of its first three elements, those that are objects with three
 // text members. A body that is not a JSON array gives none.
 std::vector<Articolo> articoli_dal_feed(const std::string& body);
@@ -45,6 +42,7 @@ private:
     TxtMainArticoli txt_;
     RequestId richiesta_ = 0;
     std::string corpo_;
+    std::optional<FeedLetto> letto_;  // the earlier build's, when this is the taller one
     std::optional<std::vector<Articolo>> decodificati_;
     std::vector<Articolo> voci_;
     bool presi_ = false, disposti_ = false;

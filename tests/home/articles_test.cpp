@@ -112,6 +112,30 @@ TEST(Articles, FiveArticlesGrowTheScreenOnceAndShowTheFirstThreeWithTheirPhotos)
     EXPECT_FALSE(a.app.canvas().exists(foto));
 }
 
+// The taller build takes the first build's articles when its reply is the same body, and
+// reads a changed one; either way nothing of the first build's feed is kept afterwards.
+TEST(Articles, TheTallerBuildShowsWhatItsOwnReplySays) {
+    std::string altro = feed(5);
+    for (std::size_t at = altro.find("Article "); at != std::string::npos; at = altro.find("Article ", at))
+        altro.replace(at, 8, "Changed ");
+    struct Case {
+        std::string second;
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {feed(5), {"Article 1", "Article 2", "Article 3"}},
+        {altro, {"Changed 1", "Changed 2", "Changed 3"}},
+    };
+    for (const Case& c : cases) {
+        Articoli a;
+        a.open();
+        a.answer(200, feed(5));
+        a.answer(200, c.second);
+        EXPECT_EQ(a.titles(), c.titles);
+        EXPECT_FALSE(global<HomeGlobals>(a.app.engine()).ArticoliLetti.has_value());
+    }
+}
+
 TEST(Articles, FeedsThatFitOneDisplayAreLaidOutOnce) {
     struct Case {
         const char* body;
