@@ -69,22 +69,26 @@ case "$what" in
     if [ -n "${CI:-}" ]; then
       # Every target, as a packager builds them: a release build of anything must build.
       release
-      # The tour on the optimised build, one walk at a time, with each screen's frame costs. They
-      # are measured on a shared machine, so a screen over the frame target is reported here
-      # (FORTIVO_FRAME_GATE=1 makes it fail the run).
+      # The tour on the optimised build, one walk at a time, with each screen's frame costs: a
+      # screen over the frame target (a figure's median over three walks, of every frame) fails
+      # the run once every walk has shown its table (FORTIVO_FRAME_GATE=0 only reports it).
+      missed=()
       for lang in it es en; do
         for profile in desktop android; do
-          rc=0
-          FORTIVO_FRAME_TARGET=1 tests/tour/run_tour.sh build-release "$lang" "$profile" \
-            build-release/tour || rc=$?
+          rc=0 full=
+          # One phone walk is measured at the display's full pixel count too.
+          [ "$lang-$profile" = en-android ] && full=1
+          FORTIVO_FRAME_TARGET=1 FORTIVO_FULL_PIXELS=$full tests/tour/run_tour.sh build-release \
+            "$lang" "$profile" build-release/tour || rc=$?
           # Any other failure of the walk fails the run.
           [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || exit 1
-          if [ "$rc" -eq 3 ]; then
-            [ -n "${FORTIVO_FRAME_GATE:-}" ] && exit 1
-            echo "FRAME TARGET MISSED on the $lang $profile walk (table above)"
-          fi
+          [ "$rc" -eq 0 ] || missed+=("$lang $profile")
         done
       done
+      if [ ${#missed[@]} -gt 0 ]; then
+        for m in "${missed[@]}"; do echo "FRAME TARGET MISSED on the $m walk (table above)"; done
+        [ "${FORTIVO_FRAME_GATE:-1}" = 0 ] || exit 1
+      fi
       build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
       (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --output-on-failure -j "$jobs")

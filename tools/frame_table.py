@@ -7,11 +7,14 @@ costliest entering frame (the frame on which the screen was built and first draw
 longest wall time of any of its frames (waits included; "-" in files written before the
 wall_ms column).
 
-    frame_table.py [--first N] [--target MEDIAN P99 ENTERING [--best]] FILE...
+    frame_table.py [--first N] [--label TEXT] [--target MEDIAN P99 ENTERING [--best|--median]] FILE...
 
---first N counts only each screen's first N frames of the run; --target fails (exit 1) naming
-every screen whose median, p99 or costliest entering frame is over the given milliseconds; with
---best, runs of the same walk on a shared machine: each figure counts at its best over the files."""
+--first N counts only each screen's first N frames of the run; --label adds TEXT to each table's
+title (the canvas size, say); --target fails (exit 3) naming every screen whose median, p99 or
+costliest entering frame is over the given milliseconds in any file (the worst run counts); with
+--best or --median, the files are runs of the same walk on a shared machine and each figure
+counts at its best or its median over them. The last row of a table, "every screen", counts
+every frame of the run."""
 import math
 import os
 import sys
@@ -50,9 +53,20 @@ def read(path, first=None):
     return screens
 
 
+def every_screen(screens):
+    out = {"steady": [], "enter": [], "wall": []}
+    for s in screens.values():
+        for k in out:
+            out[k] += s[k]
+    return out
+
+
 def table(title, screens):
     rows = [("screen", "frames", "median", "p99", "max", "entering", "wall")]
-    for name, s in screens.items():
+    shown = list(screens.items())
+    if shown:
+        shown.append(("every screen", every_screen(screens)))
+    for name, s in shown:
         steady = sorted(s["steady"])
         fmt = lambda v: "-" if math.isnan(v) else f"{v:.2f}"
         rows.append((name, str(len(steady) + len(s["enter"])),
@@ -73,8 +87,9 @@ def figures(s):
             "entering": max(s["enter"]) if s["enter"] else float("nan")}
 
 
-def over_target(runs, target):
-    """Screens whose median, p99 or entering frame is over TARGET in every one of RUNS."""
+def over_target(runs, target, pick=min):
+    """Screens whose median, p99 or entering frame is over TARGET, each figure taken by PICK over
+    the RUNS that visit the screen (min: over it in every one of them)."""
     limits = dict(zip(("median", "p99", "entering"), target))
     out = []
     names = list(dict.fromkeys(n for screens in runs for n in screens))
@@ -82,13 +97,18 @@ def over_target(runs, target):
         seen = [figures(screens[name]) for screens in runs if name in screens]
         for what, limit in limits.items():
             values = [f[what] for f in seen if not math.isnan(f[what])]
-            if values and min(values) > limit:
-                out.append(f"{name}: {what} {min(values):.2f} ms over {limit:g} ms")
+            if values and pick(values) > limit:
+                out.append(f"{name}: {what} {pick(values):.2f} ms over {limit:g} ms")
     return out
 
 
+def median_of(values):
+    """The middle value; of an even count, the higher of the two middle ones."""
+    return sorted(values)[len(values) // 2]
+
+
 def main(args):
-    first, target, best, files = None, None, False, []
+    first, target, pick, label, files = None, None, None, "", []
     try:
         while args:
             a = args.pop(0)
@@ -97,14 +117,18 @@ def main(args):
             elif a == "--target":
                 target = tuple(float(args.pop(0)) for _ in range(3))
             elif a == "--best":
-                best = True
+                pick = min
+            elif a == "--median":
+                pick = median_of
+            elif a == "--label":
+                label = "  " + args.pop(0)
             else:
                 files.append(a)
     except (IndexError, ValueError):
         files = []
     if not files:
-        print("usage: frame_table.py [--first N] [--target MEDIAN P99 ENTERING [--best]] FILE...",
-              file=sys.stderr)
+        print("usage: frame_table.py [--first N] [--label TEXT] "
+              "[--target MEDIAN P99 ENTERING [--best|--median]] FILE...", file=sys.stderr)
         return 2
     runs = []
     for path in files:
@@ -113,11 +137,11 @@ def main(args):
         except (OSError, ValueError) as e:
             print(f"frame_table: {e}", file=sys.stderr)
             return 1
-        print(table(os.path.splitext(os.path.basename(path))[0], screens))
+        print(table(os.path.splitext(os.path.basename(path))[0] + label, screens))
         runs.append(screens)
     failed = []
     if target:
-        failed = over_target(runs, target) if best else [
+        failed = over_target(runs, target, pick) if pick else [
             f for screens in runs for f in over_target([screens], target)]
     for f in failed:
         print("OVER THE FRAME TARGET: " + f)

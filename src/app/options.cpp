@@ -63,6 +63,8 @@ std::string usage_text() {
            "                          frames, X Y canvas units, a shot's NAME a file name\n"
            "                          without / or ..)\n"
            "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
+           "  --full-pixels           draw a phone profile's frames at its display's pixel count\n"
+           "                          instead of 1024 rows (to measure; shots are that size)\n"
            "  --help                  this text\n"
            "exit status: 0 done, 2 bad arguments or unusable folders, 3 a failed expect-room or\n"
            "wait-room, 4 a layout finding, 5 a save failed, 6 a shot not written, 128 + a signal\n";
@@ -97,6 +99,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.offline = true;
         } else if (a == "--open-links") {
             o.openLinks = true;
+        } else if (a == "--full-pixels") {
+            o.fullPixels = true;
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
                    a == "--script" || a == "--frame-times") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
@@ -143,8 +147,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks))
-        return fail("--screenshot, --script and --open-links need --headless");
+    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks || o.fullPixels))
+        return fail("--screenshot, --script, --open-links and --full-pixels need --headless");
+    if (o.fullPixels && o.system == SystemProfile::Desktop)
+        return fail("--full-pixels needs a phone profile (--system android or ios)");
     std::string notice;
     if (displayGiven && o.system == SystemProfile::Desktop)
         notice = "--display is ignored on the desktop profile: its canvas is 576 x 1024";

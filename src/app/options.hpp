@@ -19,6 +19,7 @@ struct Options {
     std::string lang, region;
     bool offline = false;
     bool openLinks = false;  // headless: links go to the desktop's opener as in a window
+    bool fullPixels = false;  // headless phone: frames drawn at the display's pixel count
     std::optional<DateTime> date;
     std::uint64_t seed = 0;
     bool seeded = false;

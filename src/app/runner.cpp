@@ -198,6 +198,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     DisplayMapping m;
     if (o.system != SystemProfile::Desktop) m.scale = o.display.h / 1024.0;
     set_geometry(e, o, m);
+    if (o.fullPixels) b.canvas->drawOffscreenAt(m.scale);
     if (!o.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.screenshotDir, ec);

@@ -50,6 +50,21 @@ python3 "$tool" --target 2 5 16 "$dir/run.tsv" >/dev/null || fail "within the ta
 out=$(python3 "$tool" --target 2 3 10 --best "$dir/run.tsv" "$dir/again.tsv") && fail "B passed"
 printf '%s\n' "$out" | grep -q "B: entering 12.00 ms over 10 ms" || fail "B's best not named: $out"
 printf '%s\n' "$out" | grep -q "A: p99" && fail "A's p99 named though one walk is within: $out"
+# Without --best the worst walk counts: A's p99 is over in run.tsv alone.
+out=$(python3 "$tool" --target 2 3 10 "$dir/again.tsv" "$dir/run.tsv") && fail "the worst walk passed"
+printf '%s\n' "$out" | grep -q "A: p99 3.50 ms over 3 ms" || fail "the worst walk's A not named: $out"
+# --median: each figure at its median over the walks; over in two of three fails, in one passes.
+out=$(python3 "$tool" --target 2 3 10 --median "$dir/run.tsv" "$dir/again.tsv" "$dir/again.tsv") &&
+  fail "B over in every walk passed"
+printf '%s\n' "$out" | grep -q "A: p99" && fail "A's p99 named though over in one walk of three: $out"
+out=$(python3 "$tool" --target 2 3 10 --median "$dir/run.tsv" "$dir/run.tsv" "$dir/again.tsv")
+printf '%s\n' "$out" | grep -q "A: p99 3.50 ms over 3 ms" || fail "A over in two walks of three not named: $out"
+# The label in each title, and a last row over every frame of the run: A's and B's together
+# (102 steady frames and 3 entering ones), the costliest entering frame of them all.
+out=$(python3 "$tool" --label "canvas 473x1024" "$dir/run.tsv")
+printf '%s\n' "$out" | head -1 | grep -q "^run  canvas 473x1024 " || fail "no label: $(printf '%s\n' "$out" | head -1)"
+[ "$(printf '%s\n' "$out" | tail -1 | awk '{$1 = $2 = ""; print substr($0, 3)}')" = "105 1.50 3.50 3.50 12.00 -" ] ||
+  fail "every screen: $(printf '%s\n' "$out" | tail -1)"
 printf 'frames\n' > "$dir/bad.tsv"
 python3 "$tool" "$dir/bad.tsv" >/dev/null 2>&1 && fail "a file without the header was read"
 echo ok

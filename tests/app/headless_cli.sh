@@ -17,6 +17,18 @@ fail() { echo "FAIL: $*"; exit 1; }
   || fail "a plain headless run did not exit 0"
 [ -s "$dir/shots/last.png" ] || fail "no PNG written"
 head -c 8 "$dir/shots/last.png" | od -An -tx1 | grep -q "89 50 4e 47" || fail "last.png is not a PNG"
+# A PNG's width and height, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+[ "$(png_size "$dir/shots/last.png")" = 576x1024 ] || fail "the desktop's frame is $(png_size "$dir/shots/last.png")"
+# A phone's frame at its canvas size, and with --full-pixels at its display's.
+for full in "" --full-pixels; do
+  # shellcheck disable=SC2086
+  "$bin" --headless --frames 5 --offline --system android --display 1080x2340 $full \
+    --data-dir "$dir/phone$full" --screenshot "$dir/phone-shots$full" 2>/dev/null || fail "a phone run $full did not exit 0"
+done
+[ "$(png_size "$dir/phone-shots/last.png")" = 473x1024 ] || fail "the phone's frame is $(png_size "$dir/phone-shots/last.png")"
+[ "$(png_size "$dir/phone-shots--full-pixels/last.png")" = 1080x2340 ] ||
+  fail "the phone's full-pixel frame is $(png_size "$dir/phone-shots--full-pixels/last.png")"
 
 # The data folder is the user's alone, whatever the umask; a looser one of the user's own
 # is tightened.
@@ -41,7 +53,8 @@ for args in "--bogus" "--headless --frames x" "--headless --content-dir $dir/non
             "--headless --script $dir/missing.txt" "--screenshot $dir/s" "--script $dir/ok.txt" \
             "--headless --frame-times $dir/none/t.tsv" "--headless --script $dir/folder" \
             "--headless --display 100000x1" "--headless --display 1x100000" \
-            "--headless --system android --display 1080x5000" "--open-links"; do
+            "--headless --system android --display 1080x5000" "--open-links" \
+            "--full-pixels" "--headless --full-pixels"; do
   # shellcheck disable=SC2086
   out=$("$bin" $args 2>&1 >/dev/null); rc=$?
   [ "$rc" -eq 2 ] || fail "'$args' exited $rc, not 2"

@@ -19,7 +19,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
         {"--display", "100000x1"}, {"--display", "1x100000"}, {"--display", "239x900"},
         {"--display", "8193x8192"}, {"--display", "1000x4001"},
         {"--system", "android", "--display", "240x961"},
-        {"--open-links"},
+        {"--open-links"}, {"--system", "android", "--full-pixels"}, {"--headless", "--full-pixels"},
     };
     for (const auto& args : bad) {
         ParseResult r = parse_options(args);

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # One walk of the tour: the offline start, then LANG's script online against the local servers
 # (started here on free ports) on PROFILE (desktop or android); composes the shots into
-# OUT/LANG-PROFILE.png and prints each screen's frame costs over its first 60 frames. Fails on a
-# failed expect-room, a refused script or a blank shot, and with FORTIVO_FRAME_TARGET set (an
-# optimised build) on a screen over the frame target in two walks, then with status 3.
+# OUT/LANG-PROFILE.png and prints each screen's frame costs over every frame. Fails on a failed
+# expect-room, a refused script or a blank shot. With FORTIVO_FRAME_TARGET set (an optimised
+# build) it walks twice more and fails with status 3 on a screen whose median over the three
+# walks of any figure is over the frame target; with FORTIVO_FULL_PIXELS also set, a phone walk
+# then walks once more at the display's full pixel count, whose figures are shown, not gated.
 #   run_tour.sh BUILD_DIR LANG PROFILE OUT
 set -u
 build="$1" lang="$2" profile="$3" out="$4"
 bin="$build/src/fortivo" sheet="$build/tools/fortivo_contact_sheet"
 here=$(cd "$(dirname "$0")" && pwd)
 case "$lang" in it) region=IT ;; es) region=ES ;; *) region=GB ;; esac
+# What the frames are drawn at: the canvas, in pixels.
 case "$profile" in
-  desktop) system=(--system desktop) ;;
-  android) system=(--system android --display 1080x2340) ;;
+  desktop) system=(--system desktop); canvas="canvas 576x1024" ;;
+  android) system=(--system android --display 1080x2340); canvas="canvas 473x1024 of a 1080x2340 display" ;;
   *) echo "unknown profile $profile"; exit 2 ;;
 esac
 shots="$out/shots/$lang-$profile"
@@ -26,7 +29,7 @@ start=(--headless --lang "$lang" --region "$region" "${system[@]}"
 log="$out/$lang-$profile.log"
 times="$out/$lang-$profile.frames.tsv"
 
-walk() {  # walk NAME [app options...]
+walk() {  # walk NAME [app options...]; the shots go to $shots
   local name="$1"; shift
   "$bin" "${start[@]}" "$@" --screenshot "$shots" 2>>"$log"
   local rc=$?
@@ -70,17 +73,32 @@ start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
 walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
-if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
-  # Frame costs on a shared machine vary: a second walk on a fresh start, and each figure of a
-  # screen counts at its better one.
+again() {  # again N [app options...]: the walk once more on a fresh start, its frames in .N.frames.tsv
+  local n="$1"; shift
   stop_local_servers
-  start_local_servers "$build" "$work/servers2" free >/dev/null || exit 1
+  start_local_servers "$build" "$work/servers$n" free >/dev/null || exit 1
   send_requests || exit 1
-  walk "second tour" --data-dir "$work/data2" --script "$here/$lang.txt" \
-    --frame-times "$out/$lang-$profile.again.frames.tsv"
-  python3 "$here/../../tools/frame_table.py" --first 60 --target 2 5 16 --best "$times" \
-    "$out/$lang-$profile.again.frames.tsv" || exit $?
+  walk "walk $n" --data-dir "$work/data$n" --script "$here/$lang.txt" \
+    --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@"
+}
+table="$here/../../tools/frame_table.py"
+if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
+  # Frame costs on a shared machine vary with its load: three walks on fresh starts, and each
+  # figure of a screen counts at its median over them.
+  again 2
+  again 3
+  rc=0
+  python3 "$table" --label "$canvas" --target 2 5 16 --median "$times" \
+    "$out/$lang-$profile.2.frames.tsv" "$out/$lang-$profile.3.frames.tsv" || rc=$?
+  if [ -n "${FORTIVO_FULL_PIXELS:-}" ] && [ "$profile" = android ]; then
+    shots="$out/shots/$lang-$profile-full"
+    rm -rf "$shots"
+    again full --full-pixels
+    python3 "$table" --label "at the full 1080x2340 pixels (not gated)" \
+      "$out/$lang-$profile.full.frames.tsv" | grep -E 'frames|every screen' || exit 1
+  fi
+  [ "$rc" -eq 0 ] || exit "$rc"
 else
-  python3 "$here/../../tools/frame_table.py" "$times" || exit 1
+  python3 "$table" --label "$canvas" "$times" || exit 1
 fi
 echo "ok: $out/$lang-$profile.png"

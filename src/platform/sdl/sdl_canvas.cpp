@@ -276,6 +276,7 @@ struct SdlCanvas::Impl {
     bool ownRenderer = false;
     SDL_Surface* target = nullptr;
     double scale = 1, pxOffX = 0, pxOffY = 0;
+    double offscreenScale = 1;  // raster pixels per canvas unit off-screen
     double offX = 0, offY = 0;
     double frameW = 0, frameH = 0;
     bool diag = false;
@@ -432,7 +433,7 @@ struct SdlCanvas::Impl {
             return false;
         }
         ownRenderer = true;
-        scale = 1;
+        scale = offscreenScale;
         pxOffX = pxOffY = 0;
         return true;
     }
@@ -981,11 +982,21 @@ void SdlCanvas::useRenderer(SDL_Renderer* renderer, double scale, double offsetX
     m.pxOffY = offsetY;
 }
 
+void SdlCanvas::drawOffscreenAt(double pixelsPerUnit) {
+    Impl& m = *impl_;
+    if (pixelsPerUnit <= 0 || pixelsPerUnit == m.offscreenScale) return;
+    m.offscreenScale = pixelsPerUnit;
+    if (m.renderer && !m.ownRenderer) return;
+    m.dropTarget();
+    m.layouts.clear();
+    m.scale = pixelsPerUnit;
+}
+
 void SdlCanvas::detachRenderer() {
     Impl& m = *impl_;
     m.dropTarget();
     m.layouts.clear();
-    m.scale = 1;
+    m.scale = m.offscreenScale;
     m.pxOffX = m.pxOffY = 0;
 }
 
@@ -1016,8 +1027,9 @@ void SdlCanvas::dropCaches() {
 
 void SdlCanvas::beginFrame(Color background, double width, double height) {
     Impl& m = *impl_;
-    const int w = std::max(1, static_cast<int>(std::lround(width)));
-    const int h = std::max(1, static_cast<int>(std::lround(height)));
+    const double k = m.offscreenScale;
+    const int w = std::max(1, static_cast<int>(std::lround(width * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * k)));
     if (!m.ensureOffscreen(w, h)) return;
     m.frameW = width;
     m.frameH = height;

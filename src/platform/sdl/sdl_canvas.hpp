@@ -43,6 +43,9 @@ public:
     // renderer goes. Detached, the canvas draws off-screen again.
     void useRenderer(SDL_Renderer* renderer, double scale, double offsetX, double offsetY);
     void detachRenderer();
+    // Off-screen, draws at this many pixels per canvas unit instead of 1: a phone's frame at
+    // its display's full pixel count, to measure what drawing it costs there.
+    void drawOffscreenAt(double pixelsPerUnit);
     double renderScale() const;
     // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
     bool savePng(const std::string& path);
