@@ -235,8 +235,9 @@ int account_timeout_ms() {
 
 RequestId send_account_request(Object& owner, const AccountCall& call, int timeoutMs) {
     Engine& e = owner.engine();
-    // What the server is told is on disk first: the identity and consent values it carries.
-    save_wait_all();
+    // What the server is told is on disk first: the identity and consent values it carries
+    // (the documents query carries none).
+    if (call.kind != AccountRequest::DocumentVersions) save_wait_all();
     if (timeoutMs <= 0) timeoutMs = account_timeout_ms();
     return call.post ? e.httpPost(owner, call.url, call.body, timeoutMs)
                      : e.httpGet(owner, call.url, timeoutMs);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <map>
+#include <thread>
 
 #include "consent/server_senders.hpp"
 #include "consent_test_support.hpp"
@@ -146,6 +151,29 @@ TEST(InsertSenders, ACompleteRecordLeavesOnFrameTwoAndOnlyA2xxMarksIt) {
             }
         }
     }
+}
+
+// What an insert tells the server is on disk before it leaves: the values saved just before it,
+// while the writer is held up longer than the sender takes, are there once the request is out.
+TEST(InsertSenders, TheValuesSentAreOnDiskBeforeTheRequestLeaves) {
+    const RecordKeys k = record_keys(K::TerminiPrivacy);
+    auto app = app_with(complete(k.state));
+    save_wait_all();
+    std::promise<void> go;
+    save_writer_post([f = go.get_future().share()] { f.wait(); });
+    test::write_keys(*app, kSezioneAutorizzazioni, {{k.ipUser, "198.51.100.9"}});
+    auto release = std::async(std::launch::async, [&go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        go.set_value();
+    });
+    app->engine().create<GDPR_ACCETTA_TERMINI_PRIVACY_POST_DATABASE>(0, 0);
+    app->step(2);
+    ASSERT_EQ(app->http().pending().size(), 1u);
+    EXPECT_EQ(read_sent(app->http().pending()[0]).fields.at("IP_USER"), "198.51.100.9");
+    std::ifstream in(app->dataDir() / "Data_1.ini");
+    const std::string onDisk{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(onDisk.find(k.ipUser + "=198.51.100.9"), std::string::npos);
+    release.get();
 }
 
 TEST(InsertSenders, APushRecordWithoutRegistrationIdEndsWithoutARequest) {

@@ -58,6 +58,8 @@ TEST_F(IniFileTest, InterruptedSaveLeavesTheOldFileAndReportsTheFileAndStep) {
             ini.writeString("s", "k", "old");
             ASSERT_TRUE(ini.close());
         }
+        // The old file is on disk before the next save (else that one takes its place).
+        save_wait_all();
         // What a crash during an earlier save would have left behind.
         const fs::path stray = dir / "settings.ini.tmp-1-0000abcd";
         put(stray, "[s]\nk=from-temp\n");

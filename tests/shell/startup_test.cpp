@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <sstream>
+#include <thread>
 
 #include "platform/ini_file.hpp"
 #include "platform/protected_store.hpp"
@@ -374,6 +378,26 @@ TEST(StartupState, InstallTagShape) {
     EXPECT_EQ(parts[6], "41");
     EXPECT_EQ(parts[8], "7");
     for (int i : {1, 3, 5, 7}) EXPECT_EQ(parts[static_cast<std::size_t>(i)].size(), 1u);
+}
+
+// The first start's end relies on the identity it made: the start-up is over only once the
+// identity is on disk, even with the writer held up meanwhile.
+TEST(StartupState, TheStartUpEndsOnceTheIdentityItMadeIsOnDisk) {
+    TestOptions o = offline();
+    o.startApp = false;
+    TestApp app(o);
+    std::promise<void> go;
+    save_writer_post([f = go.get_future().share()] { f.wait(); });
+    auto release = std::async(std::launch::async, [&go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        go.set_value();
+    });
+    app.startAt(Screen::INI);
+    std::ifstream in(app.dataDir() / "Data_1.ini");
+    const std::string onDisk{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(onDisk.find("UUID="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(app.dataDir() / kCredentialFile));
+    release.get();
 }
 
 TEST(StartupState, AppResetKeepsDataFilesAndMakesANewIdentity) {

@@ -23,7 +23,9 @@ TempDir::TempDir() {
     std::filesystem::create_directories(path_);
 }
 
+// Saves still on their way into the folder land (or fail) before it goes.
 TempDir::~TempDir() {
+    save_wait_all();
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
