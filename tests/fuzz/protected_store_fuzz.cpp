@@ -21,6 +21,7 @@ constexpr std::string_view kMagic = "FTVP1";
 const std::string& folder_key() {
     static const std::string key = [] {
         ProtectedStore(fuzz::scratch()).save("made-the-key.dat", {});
+        save_wait_all();
         return file_read_all(fuzz::scratch() / ".fortivo.key");
     }();
     return key;
@@ -60,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded.status == ProtectedStore::LoadStatus::Ok) {
         // What loads saves and loads again unchanged.
         if (!store.save("p.dat", loaded.map) || !same(store.load("p.dat").map, loaded.map)) std::abort();
+        // On disk before the next input is put there behind the writer's back.
+        save_wait_all();
     } else if (!loaded.map.empty()) {
         std::abort();
     }
