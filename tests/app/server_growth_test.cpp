@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,7 +98,10 @@ TEST(ServerGrowth, AnAppRequestToAThousandFriendsGoesAndOneToTooManyIsRefusedAtO
 
     std::string many;
     for (int i = 0; i < 120000; ++i) many += (i ? "," : "") + std::to_string(100000 + i);
-    for (const std::size_t n : {SocialServerOptions::kMaxRecipients + 1, std::size_t{120000}}) {
+    // Over the cap nothing is looked up: what is left is carrying the body (840 KB for 120 000),
+    // where looking up each recipient would take seconds.
+    const std::pair<std::size_t, long long> cases[] = {{SocialServerOptions::kMaxRecipients + 1, 100}, {120000, 500}};
+    for (const auto& [n, budgetMs] : cases) {
         const std::string body = "to=" + many.substr(0, n * 7 - 1) + "&data=vuoi";
         // The best of three tries: a busy machine only ever adds time.
         long long ms = 1 << 30;
@@ -109,7 +113,7 @@ TEST(ServerGrowth, AnAppRequestToAThousandFriendsGoesAndOneToTooManyIsRefusedAtO
             EXPECT_EQ(refused->status, 400) << n;
         }
         std::printf("%zu recipients refused in %lld ms\n", n, ms);
-        if (test::kBudgetsChecked) { EXPECT_LT(ms, 100) << n; }
+        if (test::kBudgetsChecked) { EXPECT_LT(ms, budgetMs) << n; }
     }
     auto me = cli.Get("/me", h);
     ASSERT_TRUE(me);
