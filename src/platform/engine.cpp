@@ -3,6 +3,7 @@
 #include "ini_file.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cxxabi.h>
 #include <ctime>
@@ -30,10 +31,19 @@ std::string Object::kindName() const {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+static_assert(Object::kAlarms <= 16, "running alarms are bits of a 16-bit mask");
+
 void Object::setAlarm(int i, int frames) {
     const auto k = static_cast<std::size_t>(i);
     alarms_.at(k) = frames;
     alarmSetIn_.at(k) = engine_ ? engine_->frameCount() : 0;
+    const auto bit = static_cast<std::uint16_t>(1u << k);
+    if (frames > 0) {
+        runningAlarms_ |= bit;
+        if (engine_) engine_->listAlarms(*this);
+    } else {
+        runningAlarms_ &= static_cast<std::uint16_t>(~bit);
+    }
 }
 
 void Object::destroy() {
@@ -136,6 +146,7 @@ void Engine::adopt(std::unique_ptr<Object> obj, double px, double py) {
     raw->bornScreenRun_ = screenRun_;
     byHandle_[raw->handle_] = raw;
     objects_.push_back(std::move(obj));
+    if (raw->runningAlarms_) listAlarms(*raw);  // set before it had an engine
     raw->create();
 }
 
@@ -496,21 +507,7 @@ void Engine::runFrame() {
     applyPendingChange();
 
     // (2) Alarms.
-    // A count set in this frame (by a reply, or by another alarm's handler) starts moving
-    // in the next one; every count of an object moves before any of its alarms runs.
-    phase([this](Object& o) {
-        std::array<bool, Object::kAlarms> fired{};
-        for (std::size_t i = 0; i < fired.size(); ++i) {
-            int& a = o.alarms_[i];
-            if (o.alarmSetIn_[i] == frame_ && o.bornFrame_ != frame_) continue;
-            if (a > 0 && --a == 0) {
-                a = -1;
-                fired[i] = true;
-            }
-        }
-        for (int i = 0; i < Object::kAlarms && o.alive_ && !o.frozen_; ++i)
-            if (fired[static_cast<std::size_t>(i)]) o.alarm(i);
-    });
+    runAlarms();
     applyPendingChange();
 
     // (3) Input: each event reaches every object; a change it asks for ends the phase.
@@ -581,6 +578,48 @@ void Engine::runFrame() {
     draw();
 }
 
+void Engine::listAlarms(Object& o) {
+    if (o.alarmListed_) return;
+    o.alarmListed_ = true;
+    if (!alarmObjects_.empty() && alarmObjects_.back()->handle_ > o.handle_) alarmObjectsSorted_ = false;
+    alarmObjects_.push_back(&o);
+}
+
+// Only objects with a running count are visited, in creation order (handles grow with it).
+// A count set in this frame (by a reply, or by another alarm's handler) starts moving in the
+// next one; every count of an object moves before any of its alarms runs. Objects listed
+// during the pass have only counts set in this frame, so the pass need not reach them.
+void Engine::runAlarms() {
+    if (!alarmObjectsSorted_) {
+        std::sort(alarmObjects_.begin(), alarmObjects_.end(),
+                  [](const Object* a, const Object* b) { return a->handle_ < b->handle_; });
+        alarmObjectsSorted_ = true;
+    }
+    const std::size_t n = alarmObjects_.size();
+    for (std::size_t k = 0; k < n && !stopFrame(); ++k) {
+        Object& o = *alarmObjects_[k];
+        if (!runnable(o)) continue;
+        unsigned fired = 0;
+        for (unsigned bits = o.runningAlarms_; bits != 0; bits &= bits - 1) {
+            const int i = std::countr_zero(bits);
+            const auto slot = static_cast<std::size_t>(i);
+            if (o.alarmSetIn_[slot] == frame_) continue;
+            if (--o.alarms_[slot] == 0) {
+                o.alarms_[slot] = -1;
+                o.runningAlarms_ &= static_cast<std::uint16_t>(~(1u << slot));
+                fired |= 1u << slot;
+            }
+        }
+        for (int i = 0; fired >> i != 0 && o.alive_ && !o.frozen_; ++i)
+            if ((fired >> i) & 1u) o.alarm(i);
+    }
+    std::erase_if(alarmObjects_, [](Object* o) {
+        if (o->alive_ && o->runningAlarms_ != 0) return false;
+        o->alarmListed_ = false;
+        return true;
+    });
+}
+
 void Engine::applyPendingChange() {
     while ((pendingScreen_ || pendingRebuild_) && !stopFrame()) {
         int target = pendingScreen_.value_or(current_);
@@ -622,6 +661,7 @@ void Engine::buildScreen(int number) {
 }
 
 void Engine::sweep() {
+    std::erase_if(alarmObjects_, [](const Object* o) { return !o->alive_; });
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
 }
 
@@ -658,19 +698,43 @@ void Engine::doRestart() {
     start(0);
 }
 
-void Engine::draw() {
-    Canvas& c = canvas();
-    std::vector<Object*> order;
-    order.reserve(objects_.size());
-    for (auto& o : objects_)
-        if (o->alive_ && o->visible && !o->frozen_) order.push_back(o.get());
+namespace {
+bool drawn(const Object& o) { return o.alive() && o.visible && !o.frozen(); }
+}  // namespace
+
+// Depth and visible are written by the objects themselves, so each frame compares what the
+// order was made from with the objects as they are: one read pass instead of a sort.
+bool Engine::drawOrderStale() const {
+    if (drawOrderRun_ != screenRun_ || drawKeys_.size() != objects_.size()) return true;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const Object& o = *objects_[i];
+        const DrawKey& k = drawKeys_[i];
+        if (k.handle != o.handle_ || k.depth != o.depth || k.drawn != drawn(o)) return true;
+    }
+    return false;
+}
+
+void Engine::sortDrawOrder() {
+    drawKeys_.clear();
+    drawOrder_.clear();
+    for (auto& o : objects_) {
+        drawKeys_.push_back({o->handle_, o->depth, drawn(*o)});
+        if (drawKeys_.back().drawn) drawOrder_.push_back(o.get());
+    }
     // Greater depth first; at equal depth the new screen's own before those carried over.
-    std::stable_sort(order.begin(), order.end(), [this](const Object* a, const Object* b) {
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [this](const Object* a, const Object* b) {
         if (a->depth != b->depth) return a->depth > b->depth;
         const bool ca = a->bornScreenRun_ < screenRun_;
         const bool cb = b->bornScreenRun_ < screenRun_;
         return !ca && cb;
     });
+    drawOrderRun_ = screenRun_;
+}
+
+void Engine::draw() {
+    Canvas& c = canvas();
+    if (drawOrderStale()) sortDrawOrder();
+    const std::vector<Object*>& order = drawOrder_;
     const Color bg = current_ >= 0 ? current().background : kWhite;
     c.beginFrame(bg, canvasSize_.w, canvasSize_.h);
     c.setOffset(-view_.x, -view_.y);

@@ -216,12 +216,17 @@ public:
     int saveFailures() const { return saveFailures_; }
 
 private:
+    friend class Object;
     struct Input {
         enum class Type { Press, Move, Release, Back } type;
         double x, y;
         bool secondary;
     };
     void runFrame();
+    void runAlarms();
+    void listAlarms(Object& o);
+    bool drawOrderStale() const;
+    void sortDrawOrder();
     void adopt(std::unique_ptr<Object> obj, double x, double y);
     bool runnable(const Object& o) const;
     template <class F>
@@ -257,6 +262,19 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::unordered_map<Handle, Object*> byHandle_;
     Handle nextHandle_ = 1;
+    // The objects with a running alarm; in creation order once sorted, the rest go unvisited.
+    std::vector<Object*> alarmObjects_;
+    bool alarmObjectsSorted_ = true;
+    // The draw order, and what it was made from: it is made again only when one of these
+    // changed (objects made or gone, a depth, shown or frozen, a new screen run).
+    struct DrawKey {
+        Handle handle;
+        int depth;
+        bool drawn;
+    };
+    std::vector<DrawKey> drawKeys_;
+    std::vector<Object*> drawOrder_;
+    std::uint64_t drawOrderRun_ = 0;
     std::uint64_t frame_ = 0;
 
     RequestId nextRequest_ = 1;

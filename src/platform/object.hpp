@@ -58,14 +58,17 @@ public:
 
 private:
     friend class Engine;
+    // What every phase reads of every object first, together.
     Engine* engine_ = nullptr;
     Handle handle_ = 0;
-    std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<std::uint64_t, kAlarms> alarmSetIn_{};  // the frame each count was set in
-    std::uint64_t bornFrame_ = 0;
-    std::uint64_t bornScreenRun_ = 0;  // which screen start it was made under
     bool frozen_ = false;
     bool alive_ = true;
+    bool alarmListed_ = false;       // on the engine's list of objects with running alarms
+    std::uint16_t runningAlarms_ = 0;  // bit i: alarms_[i] > 0
+    std::uint64_t bornFrame_ = 0;
+    std::uint64_t bornScreenRun_ = 0;  // which screen start it was made under
+    std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<std::uint64_t, kAlarms> alarmSetIn_{};  // the frame each count was set in
 };
 
 }  // namespace fortivo

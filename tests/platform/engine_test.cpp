@@ -173,6 +173,22 @@ TEST_F(EngineTest, PersistentObjectsSurviveAndLieOverTheNewScreenAtEqualDepth) {
     EXPECT_LT(indexOf(ev, "Sa:step"), indexOf(ev, "Ta:step"));  // carried-over objects run first
 }
 
+// The same two objects change places when a new screen run makes both carried over.
+TEST_F(EngineTest, DrawOrderAtEqualDepthFollowsEachScreenRun) {
+    const auto keep = [](Probe& p, int) { p.persistent = true; };
+    int s = screen("S", 1, keep), t = screen("T", 1, keep), u = screen("U", 0);
+    startAt(s);
+    app.step();
+    app.engine().gotoScreen(t);
+    ev.clear();
+    app.step();
+    EXPECT_LT(indexOf(ev, "Ta:draw"), indexOf(ev, "Sa:draw"));
+    app.engine().gotoScreen(u);
+    ev.clear();
+    app.step();
+    EXPECT_LT(indexOf(ev, "Sa:draw"), indexOf(ev, "Ta:draw"));
+}
+
 TEST_F(EngineTest, RebuildEndsEveryObjectOfTheFirstBuild) {
     int builds = 0;
     int s = app.addTestScreen("S", [&](Engine& e) {
