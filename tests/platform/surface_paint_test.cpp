@@ -110,8 +110,56 @@ TEST(SurfacePaint, CopiesGiveSdlsPixels) {
     }
 }
 
+// Pictures without alpha (a JPG's 24-bit pixels), turned into ARGB with every pixel opaque,
+// blend as the renderer draws the texture it makes of them: plain, tinted, translucent,
+// stretched and shrunk; only an unstretched copy made translucent and not tinted blends by a
+// formula of its own, which the canvas leaves to the renderer.
+TEST(SurfacePaint, OpaquePicturesGiveSdlsPixels) {
+    struct Case {
+        Uint32 format;
+        Uint8 mr, mg, mb, ma;
+        int w, h;
+    };
+    const Case cases[] = {
+        {SDL_PIXELFORMAT_RGB24, 255, 255, 255, 255, 120, 90},
+        {SDL_PIXELFORMAT_BGR24, 255, 255, 255, 255, 120, 90},
+        {SDL_PIXELFORMAT_RGB888, 255, 255, 255, 255, 120, 90},
+        {SDL_PIXELFORMAT_RGB24, 200, 100, 50, 255, 120, 90},
+        {SDL_PIXELFORMAT_BGR888, 200, 100, 50, 153, 120, 90},
+        {SDL_PIXELFORMAT_RGB24, 255, 255, 255, 153, 97, 61},
+        {SDL_PIXELFORMAT_RGB24, 255, 255, 255, 255, 97, 61},
+        {SDL_PIXELFORMAT_BGR24, 255, 255, 255, 255, 201, 130},
+        {SDL_PIXELFORMAT_RGB24, 90, 180, 255, 77, 150, 100},
+    };
+    constexpr int W = 120, H = 90;
+    for (const Case& c : cases) {
+        Bench b;
+        SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, W, H, 0, c.format);
+        for (int y = 0; y < H; ++y) {
+            auto* row = static_cast<Uint8*>(made->pixels) + y * made->pitch;
+            for (int i = 0; i < W * made->format->BytesPerPixel; ++i) row[i] = static_cast<Uint8>(b.rng());
+        }
+        SDL_Texture* t = SDL_CreateTextureFromSurface(b.renderer, made);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, c.mr, c.mg, c.mb);
+        SDL_SetTextureAlphaMod(t, c.ma);
+        const SDL_FRect dst{9, 13, static_cast<float>(c.w), static_cast<float>(c.h)};
+        SDL_RenderCopyF(b.renderer, t, nullptr, &dst);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);
+        const paint::Source src{static_cast<const U32*>(argb->pixels), argb->pitch / 4, W, H, false};
+        paint::blit(b.pixels(), {9, 13, c.w, c.h}, src, c.mr, c.mg, c.mb, c.ma);
+        EXPECT_EQ(b.differing(), 0) << SDL_GetPixelFormatName(c.format) << " mod " << int(c.mr) << ","
+                                    << int(c.mg) << "," << int(c.mb) << "," << int(c.ma) << " to " << c.w
+                                    << "x" << c.h;
+        SDL_DestroyTexture(t);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(made);
+    }
+}
+
 // Mirrored copies, as the renderer's turning path makes them: both layouts, plain, tinted and
-// translucent, unstretched, stretched and shrunk, across the buffer's edges and inside it.
+// translucent, unstretched, stretched and shrunk, across the buffer's edges and inside it; and
+// plain copies that the buffer's edges clip.
 TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
     struct Case {
         Uint32 format;
@@ -134,6 +182,10 @@ TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
         {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 7, 3, 179, 61, H},
         {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, -9, 150, 301, 131, H | V},
         {SDL_PIXELFORMAT_ARGB8888, 200, 100, 50, 153, 200.2f, -30, 97.5f, 200, H},
+        // Unmirrored and unstretched, clipped by the buffer's edges as a plain copy is.
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, -40.5f, -17, 120, 90, 0},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 190, 200.7f, 120, 90, 0},
+        {SDL_PIXELFORMAT_ABGR8888, 90, 180, 255, 77, 150, -50, 120, 90, 0},
     };
     constexpr int W = 120, Hs = 90;
     for (const Case& c : cases) {

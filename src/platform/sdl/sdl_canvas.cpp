@@ -135,6 +135,7 @@ struct Tex {
     SDL_Surface* owner = nullptr;               // holds px's pixels when px only points at them
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;  // the layout it was made in
     bool flat = false;                          // one opaque colour throughout
+    bool noAlpha = false;                       // made from pixels without alpha (a JPG's)
     Uint32 flatColor = 0;
     std::vector<std::uint16_t> spans;           // of px: per row, where it has any alpha
     int w = 0, h = 0;
@@ -202,6 +203,15 @@ bool svgNaturalSize(const std::filesystem::path& file, double& w, double& h) {
     SDL_RWclose(rw);
     return svg_root_size(head, w, h);
 }
+
+// Frees a raster nobody took.
+struct OwnedTex {
+    Tex t;
+    OwnedTex() = default;
+    ~OwnedTex() { dropTex(t); }
+    OwnedTex(const OwnedTex&) = delete;
+    OwnedTex& operator=(const OwnedTex&) = delete;
+};
 
 // Frees a decoded surface nobody took.
 struct OwnedSurface {
@@ -583,14 +593,20 @@ struct SdlCanvas::Impl {
         std::string key = rasterKey(name, p, frame, pw, ph, rw, rh);
         if (rasters.contains(key) || inFlight.contains(key)) return;
         const std::filesystem::path file = p.frames[static_cast<std::size_t>(frame)];
-        inFlight[key] = worker.post([this, key, file, rw, rh]() -> Worker::Finish {
+        // Off-screen the worker also readies the pixels for our loops.
+        const bool ours = direct();
+        inFlight[key] = worker.post([this, key, file, rw, rh, ours]() -> Worker::Finish {
             auto s = std::make_shared<OwnedSurface>(rasteriseSvg(file, rw, rh));
-            return [this, key, s] {
+            auto made = std::make_shared<OwnedTex>();
+            if (ours && s->s && ownPixels(s->s) && !pixelsOf(made->t, s->take(), true)) made->t = {};
+            return [this, key, s, made, ours] {
                 inFlight.erase(key);
-                if (!s->s || !renderer) return;
+                if (!renderer || (!s->s && !made->t.px)) return;
                 ++picturesRasterised;
                 Tex t;
-                if (makeTex(t, s->take(), true)) rasters.put(key, t, t.bytes());
+                if (made->t.px && ours == direct()) t = std::exchange(made->t, Tex{});
+                else if (!s->s || !makeTex(t, s->take(), true)) return;
+                rasters.put(key, t, t.bytes());
             };
         });
     }
@@ -630,48 +646,66 @@ struct SdlCanvas::Impl {
         return &rasters.put(key, t, t.bytes());
     }
 
-    // Off-screen, 32-bit pictures keep ARGB pixels for our own loops (converted once);
-    // anything else, and every picture of a window, becomes a texture straight away. A
-    // surface given with `adopt` is the raster's own: it is kept (its pixels turned to ARGB
-    // in place) rather than copied, and freed either way.
+    // Off-screen, 32-bit pictures and those without alpha keep ARGB pixels for our own loops
+    // (converted once); anything else becomes a texture straight away. A surface given with
+    // `adopt` is the raster's own: it is kept (a 32-bit one's pixels turned to ARGB in place)
+    // rather than copied, and freed either way.
     bool makeTex(Tex& t, SDL_Surface* src, bool adopt) {
+        if (direct() && ownPixels(src)) return pixelsOf(t, src, adopt);
         t.w = src->w;
         t.h = src->h;
         t.format = src->format->format;
-        if (direct() && (t.format == SDL_PIXELFORMAT_ARGB8888 || t.format == SDL_PIXELFORMAT_ABGR8888)) {
-            if (adopt && !SDL_MUSTLOCK(src) && t.format == SDL_PIXELFORMAT_ARGB8888) {
-                t.px = src;
-            } else if (adopt && !SDL_MUSTLOCK(src)) {
-                swapRedBlue(src);
-                t.px = SDL_CreateRGBSurfaceWithFormatFrom(src->pixels, t.w, t.h, 32, src->pitch,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-                if (!t.px) {
-                    SDL_FreeSurface(src);
-                    return false;
-                }
-                t.owner = src;
-            } else {
-                t.px = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-                if (adopt) SDL_FreeSurface(src);
-                if (!t.px) return false;
-            }
-            const auto* p = static_cast<const Uint32*>(t.px->pixels);
-            const int pitch = t.px->pitch / 4;
-            t.flatColor = p[0];
-            t.flat = (t.flatColor >> 24) == 255;
-            for (int y = 0; y < t.h && t.flat; ++y)
-                for (int x = 0; x < t.w; ++x)
-                    if (p[y * pitch + x] != t.flatColor) {
-                        t.flat = false;
-                        break;
-                    }
-            if (!t.flat) t.spans = paint::ink_spans(source(t));
-            return true;
-        }
         t.tex = SDL_CreateTextureFromSurface(renderer, src);
         if (adopt) SDL_FreeSurface(src);
         if (!t.tex) return false;
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+
+    // 32-bit pictures with alpha, and those without any (every pixel opaque once in ARGB).
+    static bool ownPixels(SDL_Surface* src) {
+        const Uint32 f = src->format->format;
+        if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888) return true;
+        return (f == SDL_PIXELFORMAT_RGB24 || f == SDL_PIXELFORMAT_BGR24 ||
+                f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_BGR888) &&
+               !SDL_HasColorKey(src);
+    }
+
+    // The raster of a surface ownPixels takes, for our own loops: its pixels as ARGB, whether
+    // it is one colour, and its inked spans. Touches nothing but the surface, so the worker
+    // may run it.
+    static bool pixelsOf(Tex& t, SDL_Surface* src, bool adopt) {
+        t.w = src->w;
+        t.h = src->h;
+        t.format = src->format->format;
+        t.noAlpha = !SDL_ISPIXELFORMAT_ALPHA(t.format);
+        if (adopt && !SDL_MUSTLOCK(src) && t.format == SDL_PIXELFORMAT_ARGB8888) {
+            t.px = src;
+        } else if (adopt && !SDL_MUSTLOCK(src) && t.format == SDL_PIXELFORMAT_ABGR8888) {
+            swapRedBlue(src);
+            t.px = SDL_CreateRGBSurfaceWithFormatFrom(src->pixels, t.w, t.h, 32, src->pitch,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+            if (!t.px) {
+                SDL_FreeSurface(src);
+                return false;
+            }
+            t.owner = src;
+        } else {
+            t.px = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (adopt) SDL_FreeSurface(src);
+            if (!t.px) return false;
+        }
+        const auto* p = static_cast<const Uint32*>(t.px->pixels);
+        const int pitch = t.px->pitch / 4;
+        t.flatColor = p[0];
+        t.flat = (t.flatColor >> 24) == 255;
+        for (int y = 0; y < t.h && t.flat; ++y)
+            for (int x = 0; x < t.w; ++x)
+                if (p[y * pitch + x] != t.flatColor) {
+                    t.flat = false;
+                    break;
+                }
+        if (!t.flat) t.spans = paint::ink_spans(source(t));
         return true;
     }
 
@@ -699,10 +733,14 @@ struct SdlCanvas::Impl {
     void blit(Tex& t, const SDL_FRect& dst, Color tint, double alpha, double angleCcw,
               const SDL_FPoint* center, int flip) {
         const Uint8 a = sdlColor(tint, alpha).a;
-        if (direct() && t.px && angleCcw == 0 && flip == SDL_FLIP_NONE) {
-            // The renderer's rectangle of a copy: every edge truncated.
-            const paint::PixelRect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                                     static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        // The renderer's rectangle of a copy: every edge truncated.
+        const paint::PixelRect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                 static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        // A picture without alpha, unstretched, untinted and translucent, blends by a formula
+        // of the renderer's own.
+        const bool own = t.px && !(t.noAlpha && a != 255 && (tint.r & tint.g & tint.b) == 255 &&
+                                   r.w == t.w && r.h == t.h);
+        if (direct() && own && angleCcw == 0 && flip == SDL_FLIP_NONE) {
             if (r.w <= 0 || r.h <= 0) return;
             const paint::PixelRect in = paint::clip(r, target->w, target->h);
             if (t.flat) {
@@ -719,12 +757,18 @@ struct SdlCanvas::Impl {
                 paint::blit(pixels(), r, source(t), tint.r, tint.g, tint.b, a);
                 return;
             }
+            // Unstretched, the renderer clips a copy by moving its source rectangle, which is
+            // the unmirrored case of a mirrored copy; stretched, it samples a clipped one anew.
+            if (r.w == t.w && r.h == t.h) {
+                if (in.w <= 0 || in.h <= 0) return;
+                settle();
+                paint::blit_mirrored(pixels(), r, in, source(t), false, false, tint.r, tint.g, tint.b, a);
+                return;
+            }
         }
-        if (direct() && t.px && angleCcw == 0 && flip != SDL_FLIP_NONE) {
-            // Mirrored: the renderer stretches and turns a copy first, then blends it
-            // unstretched, so a mirrored copy clips like a plain one.
-            const paint::PixelRect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                                     static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        if (direct() && t.px && !t.noAlpha && angleCcw == 0 && flip != SDL_FLIP_NONE) {
+            // Mirrored (with alpha): the renderer stretches and turns a copy first, then blends
+            // it unstretched, so a mirrored copy clips like a plain one.
             const paint::PixelRect in = paint::clip(r, target->w, target->h);
             if (in.w <= 0 || in.h <= 0) return;
             settle();

@@ -163,7 +163,16 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
         const U32* s = row(src, static_cast<int>(posy >> 16));
         for (int x = 0; x < r.w; ++x) sampled[static_cast<std::size_t>(x)] = s[columns[static_cast<std::size_t>(x)]];
         U32* d = row(dst, r.y + y) + r.x;
-        for (int x = 0; x < r.w; ++x) d[x] = modulated(d[x], sampled[static_cast<std::size_t>(x)], cr, cg, cb, ca);
+        const U32* p = sampled.data();
+        if (colourMod || alphaMod) {
+            for (int x = 0; x < r.w; ++x) d[x] = modulated(d[x], p[x], cr, cg, cb, ca);
+        } else {
+            // Unmodulated, the same sums: an opaque pixel comes out as it is.
+            for (int x = 0; x < r.w; ++x)
+                d[x] = (p[x] >> 24) == 255 ? p[x]
+                                           : blendExact(d[x], (p[x] >> 16) & 255, (p[x] >> 8) & 255,
+                                                        p[x] & 255, p[x] >> 24);
+        }
     }
 }
 

@@ -41,10 +41,10 @@ void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_
 void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint8_t mg,
           std::uint8_t mb, std::uint8_t ma);
 
-// The whole source mirrored (horizontally, vertically or both) onto r as SDL's renderer does
-// it: stretched (nearest) to r's size unblended, turned, then blended unstretched, plain or
-// colour- and alpha-modulated. Only the part of r inside `in` is painted; `in` must lie inside
-// both r and the buffer.
+// The whole source mirrored (horizontally, vertically, both or, unstretched, neither) onto r
+// as SDL's renderer does it: stretched (nearest) to r's size unblended, turned, then blended
+// unstretched, plain or colour- and alpha-modulated. Only the part of r inside `in` is painted;
+// `in` must lie inside both r and the buffer.
 void blit_mirrored(Pixels dst, PixelRect r, PixelRect in, const Source& src, bool flipx,
                    bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma);
 
