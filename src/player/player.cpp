@@ -1,6 +1,7 @@
 #include "player/player.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "programmes/programmes.hpp"
 #include "programmes/programmes_globals.hpp"
@@ -143,6 +144,30 @@ void AnimationPlayer::stepKind1(AnimationEnv& env, int last) {
     }
 }
 
+// The strip kinds 2 and 3 change to when the return to frame 0 ends.
+std::string AnimationPlayer::nextStrip() const {
+    if (kind_ == 2) return which_ == 1 ? stripA() : stripB();
+    if (which_ != 0) return stripA();
+    return cambio_ ? stripC() : stripB();
+}
+
+// The hosts ask the first strip ahead; of the others, the frame the next step is to draw is
+// asked now, so that the worker makes it beside this frame rather than the drawing of the next.
+void AnimationPlayer::askAhead(AnimationEnv& env) const {
+    const double s = std::abs(xscale);
+    if (s != std::abs(yscale) || !(kind_ == 2 || (kind_ == 3 && !fallback_))) return;
+    if (ritorno_ && frame_ == 0) {
+        const std::string next = nextStrip();
+        const int n = frames_of(env.canvas, next);
+        if (next != Strip && n > 0) env.canvas.preload(next, s, std::min(1, n - 1));
+        return;
+    }
+    // Both kinds turn back at the far end.
+    const int n = frames_of(env.canvas, current_);
+    const int f = frame_ + speed_ < n ? frame_ + speed_ : n - 2;
+    if (current_ != Strip && speed_ != 0 && f >= 0) env.canvas.preload(current_, s, f);
+}
+
 void AnimationPlayer::stepKind2(AnimationEnv& env, int last) {
     if (frame_ == last) {
         speed_ = -1;
@@ -212,6 +237,7 @@ void AnimationPlayer::stepPhase(AnimationEnv& env) {
     frame_ += speed_;
     if (frame_ > last) frame_ = 0;
     if (frame_ < 0) frame_ = std::max(0, last);
+    askAhead(env);
 }
 
 void AnimationPlayer::drawAt(Canvas& c, double px, double py) const {

@@ -59,6 +59,8 @@ public:
 
 private:
     void begin(AnimationEnv& env);
+    std::string nextStrip() const;
+    void askAhead(AnimationEnv& env) const;
     void stepKind1(AnimationEnv& env, int last);
     void stepKind2(AnimationEnv& env, int last);
     void stepKind3(AnimationEnv& env, int last);

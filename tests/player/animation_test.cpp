@@ -167,6 +167,41 @@ TEST(Animation, Kind3PlaysABACOrFallsBackToAPingPong) {
     EXPECT_EQ(full.currentStrip(), "E7_ESECUZIONE_DX_B");
 }
 
+// Every frame of the other strips is asked of the canvas one step before it is drawn, at the
+// scale drawn; the host strip, which the screen asks ahead itself, never is.
+TEST(Animation, TheOtherStripsFramesAreAskedTheStepBeforeTheyAreDrawn) {
+    struct Case { int kind; std::vector<std::string> others; };
+    const Case cases[] = {{2, {"_B"}}, {3, {"_B", "_C"}}};
+    for (const Case& c : cases) {
+        Rig r;
+        AnimationPlayer p = r.make(c.kind, "E7_ESECUZIONE", 5);
+        for (const std::string& o : c.others) r.canvas.addPicture("E7_ESECUZIONE" + o, 5);
+        p.xscale = -1.5;  // the left side, mirrored
+        int asked = 0, others = 0;
+        std::size_t seen = 0;
+        std::pair<std::string, int> expected;
+        for (int i = 0; i < 60; ++i) {
+            AnimationEnv env{r.canvas, r.audio, r.reps, r.StatoRespiro, r.getReady};
+            p.tick(env);
+            const std::pair<std::string, int> drawn{p.currentStrip(), p.frame()};
+            if (drawn.first != p.Strip) {
+                ++others;
+                EXPECT_EQ(drawn, expected) << "kind " << c.kind << " step " << i;
+            }
+            expected = {};
+            const auto& pre = r.canvas.preloads();
+            for (; seen < pre.size(); ++seen, ++asked) {
+                EXPECT_NE(pre[seen].name, p.Strip);
+                EXPECT_DOUBLE_EQ(pre[seen].scale, 1.5);
+                expected = {pre[seen].name, pre[seen].frame};
+            }
+        }
+        EXPECT_GT(others, 10) << "kind " << c.kind;
+        // Each ask was drawn the next step; the last step's is still to come.
+        EXPECT_EQ(asked - (expected.first.empty() ? 0 : 1), others) << "kind " << c.kind;
+    }
+}
+
 TEST(Animation, MissingStripStandsAndCountsNothing) {
     Rig r;
     AnimationPlayer p(1);
