@@ -268,6 +268,7 @@ struct SdlCanvas::Impl {
         std::vector<SDL_Surface*> bitmaps;  // PNG/JPG and loaded files, per frame, lazily
         double w = 0, h = 0;                // drawn size at scale 1, canvas units
         double ox = 0, oy = 0;              // origin in canvas units of the drawn size
+        Uint32 layout = 0;  // a loaded file's decoded layout, when its bitmap was turned to ARGB
     };
     struct Layout {
         std::vector<std::string> lines;
@@ -323,7 +324,7 @@ struct SdlCanvas::Impl {
     }
 
     // A decoded picture file becomes a picture to draw by name; "" for none.
-    std::string adoptPictureFile(SDL_Surface* s) {
+    std::string adoptPictureFile(SDL_Surface* s, Uint32 layout = 0) {
         if (!s) {
             report("CANVAS >>> UNREADABLE PICTURE FILE");
             return "";
@@ -331,6 +332,7 @@ struct SdlCanvas::Impl {
         std::string name = "@file:" + std::to_string(nextFile++);
         Picture p;
         p.found = true;
+        p.layout = layout;
         p.bitmaps.push_back(s);
         p.w = s->w;
         p.h = s->h;
@@ -630,6 +632,16 @@ struct SdlCanvas::Impl {
             ++picturesRasterised;
         } else if (p.frames.empty()) {
             src = p.bitmaps[static_cast<std::size_t>(frame)];  // a loaded file's own
+            if (src && p.layout) {
+                // Already ARGB: off-screen the raster shares it; a renderer gets its layout.
+                if (direct()) {
+                    Tex t;
+                    share(t, src, p.layout);
+                    return &rasters.put(key, t, 0);
+                }
+                src = SDL_ConvertSurfaceFormat(src, p.layout, 0);
+                owned = true;
+            }
         } else {
             // An asset's bitmap lives in its raster only: read again when that goes.
             src = std::exchange(p.bitmaps[static_cast<std::size_t>(frame)], nullptr);
@@ -671,6 +683,22 @@ struct SdlCanvas::Impl {
                !SDL_HasColorKey(src);
     }
 
+    // A decoded picture our loops can draw, as ARGB, with the layout it was decoded in; any
+    // other as it is (layout 0). Touches nothing but the surface.
+    static SDL_Surface* toArgb(SDL_Surface* s, Uint32& layout) {
+        layout = 0;
+        if (!s || !ownPixels(s)) return s;
+        const Uint32 f = s->format->format;
+        if (f != SDL_PIXELFORMAT_ARGB8888) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (!argb) return s;
+            SDL_FreeSurface(s);
+            s = argb;
+        }
+        layout = f;
+        return s;
+    }
+
     // The raster of a surface ownPixels takes, for our own loops: its pixels as ARGB, whether
     // it is one colour, and its inked spans. Touches nothing but the surface, so the worker
     // may run it.
@@ -695,6 +723,23 @@ struct SdlCanvas::Impl {
             if (adopt) SDL_FreeSurface(src);
             if (!t.px) return false;
         }
+        inkOf(t);
+        return true;
+    }
+
+    // A raster of an ARGB bitmap made in `layout`, sharing its pixels.
+    static void share(Tex& t, SDL_Surface* argb, Uint32 layout) {
+        ++argb->refcount;
+        t.px = argb;
+        t.w = argb->w;
+        t.h = argb->h;
+        t.format = layout;
+        t.noAlpha = !SDL_ISPIXELFORMAT_ALPHA(layout);
+        inkOf(t);
+    }
+
+    // Whether a raster is one opaque colour, and otherwise its inked spans.
+    static void inkOf(Tex& t) {
         const auto* p = static_cast<const Uint32*>(t.px->pixels);
         const int pitch = t.px->pitch / 4;
         t.flatColor = p[0];
@@ -706,7 +751,6 @@ struct SdlCanvas::Impl {
                     break;
                 }
         if (!t.flat) t.spans = paint::ink_spans(source(t));
-        return true;
     }
 
     static paint::Source source(const Tex& t) {
@@ -1194,15 +1238,24 @@ void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, dou
 }
 
 std::string SdlCanvas::loadPictureFile(const std::string& path) {
-    return impl_->adoptPictureFile(decodePictureFile(path));
+    Uint32 layout = 0;
+    SDL_Surface* s = decodePictureFile(path);
+    if (impl_->direct()) s = Impl::toArgb(s, layout);
+    return impl_->adoptPictureFile(s, layout);
 }
 
 std::uint64_t SdlCanvas::startPictureFile(const std::string& path) {
     Impl* m = impl_.get();
     auto ticket = std::make_shared<std::uint64_t>(0);
-    const std::uint64_t n = m->worker.post([m, path, ticket]() -> Worker::Finish {
+    // Off-screen, the worker also turns the pixels into ARGB for our own loops.
+    const bool ours = m->direct();
+    const std::uint64_t n = m->worker.post([m, path, ticket, ours]() -> Worker::Finish {
+        Uint32 layout = 0;
         auto s = std::make_shared<OwnedSurface>(decodePictureFile(path));
-        return [m, s, ticket] { m->loaded.push_back({*ticket, m->adoptPictureFile(s->take())}); };
+        if (ours) s->s = Impl::toArgb(s->take(), layout);
+        return [m, s, ticket, layout] {
+            m->loaded.push_back({*ticket, m->adoptPictureFile(s->take(), layout)});
+        };
     });
     *ticket = n;
     return n;
