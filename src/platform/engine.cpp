@@ -36,8 +36,13 @@ static_assert(Object::kAlarms <= 16, "running alarms are bits of a 16-bit mask")
 void Object::setAlarm(int i, int frames) {
     const auto k = static_cast<std::size_t>(i);
     alarms_.at(k) = frames;
-    alarmSetIn_.at(k) = engine_ ? engine_->frameCount() : 0;
+    const std::uint64_t now = engine_ ? engine_->frameCount() : 0;
+    if (alarmsSetIn_ != now) {
+        alarmsSetIn_ = now;
+        alarmsSetNow_ = 0;
+    }
     const auto bit = static_cast<std::uint16_t>(1u << k);
+    alarmsSetNow_ |= bit;
     if (frames > 0) {
         runningAlarms_ |= bit;
         if (engine_) engine_->listAlarms(*this);
@@ -165,6 +170,7 @@ std::vector<Object*> Engine::live() const {
 void Engine::destroy(Object* o) {
     if (!o || !o->alive_) return;
     o->alive_ = false;
+    sweepDue_ = true;
     byHandle_.erase(o->handle_);
     o->destroyed();
 }
@@ -595,29 +601,31 @@ void Engine::runAlarms() {
                   [](const Object* a, const Object* b) { return a->handle_ < b->handle_; });
         alarmObjectsSorted_ = true;
     }
+    // The list is compacted as it goes: an object left without a running count drops out.
     const std::size_t n = alarmObjects_.size();
-    for (std::size_t k = 0; k < n && !stopFrame(); ++k) {
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < n; ++k) {
         Object& o = *alarmObjects_[k];
-        if (!runnable(o)) continue;
-        unsigned fired = 0;
-        for (unsigned bits = o.runningAlarms_; bits != 0; bits &= bits - 1) {
-            const int i = std::countr_zero(bits);
-            const auto slot = static_cast<std::size_t>(i);
-            if (o.alarmSetIn_[slot] == frame_) continue;
-            if (--o.alarms_[slot] == 0) {
-                o.alarms_[slot] = -1;
-                o.runningAlarms_ &= static_cast<std::uint16_t>(~(1u << slot));
-                fired |= 1u << slot;
+        if (!stopFrame() && runnable(o)) {
+            unsigned moving = o.runningAlarms_;
+            if (o.alarmsSetIn_ == frame_) moving &= ~static_cast<unsigned>(o.alarmsSetNow_);
+            unsigned fired = 0;
+            for (; moving != 0; moving &= moving - 1) {
+                const auto slot = static_cast<std::size_t>(std::countr_zero(moving));
+                if (--o.alarms_[slot] == 0) {
+                    o.alarms_[slot] = -1;
+                    fired |= 1u << slot;
+                }
             }
+            o.runningAlarms_ &= static_cast<std::uint16_t>(~fired);
+            for (int i = 0; fired >> i != 0 && o.alive_ && !o.frozen_; ++i)
+                if ((fired >> i) & 1u) o.alarm(i);
         }
-        for (int i = 0; fired >> i != 0 && o.alive_ && !o.frozen_; ++i)
-            if ((fired >> i) & 1u) o.alarm(i);
+        if (o.alive_ && o.runningAlarms_ != 0) alarmObjects_[kept++] = &o;
+        else o.alarmListed_ = false;
     }
-    std::erase_if(alarmObjects_, [](Object* o) {
-        if (o->alive_ && o->runningAlarms_ != 0) return false;
-        o->alarmListed_ = false;
-        return true;
-    });
+    alarmObjects_.erase(alarmObjects_.begin() + static_cast<std::ptrdiff_t>(kept),
+                        alarmObjects_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Engine::applyPendingChange() {
@@ -661,6 +669,8 @@ void Engine::buildScreen(int number) {
 }
 
 void Engine::sweep() {
+    if (!sweepDue_) return;
+    sweepDue_ = false;
     std::erase_if(alarmObjects_, [](const Object* o) { return !o->alive_; });
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive_; });
 }
@@ -669,6 +679,7 @@ void Engine::doRestart() {
     restartAsked_ = false;
     // Nothing of the old run may act again (an app reset has just deleted its files).
     for (auto& o : objects_) o->alive_ = false;
+    sweepDue_ = true;
     byHandle_.clear();
     sweep();
     services_.http->cancelAll();

@@ -262,6 +262,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::unordered_map<Handle, Object*> byHandle_;
     Handle nextHandle_ = 1;
+    bool sweepDue_ = false;  // an object was destroyed since the last sweep
     // The objects with a running alarm; in creation order once sorted, the rest go unvisited.
     std::vector<Object*> alarmObjects_;
     bool alarmObjectsSorted_ = true;

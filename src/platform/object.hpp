@@ -65,10 +65,11 @@ private:
     bool alive_ = true;
     bool alarmListed_ = false;       // on the engine's list of objects with running alarms
     std::uint16_t runningAlarms_ = 0;  // bit i: alarms_[i] > 0
+    std::uint16_t alarmsSetNow_ = 0;   // bit i: alarms_[i] was set in frame alarmsSetIn_
+    std::uint64_t alarmsSetIn_ = 0;    // the frame of the latest setAlarm
     std::uint64_t bornFrame_ = 0;
     std::uint64_t bornScreenRun_ = 0;  // which screen start it was made under
     std::array<int, kAlarms> alarms_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<std::uint64_t, kAlarms> alarmSetIn_{};  // the frame each count was set in
 };
 
 }  // namespace fortivo
