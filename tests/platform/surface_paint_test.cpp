@@ -182,10 +182,13 @@ TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
         {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 7, 3, 179, 61, H},
         {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, -9, 150, 301, 131, H | V},
         {SDL_PIXELFORMAT_ARGB8888, 200, 100, 50, 153, 200.2f, -30, 97.5f, 200, H},
-        // Unmirrored and unstretched, clipped by the buffer's edges as a plain copy is.
+        // Unmirrored, unstretched or stretched, clipped by the buffer's edges as a plain copy is.
         {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, -40.5f, -17, 120, 90, 0},
         {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, 190, 200.7f, 120, 90, 0},
         {SDL_PIXELFORMAT_ABGR8888, 90, 180, 255, 77, 150, -50, 120, 90, 0},
+        {SDL_PIXELFORMAT_ABGR8888, 255, 255, 255, 255, -30, 180, 97.5f, 130, 0},
+        {SDL_PIXELFORMAT_ARGB8888, 255, 255, 255, 255, 200, -20.5f, 150, 61, 0},
+        {SDL_PIXELFORMAT_ABGR8888, 200, 100, 50, 153, -9, -9, 301, 131, 0},
     };
     constexpr int W = 120, Hs = 90;
     for (const Case& c : cases) {
@@ -204,14 +207,15 @@ TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
         SDL_SetTextureAlphaMod(t, c.ma);
         const SDL_FRect dst{c.x, c.y, c.w, c.h};
         const SDL_FPoint centre{c.w / 2, c.h / 2};
-        SDL_RenderCopyExF(b.renderer, t, nullptr, &dst, 0, &centre, static_cast<SDL_RendererFlip>(c.flip));
+        if (c.flip) SDL_RenderCopyExF(b.renderer, t, nullptr, &dst, 0, &centre, static_cast<SDL_RendererFlip>(c.flip));
+        else SDL_RenderCopyF(b.renderer, t, nullptr, &dst);
         paint::Source src{sp, W, W, Hs, c.format == SDL_PIXELFORMAT_ABGR8888};
         const std::vector<std::uint16_t> spans = paint::ink_spans(src);
         src.spans = spans.data();
         const paint::PixelRect r{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w),
                                  static_cast<int>(c.h)};
         paint::blit_mirrored(b.pixels(), r, paint::clip(r, 256, 256), src, c.flip & H, c.flip & V,
-                             c.mr, c.mg, c.mb, c.ma);
+                             c.mr, c.mg, c.mb, c.ma, c.flip == 0);
         EXPECT_EQ(b.differing(), 0) << SDL_GetPixelFormatName(c.format) << " mod " << int(c.mr) << ","
                                     << int(c.mg) << "," << int(c.mb) << "," << int(c.ma) << " at " << c.x
                                     << "," << c.y << " " << c.w << "x" << c.h << " flip " << c.flip;

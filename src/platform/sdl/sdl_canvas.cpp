@@ -801,12 +801,15 @@ struct SdlCanvas::Impl {
                 paint::blit(pixels(), r, source(t), tint.r, tint.g, tint.b, a);
                 return;
             }
-            // Unstretched, the renderer clips a copy by moving its source rectangle, which is
-            // the unmirrored case of a mirrored copy; stretched, it samples a clipped one anew.
-            if (r.w == t.w && r.h == t.h) {
-                if (in.w <= 0 || in.h <= 0) return;
+            // The renderer clips an unstretched copy by moving its source rectangle, and
+            // stretches one that the frame's edges cut into a copy of its layout before blending
+            // it: both are a mirrored copy that mirrors nothing. Only a picture without alpha,
+            // untinted and translucent, blends that copy by a formula of its own.
+            if (in.w <= 0 || in.h <= 0) return;
+            if (!(t.noAlpha && a != 255 && (tint.r & tint.g & tint.b) == 255)) {
                 settle();
-                paint::blit_mirrored(pixels(), r, in, source(t), false, false, tint.r, tint.g, tint.b, a);
+                paint::blit_mirrored(pixels(), r, in, source(t), false, false, tint.r, tint.g,
+                                     tint.b, a, true);
                 return;
             }
         }

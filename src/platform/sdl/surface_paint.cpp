@@ -178,13 +178,13 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
 
 FORTIVO_WIDE_LOOPS
 void blit_mirrored(Pixels dst, PixelRect r, PixelRect in, const Source& src, bool flipx,
-                   bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma) {
+                   bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma,
+                   bool ownLayout) {
     if (in.w <= 0 || in.h <= 0 || src.w <= 0 || src.h <= 0) return;
     const bool modulate = (mr & mg & mb & ma) != 255;
     const bool scaled = r.w != src.w || r.h != src.h;
-    // A stretched copy is made in the ARGB layout first, so only an unstretched one keeps the
-    // blend of its own layout.
-    const bool packed = src.swapped && !scaled;
+    // Stretched into the ARGB layout first, a copy loses the blend of its own layout.
+    const bool packed = src.swapped && (!scaled || ownLayout);
     // Per column and row of r, the source's: the stretch's nearest sample of the mirrored place.
     const auto sampler = [](int from, int to, bool flip, int first, int count) {
         const auto inc = static_cast<U32>((static_cast<std::uint64_t>(from) << 16) / to);

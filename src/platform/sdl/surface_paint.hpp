@@ -41,12 +41,14 @@ void fill(Pixels dst, PixelRect r, std::uint8_t cr, std::uint8_t cg, std::uint8_
 void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint8_t mg,
           std::uint8_t mb, std::uint8_t ma);
 
-// The whole source mirrored (horizontally, vertically, both or, unstretched, neither) onto r
-// as SDL's renderer does it: stretched (nearest) to r's size unblended, turned, then blended
-// unstretched, plain or colour- and alpha-modulated. Only the part of r inside `in` is painted;
-// `in` must lie inside both r and the buffer.
+// The whole source mirrored (horizontally, vertically, both or neither) onto r as SDL's
+// renderer does it: stretched (nearest) to r's size unblended, turned, then blended
+// unstretched, plain or colour- and alpha-modulated. The stretched copy is made in the ARGB
+// layout, or with `ownLayout` in the source's (as the renderer clips a stretched plain copy).
+// Only the part of r inside `in` is painted; `in` must lie inside both r and the buffer.
 void blit_mirrored(Pixels dst, PixelRect r, PixelRect in, const Source& src, bool flipx,
-                   bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma);
+                   bool flipy, std::uint8_t mr, std::uint8_t mg, std::uint8_t mb, std::uint8_t ma,
+                   bool ownLayout = false);
 
 // Opaque fills held back until something else draws: each is then painted only where no later
 // one covers it, so a backdrop under a panel costs no pixels twice. Same pixels as painting them
