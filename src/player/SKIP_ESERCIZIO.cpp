@@ -17,33 +17,20 @@ constexpr double kAlfaPremuto = 0.5, kAlfaPremutoPausa = 0.6, kAlfaPasso = 0.1;
 constexpr double kTestoX = 20, kIconaLato = 28, kIconaMargine = 14;
 constexpr Color kVerdePausa{76, 175, 80};
 constexpr double kTipY = 1024 - 200, kTipH = 100, kTipAlfa = 0.7, kTipMargine = 50, kTipInterlinea = 30;
-
-bool attivi(const Object& o) {
-    const ShellGlobals& g = global(o);
-    return g.PulsantiAttivi == 1 && g.Disattivato == 0;
-}
 }  // namespace
 
 void SKIP_ESERCIZIO::create() {
     x = global(*this).Larghezza - kW;
     y = kY;
-}
-
-bool SKIP_ESERCIZIO::sopra(const Touch& t) const {
-    return strictly_inside(t.sx, x, x + kW) && strictly_inside(t.sy, y, y + kH);
+    area = {x, y, x + kW, y + kH};
+    onPress = [this](Engine&) { alpha = kAlfaPremuto; };
+    onTap = [](Engine& e) {
+        if (FaseAllenamento* f = fase_corrente(e)) f->salta();
+        e.services().audio->stopAll();
+    };
 }
 
 void SKIP_ESERCIZIO::step() { alpha = std::min(1.0, alpha + kAlfaPasso); }
-
-void SKIP_ESERCIZIO::press(const Touch& t) {
-    if (attivi(*this) && sopra(t)) alpha = kAlfaPremuto;
-}
-
-void SKIP_ESERCIZIO::release(const Touch& t) {
-    if (!attivi(*this) || !sopra(t)) return;
-    if (FaseAllenamento* f = fase_corrente(engine())) f->salta();
-    engine().services().audio->stopAll();
-}
 
 void SKIP_ESERCIZIO::drawOverlay(Canvas& c) {
     c.rect(x, y, x + kW, y + kH, ColoreRosaChiudi, alpha);
@@ -61,23 +48,15 @@ void AUMENTA_PAUSA::create() {
     TxtAumentaPausa = t.TxtAumentaPausa;
     TxtRiduciEfficacia = t.TxtRiduciEfficacia;
     w_ = global(*this).Larghezza / 2;
-}
-
-bool AUMENTA_PAUSA::sopra(const Touch& t) const {
-    return strictly_inside(t.sx, x, x + w_) && strictly_inside(t.sy, y, y + kH);
+    area = {x, y, x + w_, y + kH};
+    onPress = [this](Engine&) { alpha = kAlfaPremutoPausa; };
+    onTap = [this](Engine& e) {
+        for (TIMER_PREPARATI* p : e.all<TIMER_PREPARATI>()) p->timer += kFrameAggiunti;
+        VisualizzaTip = 1;
+    };
 }
 
 void AUMENTA_PAUSA::step() { alpha = std::min(1.0, alpha + kAlfaPasso); }
-
-void AUMENTA_PAUSA::press(const Touch& t) {
-    if (attivi(*this) && sopra(t)) alpha = kAlfaPremutoPausa;
-}
-
-void AUMENTA_PAUSA::release(const Touch& t) {
-    if (!attivi(*this) || !sopra(t)) return;
-    for (TIMER_PREPARATI* p : engine().all<TIMER_PREPARATI>()) p->timer += kFrameAggiunti;
-    VisualizzaTip = 1;
-}
 
 void AUMENTA_PAUSA::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);

@@ -1,25 +1,21 @@
 #pragma once
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // Ends the current phase at once and silences every sound.
-class SKIP_ESERCIZIO : public Object {
+class SKIP_ESERCIZIO : public TapArea {
 public:
     static constexpr double kW = 125, kH = 60, kY = 150;
     double alpha = 1;
     void create() override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
-
-private:
-    bool sopra(const Touch& t) const;
 };
 
 // Adds 10 seconds to the running rest; from the first use a tip says what it costs.
-class AUMENTA_PAUSA : public Object {
+class AUMENTA_PAUSA : public TapArea {
 public:
     static constexpr double kH = 60;
     static constexpr int kFrameAggiunti = 300;
@@ -27,12 +23,9 @@ public:
     double alpha = 1;
     void create() override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
 private:
-    bool sopra(const Touch& t) const;
     std::string TxtAumentaPausa, TxtRiduciEfficacia;
     double w_ = 0;
 };

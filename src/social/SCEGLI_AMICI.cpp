@@ -76,7 +76,8 @@ void SCEGLI_AMICI::create() {
     ShellGlobals& g = global(e);
     txt_ = TXT_INTERFACCIA_SCEGLI_AMICI(e);
     g.ColoreHeader = kColoreScegli;
-    ListBuilder(*this).chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
+    ListBuilder b(*this);
+    b.chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
     auto* l = e.create<LOADER_LINE>(0, inizio_banda(g) + kBandaH);
     l->LoaderY = inizio_banda(g) + kBandaH;
     e.create<LISTA_AMICI>(0, 0);
@@ -92,24 +93,23 @@ void SCEGLI_AMICI::create() {
     piu->ColoreIcona = kWhite;
     piu->ColoreCerchio = kBluPiu;
     piu->Script = SEND_INVITE_IGNORATO;
+    // The bottom bar acts on the press, with no gate but the bar itself: it takes the press
+    // even while a list flick coasts.
+    const double y1 = barTop(), y2 = y1 + kBarraH;
+    auto* chiudi = b.button({0, y1, g.Larghezza / 2, y2}, ColoreRosaChiudi, txt_.TxtChiudi, nullptr);
+    chiudi->onPress = [](Engine& en) { MENU_TOUCH(en, back_target(en), ColoreRosaChiudi); };
+    auto* invita = b.button({g.Larghezza / 2, y1, g.Larghezza, y2}, kVerdeInvita, txt_.TxtInvita, nullptr);
+    invita->onPress = [this](Engine&) { setAlarm(Invita, kAttesaInvita); };  // a second press starts the wait again
+    for (Button* t : {chiudi, invita}) {
+        t->alpha = 0.8;
+        t->gated = false;
+    }
     ANALYTICS_SCREEN_VIEW(e);
 }
 
 double SCEGLI_AMICI::barTop() const {
     const ShellGlobals& g = global(*this);
     return g.Altezza - g.BarraSottoH - kBarraH;
-}
-
-// No gate but the bar itself: the buttons take the press even while a list flick coasts.
-void SCEGLI_AMICI::press(const Touch& t) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (t.sy < barTop() || t.sy > g.Altezza - g.BarraSottoH) return;
-    if (t.sx >= g.Larghezza / 2) {
-        setAlarm(Invita, kAttesaInvita);  // a second press starts the wait again
-        return;
-    }
-    MENU_TOUCH(e, back_target(e), ColoreRosaChiudi);
 }
 
 void SCEGLI_AMICI::alarm(int i) {
@@ -135,15 +135,6 @@ void SCEGLI_AMICI::draw(Canvas& c) {
     c.text(W / 2, top + y0 + kDidascalia, txt_.TxtAmiciGiaUsano,
            TextStyle{.font = FontTitolo, .color = kBlack, .alpha = 0.4, .halign = HAlign::Center,
                      .valign = VAlign::Middle, .wrapWidth = W - 40, .lineSep = kInterlinea});
-}
-
-void SCEGLI_AMICI::drawOverlay(Canvas& c) {
-    const ShellGlobals& g = global(*this);
-    const double W = g.Larghezza, y1 = barTop(), y2 = y1 + kBarraH;
-    c.rect(0, y1, W / 2, y2, ColoreRosaChiudi, 0.8);
-    c.rect(W / 2, y1, W, y2, kVerdeInvita, 0.8);
-    c.text(W / 4, (y1 + y2) / 2, txt_.TxtChiudi, EtichettaBianca);
-    c.text(W * 3 / 4, (y1 + y2) / 2, txt_.TxtInvita, EtichettaBianca);
 }
 
 double LISTA_AMICI::altezza(Engine& e, int righe) {

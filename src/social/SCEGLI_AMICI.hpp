@@ -32,9 +32,7 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void press(const Touch& t) override;
     void draw(Canvas& c) override;
-    void drawOverlay(Canvas& c) override;
 
     const TxtInterfacciaScegliAmici& texts() const { return txt_; }
     // The top of the bottom bar, in screen units.

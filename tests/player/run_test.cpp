@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -615,6 +616,35 @@ TEST(ShippedDays, EveryDayWithEntriesPlaysFromGetReadyToTheFinish) {
         ++played;
     }
     EXPECT_EQ(played, 25);
+}
+
+// Skip and Increase Rest act only while taps are on and no dialog covers the run.
+TEST(Countdown, SkipAndIncreaseRestDoNothingWhileTheTapGatesAreShut) {
+    struct Case {
+        const char* name;
+        std::function<void(Giro&)> shut;
+    };
+    const Case kCases[] = {
+        {"taps off", [](Giro& r) { r.g().PulsantiAttivi = 0; }},
+        {"a dialog up", [](Giro& r) { r.g().Disattivato = 1; }},
+        {"the leave dialog", [](Giro& r) {
+             r.tapExit();
+             r.app.step(2);
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Giro r({{kPlain, 10, 5}, {kPlain, 10, 5}});
+        r.app.step(2);
+        c.shut(r);
+        r.app.tap(100, PREPARATI::kAumentaPausaY + 30);
+        EXPECT_EQ(r.app.first<AUMENTA_PAUSA>()->VisualizzaTip, 0);
+        EXPECT_LE(r.app.first<TIMER_PREPARATI>()->timer, 300);
+        r.tapSkip();
+        r.app.step(5);
+        EXPECT_EQ(r.screen(), P);
+        EXPECT_TRUE(r.ripples().empty());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "tap_area.hpp"
+
+#include "shell/globals.hpp"
+#include "shell/rows/list_rows.hpp"
+
+namespace fortivo {
+
+bool TapArea::hit(double px, double py) const {
+    const View& v = engine().view();
+    const Rect& r = tapArea ? *tapArea : area;
+    return Rect{v.x + r.x1, v.y + r.y1, v.x + r.x2, v.y + r.y2}.strictlyContains(px, py);
+}
+
+bool TapArea::open(const Touch& t) const {
+    return !gated || (!t.secondary && row_taps_open(global(*this)));
+}
+
+void TapArea::press(const Touch& t) {
+    if (onPress && open(t) && hit(t.x, t.y)) onPress(engine());
+}
+
+void TapArea::release(const Touch& t) {
+    if (onTap && open(t) && hit(t.x, t.y)) onTap(engine());
+}
+
+}  // namespace fortivo

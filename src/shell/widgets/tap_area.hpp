@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "platform/engine.hpp"
+#include "platform/object.hpp"
+#include "shell/widgets/chrome_art.hpp"
+
+namespace fortivo {
+
+// A rectangle on the display, from (x1, y1) to (x2, y2).
+struct Rect {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    // Strict edges: a point exactly on an edge is outside.
+    bool strictlyContains(double x, double y) const {
+        return strictly_inside(x, x1, x2) && strictly_inside(y, y1, y2);
+    }
+};
+
+// A declared tap area on the overlay layer: the framework hit-tests it (the view's offset added,
+// strict edges) and applies the tap gates, so a screen only says where and what. onTap runs on
+// a release inside it, onPress on a press inside it. A gated area answers only a primary touch
+// while both tap gates are open (no drag, no dialog); an area that is not gated answers any.
+// Create it in the screen's create(), before the scroller, so that the release ending a drag
+// finds taps off.
+class TapArea : public Object {
+public:
+    Rect area;                    // on the display
+    std::optional<Rect> tapArea;  // where it takes taps when that is not the whole area
+    bool gated = true;
+    std::function<void(Engine&)> onTap;
+    std::function<void(Engine&)> onPress;
+
+    void press(const Touch& t) override;
+    void release(const Touch& t) override;
+
+    // Whether a touch at content point (x, y) is inside the tap area, the view's offset added.
+    bool hit(double x, double y) const;
+    // Whether the gates let a touch through to this area.
+    bool open(const Touch& t) const;
+};
+
+}  // namespace fortivo

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/globals.hpp"
+#include "shell/registry.hpp"
+#include "shell/screen_ids.hpp"
+#include "shell/widgets/tap_area.hpp"
+#include "support/test_app.hpp"
+
+namespace fortivo {
+namespace {
+
+// How one touch is made: the gates it meets and where it lands on the area.
+struct Case {
+    const char* name;
+    int PulsantiAttivi, Disattivato;
+    bool secondary;
+    double fx, fy;  // 0 and 1 are the area's edges
+    bool actsIfGated, actsIfNot;
+};
+const Case kCases[] = {
+    {"inside, gates open", 1, 0, false, 0.5, 0.5, true, true},
+    {"a dialog up", 1, 1, false, 0.5, 0.5, false, true},
+    {"taps off", 0, 0, false, 0.5, 0.5, false, true},
+    {"secondary button", 1, 0, true, 0.5, 0.5, false, true},
+    {"on the left edge", 1, 0, false, 0, 0.5, false, false},
+    {"on the right edge", 1, 0, false, 1, 0.5, false, false},
+    {"on the top edge", 1, 0, false, 0.5, 0, false, false},
+    {"on the bottom edge", 1, 0, false, 0.5, 1, false, false},
+    {"outside", 1, 0, false, -0.5, 0.5, false, false},
+};
+
+// Every declared tap area of every built screen: a press and a release acts only inside its
+// strict edges, and a gated one only through both gates with the primary button.
+TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
+    std::vector<Screen> built;
+    {
+        test::TestApp probe(test::TestOptions{.startApp = false});
+        for (const SchermataRegistrata& s : global(probe.engine()).registry->screens)
+            if (s.build) built.push_back(s.id);
+    }
+    std::set<std::string> withAreas;
+    for (Screen id : built) {
+        test::TestApp app(test::TestOptions{.startApp = false});
+        app.startAt(id);
+        app.step(40);
+        Engine& e = app.engine();
+        ShellGlobals& g = global(e);
+        std::vector<TapArea*> areas = e.all<TapArea>();
+        if (!areas.empty()) withAreas.insert(e.current().name);
+        int acted = 0;
+        for (TapArea* a : areas) {
+            a->onTap = a->onTap ? [&acted](Engine&) { ++acted; } : std::function<void(Engine&)>{};
+            a->onPress = a->onPress ? [&acted](Engine&) { ++acted; } : std::function<void(Engine&)>{};
+        }
+        for (TapArea* a : areas) {
+            const Rect r = a->tapArea ? *a->tapArea : a->area;
+            const int handlers = (a->onTap ? 1 : 0) + (a->onPress ? 1 : 0);
+            for (const Case& c : kCases) {
+                SCOPED_TRACE(std::string(e.current().name) + ": " + c.name);
+                g.PulsantiAttivi = c.PulsantiAttivi;
+                g.Disattivato = c.Disattivato;
+                Touch t;
+                t.sx = r.x1 + c.fx * (r.x2 - r.x1);
+                t.sy = r.y1 + c.fy * (r.y2 - r.y1);
+                t.x = e.view().x + t.sx;
+                t.y = e.view().y + t.sy;
+                t.secondary = c.secondary;
+                acted = 0;
+                a->press(t);
+                a->release(t);
+                EXPECT_EQ(acted, (a->gated ? c.actsIfGated : c.actsIfNot) ? handlers : 0);
+            }
+        }
+        g.PulsantiAttivi = 1;
+        g.Disattivato = 0;
+    }
+    // Among them the choose-coaches bar and Skip.
+    for (const char* name : {"SCEGLI_AMICI", "ESECUZIONE"})
+        EXPECT_TRUE(withAreas.count(name)) << name;
+}
+
+}  // namespace
+}  // namespace fortivo
