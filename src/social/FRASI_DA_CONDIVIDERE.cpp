@@ -9,6 +9,7 @@
 #include "shell/texts.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "social/sharing.hpp"
 
 namespace fortivo {
@@ -46,6 +47,20 @@ void FRASI_DA_CONDIVIDERE::create() {
     e.create<SCRIPT_VIEW_SX>(0, 0);
     e.create<OVERLAY_NEW>(0, 0);
     FraseSorteggiata = frase_sorteggiata(e);
+    // No tap gate: the buttons answer even under the reminders' chooser.
+    const Pulsanti p = pulsanti();
+    auto* condividi = e.create<TapArea>(0, 0);
+    condividi->area = {p.x1, p.condividiY, p.x2, p.condividiY + p.h};
+    condividi->gated = false;
+    condividi->onTap = [this](Engine& en) {
+        ANALYTICS_EVENTO(en, "CondivisaFraseFinale");
+        CONDIVIDI_FRASE_SU_FACEBOOK(en, FraseSorteggiata);
+        en.gotoScreen(Screen::MAIN_RISORSE);
+    };
+    auto* salta = e.create<TapArea>(0, 0);
+    salta->area = {p.x1, p.saltaY, p.x2, p.saltaY + p.h};
+    salta->gated = false;
+    salta->onTap = [](Engine& en) { en.gotoScreen(Screen::MAIN_RISORSE); };
     if (g.NumeroAllenamenti >= 1 && g.GlobalStatoNotifiche == 2 && g.registry && g.registry->reminderChooser) {
         g.GlobalResetNotifiche = 0;
         g.registry->reminderChooser(e);
@@ -57,19 +72,6 @@ FRASI_DA_CONDIVIDERE::Pulsanti FRASI_DA_CONDIVIDERE::pulsanti() const {
     const double sx = g.Larghezza / 2 - g.GlobalMezzoOverlay + kBordo;
     return {sx, sx + g.GlobalOverlayW - 2 * kBordo, kCondividiY - g.BarraSottoH, kSaltaY - g.BarraSottoH,
             kPulsanteH};
-}
-
-void FRASI_DA_CONDIVIDERE::release(const Touch& t) {
-    Engine& e = engine();
-    const Pulsanti p = pulsanti();
-    if (!strictly_inside(t.sx, p.x1, p.x2)) return;
-    if (strictly_inside(t.sy, p.condividiY, p.condividiY + p.h)) {
-        ANALYTICS_EVENTO(e, "CondivisaFraseFinale");
-        CONDIVIDI_FRASE_SU_FACEBOOK(e, FraseSorteggiata);
-        e.gotoScreen(Screen::MAIN_RISORSE);
-    } else if (strictly_inside(t.sy, p.saltaY, p.saltaY + p.h)) {
-        e.gotoScreen(Screen::MAIN_RISORSE);
-    }
 }
 
 void FRASI_DA_CONDIVIDERE::backKey() {

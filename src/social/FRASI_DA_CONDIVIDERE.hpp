@@ -19,7 +19,6 @@ std::string frase_sorteggiata(Engine& e);
 class FRASI_DA_CONDIVIDERE : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void backKey() override;
     void drawOverlay(Canvas& c) override;
 
