@@ -19,19 +19,17 @@ constexpr double kToccoSopra = 119, kToccoSotto = 74;
 }  // namespace
 
 void ITEM_ARTICOLO::create() {
-    w_ = global(*this).AreaSinistra - 50;
+    const ShellGlobals& g = global(*this);
+    w_ = g.AreaSinistra - 50;
+    content = true;
+    band = {{kToccoSopra, g.Altezza - kToccoSotto}};
+    onTap = [this](Engine& e) {
+        if (LinkArticolo != "none") e.services().links->open(LinkArticolo, "_top");
+    };
     setAlarm(kMisura, 1);
 }
 
 void ITEM_ARTICOLO::alarm(int) { h_ = kFotoH + kMargineSotto + AltezzaTitolo + kMargineSotto; }
-
-void ITEM_ARTICOLO::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0 || LinkArticolo == "none") return;
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + h_)) return;
-    if (!strictly_inside(t.sy, kToccoSopra, g.Altezza - kToccoSotto)) return;
-    engine().services().links->open(LinkArticolo, "_top");
-}
 
 void ITEM_ARTICOLO::draw(Canvas& c) {
     c.rect(x, y - kLinea, x + w_, y, kVerde);

@@ -2,12 +2,13 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // An article tile: a green block where the photo goes, the title under it; a tap opens the
 // article in the same browser window.
-class ITEM_ARTICOLO : public Object {
+class ITEM_ARTICOLO : public TapArea {
 public:
     std::string TitoloArticolo = "none";
     std::string LinkArticolo = "none";
@@ -15,8 +16,8 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override { return {x, y, x + w_, y + h_}; }
 
     double width() const { return w_; }
     double height() const { return h_; }

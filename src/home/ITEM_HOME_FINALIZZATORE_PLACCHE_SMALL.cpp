@@ -11,6 +11,7 @@ constexpr double kOmbra[] = {0.15, 0.1, 0.05};
 
 void ITEM_HOME_FINALIZZATORE_PLACCHE_SMALL::create() {
     HomeTile::create();
+    onTap = nullptr;  // it takes no taps
     altezza = 1;
 }
 

@@ -7,7 +7,6 @@ namespace fortivo {
 class ITEM_HOME_FINALIZZATORE_PLACCHE_SMALL : public HomeTile {
 public:
     void create() override;
-    void release(const Touch&) override {}
     void draw(Canvas& c) override;
 };
 

@@ -13,6 +13,7 @@ constexpr Color kCorpo{229, 229, 229}, kTitolo{128, 128, 128};
 
 void ITEM_HOME_TESTATA::create() {
     HomeTile::create();
+    onTap = nullptr;  // it takes no taps
     altezza = kAltezza;
 }
 

@@ -8,7 +8,6 @@ namespace fortivo {
 class ITEM_HOME_TESTATA : public HomeTile {
 public:
     void create() override;
-    void release(const Touch&) override {}
     void draw(Canvas& c) override;
 };
 

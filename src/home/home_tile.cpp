@@ -18,15 +18,12 @@ constexpr Color kGrigioScuro{64, 64, 64}, kVerde{0, 128, 0};
 constexpr double kOmbra[] = {0.15, 0.1, 0.05};
 }  // namespace
 
-void HomeTile::create() { w_ = global(*this).AreaSinistra - kMargine; }
-
-void HomeTile::release(const Touch& t) {
+void HomeTile::create() {
     const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + altezza)) return;
-    const double vy = engine().view().y;
-    if (!strictly_inside(t.y, vy + BarraSuH + kSottoBarra, vy + kDisplay - g.BarraSottoH)) return;
-    tocca();
+    w_ = g.AreaSinistra - kMargine;
+    content = true;
+    band = {{BarraSuH + kSottoBarra, kDisplay - g.BarraSottoH}};
+    onTap = [this](Engine&) { tocca(); };
 }
 
 template <class Espansione>

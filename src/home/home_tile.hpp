@@ -2,12 +2,13 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // What the home tiles share: their fields, their rectangle and the tap model. A lift acts
 // over the tile while taps are on, below the top bar + 40 and above the bottom band.
-class HomeTile : public Object {
+class HomeTile : public TapArea {
 public:
     std::string IdProgramma = "none";
     std::string TestoPrincipale = "none";
@@ -19,7 +20,7 @@ public:
     double altezza = 270;
 
     void create() override;
-    void release(const Touch& t) override;
+    Rect rect() const override { return {x, y, x + w_, y + altezza}; }
 
     double larghezza() const { return w_; }
 

@@ -33,8 +33,8 @@ const Case kCases[] = {
     {"outside", 1, 0, false, -0.5, 0.5, false, false},
 };
 
-// Every declared tap area of every built screen: a press and a release acts only inside its
-// strict edges, and a gated one only through both gates with the primary button.
+// Every declared tap area of every built screen: a press and a release act only inside its
+// strict edges and band, and a gated one only through both gates with the primary button.
 TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
     std::vector<Screen> built;
     {
@@ -57,29 +57,32 @@ TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
             a->onPress = a->onPress ? [&acted](Engine&) { ++acted; } : std::function<void(Engine&)>{};
         }
         for (TapArea* a : areas) {
-            const Rect r = a->tapArea ? *a->tapArea : a->area;
+            const Rect r = a->rect();
             const int handlers = (a->onTap ? 1 : 0) + (a->onPress ? 1 : 0);
+            const double ox = a->content ? 0 : e.view().x, oy = a->content ? 0 : e.view().y;
             for (const Case& c : kCases) {
                 SCOPED_TRACE(std::string(e.current().name) + ": " + c.name);
                 g.PulsantiAttivi = c.PulsantiAttivi;
                 g.Disattivato = c.Disattivato;
                 Touch t;
-                t.sx = r.x1 + c.fx * (r.x2 - r.x1);
-                t.sy = r.y1 + c.fy * (r.y2 - r.y1);
-                t.x = e.view().x + t.sx;
-                t.y = e.view().y + t.sy;
+                t.x = ox + r.x1 + c.fx * (r.x2 - r.x1);
+                t.y = oy + r.y1 + c.fy * (r.y2 - r.y1);
+                t.sx = t.x - e.view().x;
+                t.sy = t.y - e.view().y;
                 t.secondary = c.secondary;
+                // A row scrolled under the chrome around its list takes no tap.
+                const bool shown = !a->band || (t.sy > a->band->first && t.sy < a->band->second);
                 acted = 0;
                 a->press(t);
                 a->release(t);
-                EXPECT_EQ(acted, (a->gated ? c.actsIfGated : c.actsIfNot) ? handlers : 0);
+                EXPECT_EQ(acted, shown && (a->gated ? c.actsIfGated : c.actsIfNot) ? handlers : 0);
             }
         }
         g.PulsantiAttivi = 1;
         g.Disattivato = 0;
     }
-    // Among them the choose-coaches bar and Skip.
-    for (const char* name : {"SCEGLI_AMICI", "ESECUZIONE"})
+    // Among them the choose-coaches bar, Skip and the home tiles.
+    for (const char* name : {"SCEGLI_AMICI", "ESECUZIONE", "MAIN_HOME"})
         EXPECT_TRUE(withAreas.count(name)) << name;
 }
 

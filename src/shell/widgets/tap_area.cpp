@@ -7,7 +7,9 @@ namespace fortivo {
 
 bool TapArea::hit(double px, double py) const {
     const View& v = engine().view();
-    const Rect& r = tapArea ? *tapArea : area;
+    if (band && !strictly_inside(py - v.y, band->first, band->second)) return false;
+    const Rect r = rect();
+    if (content) return r.strictlyContains(px, py);
     return Rect{v.x + r.x1, v.y + r.y1, v.x + r.x2, v.y + r.y2}.strictlyContains(px, py);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
@@ -17,8 +18,9 @@ struct Rect {
     }
 };
 
-// A declared tap area on the overlay layer: the framework hit-tests it (the view's offset added,
-// strict edges) and applies the tap gates, so a screen only says where and what. onTap runs on
+// A declared tap area, on the overlay layer or in content coordinates: the framework hit-tests
+// it (strict edges, the view's offset added on the overlay) and applies the tap gates, so a
+// screen only says where and what. onTap runs on
 // a release inside it, onPress on a press inside it. A gated area answers only a primary touch
 // while both tap gates are open (no drag, no dialog); an area that is not gated answers any.
 // Create it in the screen's create(), before the scroller, so that the release ending a drag
@@ -27,6 +29,10 @@ class TapArea : public Object {
 public:
     Rect area;                    // on the display
     std::optional<Rect> tapArea;  // where it takes taps when that is not the whole area
+    bool content = false;         // the area is in content coordinates: it scrolls with the view
+    // The band of the display, from top to bottom, that a touch must land in (strictly): a list
+    // row takes no tap under the chrome around the list.
+    std::optional<std::pair<double, double>> band;
     bool gated = true;
     std::function<void(Engine&)> onTap;
     std::function<void(Engine&)> onPress;
@@ -34,7 +40,9 @@ public:
     void press(const Touch& t) override;
     void release(const Touch& t) override;
 
-    // Whether a touch at content point (x, y) is inside the tap area, the view's offset added.
+    // Where it takes taps; a widget whose rectangle follows it gives it here.
+    virtual Rect rect() const { return tapArea ? *tapArea : area; }
+    // Whether a touch at content point (x, y) is inside the tap area and its band.
     bool hit(double x, double y) const;
     // Whether the gates let a touch through to this area.
     bool open(const Touch& t) const;
