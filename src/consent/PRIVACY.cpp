@@ -8,6 +8,7 @@
 #include "shell/texts.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -41,6 +42,18 @@ void PaginaPrivacy::create() {
     const ShellGlobals& g = global(e);
     txt_ = TXT_PRIVACY(e);
     e.create<SCRIPT_VIEW_SX>(0, 0);
+    // The pages gate their buttons themselves: any release on the bar acts.
+    const Barra b = barra();
+    const std::function<void(Engine&)> azioni[3] = {
+        [](Engine& en) { en.gotoScreen(Screen::PRIVACY); },
+        [](Engine& en) { en.gotoScreen(Screen::PRIVACY_B); },
+        [](Engine& en) { en.gotoScreen(back_target(en)); }};
+    for (int i = 0; i < 3; ++i) {
+        auto* tasto = e.create<TapArea>(0, 0);
+        tasto->area = {b.x[i], b.top, b.x[i] + b.w, b.top + b.h};
+        tasto->gated = false;
+        tasto->onTap = azioni[i];
+    }
     const std::string file = std::string("TXT_PRIVACY_") + pagina() + "_" + lingua_tabella(g.GlobalLingua) + ".txt";
     TxtPrivacy_ = prima_riga(content_file(e, file));
     const double h = e.canvas().measureText(TxtPrivacy_, kCorpo).h;
@@ -58,17 +71,6 @@ PaginaPrivacy::Barra PaginaPrivacy::barra() const {
     const ShellGlobals& g = global(*this);
     const double w = (g.Larghezza - 60) / 3;
     return {{20, 30 + w, 40 + 2 * w}, w, g.Altezza - kPulsanteSopra - g.BarraSottoH, kPulsanteH};
-}
-
-// The pages gate their buttons themselves: any release on the bar acts.
-void PaginaPrivacy::release(const Touch& t) {
-    Engine& e = engine();
-    const View& v = e.view();
-    const Barra b = barra();
-    if (!strictly_inside(t.y, v.y + b.top, v.y + b.top + b.h)) return;
-    if (strictly_inside(t.x, v.x + b.x[0], v.x + b.x[0] + b.w)) e.gotoScreen(Screen::PRIVACY);
-    else if (strictly_inside(t.x, v.x + b.x[1], v.x + b.x[1] + b.w)) e.gotoScreen(Screen::PRIVACY_B);
-    else if (strictly_inside(t.x, v.x + b.x[2], v.x + b.x[2] + b.w)) e.gotoScreen(back_target(e));
 }
 
 void PaginaPrivacy::draw(Canvas& c) {

@@ -15,7 +15,6 @@ TxtPrivacy TXT_PRIVACY(Engine& e);
 class PaginaPrivacy : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 

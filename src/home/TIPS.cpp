@@ -65,25 +65,24 @@ double crea_carte_consigli(Engine& e, const IniFile& ini, const std::string& lin
 void ITEM_CONSIGLIO::create() {
     txt_ = TXT_ITEM_CONSIGLIO(engine());
     w_ = global(*this).AreaSinistra - kMargine;
+    content = true;
+    onTap = [this](Engine& e) {
+        if (TestoConsiglio == "none") return;
+        velo_ = true;
+        restano_ = kVeloFrames;
+        global(e).PulsantiAttivi = 0;
+        ANALYTICS_EVENTO(e, "CondivisoConsiglioTip");
+        const DataLinkEsterni d = DATA_LINK_ESTERNI(e);
+        e.services().social->feedDialog({{"picture", d.app.TxtPictureAppCondividi},
+                                         {"link", d.app.TxtLinkSitoAppCondividi},
+                                         {"name", d.TxtNomeApp},
+                                         {"caption", d.TxtCaption},
+                                         {"description", txt_.TxtIntro + TestoConsiglio}});
+    };
 }
 
-// A release on the share bar, wherever the bar lies on the screen.
-void ITEM_CONSIGLIO::release(const Touch& t) {
-    Engine& e = engine();
-    ShellGlobals& g = global(e);
-    if (TestoConsiglio == "none" || g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + w_)) return;
-    if (!strictly_inside(t.y, y + AltezzaConsiglio + kBarraDa, y + AltezzaConsiglio + kBarraA)) return;
-    velo_ = true;
-    restano_ = kVeloFrames;
-    g.PulsantiAttivi = 0;
-    ANALYTICS_EVENTO(e, "CondivisoConsiglioTip");
-    const DataLinkEsterni d = DATA_LINK_ESTERNI(e);
-    e.services().social->feedDialog({{"picture", d.app.TxtPictureAppCondividi},
-                                     {"link", d.app.TxtLinkSitoAppCondividi},
-                                     {"name", d.TxtNomeApp},
-                                     {"caption", d.TxtCaption},
-                                     {"description", txt_.TxtIntro + TestoConsiglio}});
+Rect ITEM_CONSIGLIO::rect() const {
+    return {x, y + AltezzaConsiglio + kBarraDa, x + w_, y + AltezzaConsiglio + kBarraA};
 }
 
 // Taps stay suspended while the veil is on, whatever the scroller does with the release.

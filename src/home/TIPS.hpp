@@ -3,6 +3,7 @@
 
 #include "platform/ini_file.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -17,17 +18,18 @@ struct TxtItemConsiglio {
 TxtItemConsiglio TXT_ITEM_CONSIGLIO(Engine& e);
 
 // A numbered tip card; its share bar posts the tip to the social feed.
-class ITEM_CONSIGLIO : public Object {
+class ITEM_CONSIGLIO : public TapArea {
 public:
     std::string TestoConsiglio = "none";
     double AltezzaConsiglio = 0;
     int ConsiglioNumero = 0;
 
     void create() override;
-    void release(const Touch& t) override;
     void step() override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
+    // The share bar, wherever the card lies on the screen.
+    Rect rect() const override;
 
     double larghezza() const { return w_; }
     bool velato() const { return velo_; }

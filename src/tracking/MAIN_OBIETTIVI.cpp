@@ -73,6 +73,14 @@ void MAIN_OBIETTIVI::create() {
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::TopBar, Chrome::SideMenu, Chrome::BottomBand, Chrome::Back});
     e.create<STANZA_PRECEDENTE>(0, 0);
+    // The header's right half, with no tap gate.
+    auto* statistiche = e.create<TapArea>(0, 0);
+    statistiche->area = {g.AreaSinistra / 2, kTestataSopra, g.AreaSinistra, kTestataSotto};
+    statistiche->gated = false;
+    statistiche->onTap = [](Engine& en) {
+        en.setScreenSize(Screen::MAIN_STATISTICHE, en.screenSize(Screen::MAIN_STATISTICHE).w, 1071);
+        en.gotoScreen(Screen::MAIN_STATISTICHE);
+    };
     e.view().y = std::clamp(g.GlobalYview, 0.0, std::max(0.0, e.current().height - 1024));
 
     t.ListaObiettivi = read_list_file(e, g.File_Ini_Lista_Obiettivi);
@@ -86,33 +94,20 @@ void MAIN_OBIETTIVI::create() {
     ANALYTICS_SCREEN_VIEW(e);
 }
 
-void MAIN_OBIETTIVI::release(const Touch& t) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    const View& v = e.view();
-    if (!strictly_inside(t.x, v.x + g.AreaSinistra / 2, v.x + g.AreaSinistra) ||
-        !strictly_inside(t.y, v.y + kTestataSopra, v.y + kTestataSotto))
-        return;
-    e.setScreenSize(Screen::MAIN_STATISTICHE, e.screenSize(Screen::MAIN_STATISTICHE).w, 1071);
-    e.gotoScreen(Screen::MAIN_STATISTICHE);
-}
-
 void ITEM_OBIETTIVO::create() {
     txt_ = TXT_ITEM_OBIETTIVO(engine());
-    w_ = global(engine()).AreaSinistra - 50;
+    const ShellGlobals& g = global(engine());
+    w_ = g.AreaSinistra - 50;
+    content = true;
+    band = {{kRigheDa, 1024 - g.BarraSottoH}};
+    onTap = [this](Engine& e) {
+        global<TrackingGlobals>(e).GlobalRigaArrayCorrente = RigaArrayCorrente;
+        global(e).GlobalYview = e.view().y;
+        e.gotoScreen(Screen::OBIETTIVO);
+    };
 }
 
-void ITEM_OBIETTIVO::release(const Touch& t) {
-    Engine& e = engine();
-    ShellGlobals& g = global(e);
-    const View& v = e.view();
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + kRigaH)) return;
-    if (!strictly_inside(t.y, v.y + kRigheDa, v.y + 1024 - g.BarraSottoH)) return;
-    global<TrackingGlobals>(e).GlobalRigaArrayCorrente = RigaArrayCorrente;
-    g.GlobalYview = v.y;
-    e.gotoScreen(Screen::OBIETTIVO);
-}
+Rect ITEM_OBIETTIVO::rect() const { return {x, y, x + w_, y + kRigaH}; }
 
 void ITEM_OBIETTIVO::draw(Canvas& c) {
     Engine& e = engine();

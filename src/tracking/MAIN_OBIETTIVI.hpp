@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -33,20 +34,19 @@ public:
     static constexpr double kAltezza = 180 + 8 * 170 + 100;
 
     void create() override;
-    void release(const Touch& t) override;
 
 private:
     TxtMainObiettivi txt_;
 };
 
 // One goal row, w = AreaSinistra - 50 by 150: icon, number, level and the done mark.
-class ITEM_OBIETTIVO : public Object {
+class ITEM_OBIETTIVO : public TapArea {
 public:
     int RigaArrayCorrente = 0;
 
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override;
 
 private:
     TxtItemObiettivo txt_;
