@@ -124,13 +124,13 @@ void MAIL::draw(Canvas& c) {
     c.text(cx, kChiudiY, txt_.TxtChiudi, EtichettaBianca);
 }
 
-// The tap area is the band's middle 180 units, on the plate.
-void SKIP_MESSAGGI::release(const Touch& t) {
+// The tap area is the band's middle 180 units, on the plate; it has no tap gate.
+void SKIP_MESSAGGI::create() {
     const ShellGlobals& g = global(*this);
     const double fondo = g.Altezza - g.BarraSottoH;
-    if (strictly_inside(t.sx, g.Larghezza / 2 - kAreaW / 2, g.Larghezza / 2 + kAreaW / 2) &&
-        strictly_inside(t.sy, fondo - kAreaH, fondo))
-        engine().gotoScreen(back_target(engine()));
+    area = {g.Larghezza / 2 - kAreaW / 2, fondo - kAreaH, g.Larghezza / 2 + kAreaW / 2, fondo};
+    gated = false;
+    onTap = [](Engine& e) { e.gotoScreen(back_target(e)); };
 }
 
 void SKIP_MESSAGGI::drawOverlay(Canvas& c) {

@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "social/coach_widgets.hpp"
 
 namespace fortivo {
@@ -52,12 +53,12 @@ private:
 };
 
 // The silver SKIP band at the bottom; a release on it leaves the loader.
-class SKIP_MESSAGGI : public Object {
+class SKIP_MESSAGGI : public TapArea {
 public:
     static constexpr const char* kFreccia = "FRECCIA_SKIP";
     static constexpr double kAreaW = 180, kAreaH = 100;
 
-    void release(const Touch& t) override;
+    void create() override;
     void drawOverlay(Canvas& c) override;
 };
 

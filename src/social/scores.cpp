@@ -122,12 +122,15 @@ void LISTA_CLASSIFICATI::drawOverlay(Canvas& c) {
                      .yscale = 0.7});
 }
 
-void PULSANTE_CLASSIFICATO::create() { global(*this).PulsantiAttivi = 1; }
+void PULSANTE_CLASSIFICATO::create() {
+    global(*this).PulsantiAttivi = 1;
+    content = true;
+    onTap = [this](Engine&) { setAlarm(0, kAttesaRiga); };
+}
 
-void PULSANTE_CLASSIFICATO::release(const Touch& t) {
+Rect PULSANTE_CLASSIFICATO::rect() const {
     const Size s = engine().canvas().pictureSize(kPicture);
-    if (t.secondary || !row_taps_open(global(*this))) return;
-    if (strictly_inside(t.x, x, x + s.w) && strictly_inside(t.y, y, y + s.h)) setAlarm(0, kAttesaRiga);
+    return {x, y, x + s.w, y + s.h};
 }
 
 void PULSANTE_CLASSIFICATO::alarm(int) { selezionato_ = !selezionato_; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "social/coach_widgets.hpp"
 
 namespace fortivo {
@@ -50,15 +51,15 @@ private:
 };
 
 // A score row that toggles between unselected and selected two frames after a release.
-class PULSANTE_CLASSIFICATO : public Object {
+class PULSANTE_CLASSIFICATO : public TapArea {
 public:
     static constexpr const char* kPicture = "PULSANTE_CLASSIFICATO";
     std::string NomeUtente, IdUtente, Punteggio;
 
     void create() override;
-    void release(const Touch& t) override;
     void alarm(int i) override;
     void draw(Canvas& c) override;
+    Rect rect() const override;
     bool selezionato() const { return selezionato_; }
 
 private:

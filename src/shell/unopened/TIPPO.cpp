@@ -22,22 +22,22 @@ constexpr const char* kInfoBase = "InfoBase";
 void TIPPO::create() {
     x = 0;
     y = 0;
-}
-
-void TIPPO::release(const Touch& t) {
     // No gate: the box answers even under a dialog.
-    if (toccato_ || !strictly_inside(t.sx, 0, kScatola) || !strictly_inside(t.sy, 0, kScatola))
-        return;
-    toccato_ = true;
-    ShellGlobals& g = global(*this);
-    {
-        IniFile ini(data_file(engine(), g.IniPrincipale));
-        ini.writeReal(kInfoBase, "Benvenuto", 0);
-        ini.close();
-    }
-    IniFile ini(data_file(engine(), g.IniPrincipale));
-    g.Benvenuto = static_cast<int>(ini.readReal(kInfoBase, "Benvenuto", 0));
-    setAlarm(0, kAttesa);
+    area = {0, 0, kScatola, kScatola};
+    gated = false;
+    onTap = [this](Engine& e) {
+        if (toccato_) return;
+        toccato_ = true;
+        ShellGlobals& g = global(e);
+        {
+            IniFile ini(data_file(e, g.IniPrincipale));
+            ini.writeReal(kInfoBase, "Benvenuto", 0);
+            ini.close();
+        }
+        IniFile ini(data_file(e, g.IniPrincipale));
+        g.Benvenuto = static_cast<int>(ini.readReal(kInfoBase, "Benvenuto", 0));
+        setAlarm(0, kAttesa);
+    };
 }
 
 void TIPPO::alarm(int) {
