@@ -127,7 +127,7 @@ void build_services(const Options& o, Built& b) {
     b.canvas = canvas.get();
     s.canvas = std::move(canvas);
     s.audio = std::make_unique<SdlAudio>(s.paths.sounds, logFn);
-    s.http = std::make_unique<CurlHttp>();
+    s.http = std::make_unique<CurlHttp>(logFn);
     const std::string lang = o.lang.empty() ? DesktopDevice::environmentLanguage() : o.lang;
     const std::string region = o.region.empty() ? DesktopDevice::environmentRegion() : o.region;
     auto device = std::make_unique<DesktopDevice>(o.system, o.display, lang, region, !o.offline);
@@ -155,7 +155,7 @@ void build_services(const Options& o, Built& b) {
     }
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
     s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
-                                                     std::make_unique<CurlHttp>(), *s.log);
+                                                     std::make_unique<CurlHttp>(logFn), *s.log);
     s.notifications = std::make_unique<FileNotifications>(o.dataDir, s.log.get());
     auto push = std::make_unique<DevicePush>(o.dataDir);
     b.push = push.get();

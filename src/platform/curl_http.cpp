@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -16,6 +15,7 @@
 
 #include "ini_file.hpp"
 #include "save_writer.hpp"
+#include "shared_library.hpp"
 
 namespace fortivo {
 
@@ -37,26 +37,55 @@ struct CurlHttp::Transfer {
 
 namespace {
 
-void global_init() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's functions the runtime calls, by member name and the library's own.
+#define FORTIVO_CURL_FUNCTIONS(X)                                                              \
+    X(global_init, curl_global_init) X(url, curl_url) X(url_set, curl_url_set)                 \
+    X(url_get, curl_url_get) X(url_cleanup, curl_url_cleanup) X(free, curl_free)               \
+    X(multi_init, curl_multi_init) X(multi_cleanup, curl_multi_cleanup)                        \
+    X(multi_add_handle, curl_multi_add_handle) X(multi_remove_handle, curl_multi_remove_handle) \
+    X(multi_perform, curl_multi_perform) X(multi_info_read, curl_multi_info_read)              \
+    X(multi_poll, curl_multi_poll) X(easy_init, curl_easy_init) X(easy_cleanup, curl_easy_cleanup) \
+    X(easy_setopt, curl_easy_setopt) X(easy_getinfo, curl_easy_getinfo)                        \
+    X(slist_append, curl_slist_append) X(slist_free_all, curl_slist_free_all)
+
+// libcurl, loaded when the first request starts: a run that sends none (an offline start,
+// most tests) never loads it, nor the TLS, directory and compression libraries it brings.
+struct Curl {
+#define FORTIVO_CURL_POINTER(member, function) decltype(&::function) member = nullptr;
+    FORTIVO_CURL_FUNCTIONS(FORTIVO_CURL_POINTER)
+#undef FORTIVO_CURL_POINTER
+    std::string error;  // empty once loaded and initialised
+};
+
+const Curl& curl() {
+    static const Curl loaded = [] {
+        static SharedLibrary library("libcurl.so.4");
+        Curl c;
+#define FORTIVO_CURL_BIND(member, function) library.bind(c.member, #function);
+        FORTIVO_CURL_FUNCTIONS(FORTIVO_CURL_BIND)
+#undef FORTIVO_CURL_BIND
+        if (!library.ok()) c.error = library.error();
+        else if (c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) c.error = "libcurl did not initialise";
+        return c;
+    }();
+    return loaded;
 }
 
 std::string url_part(CURLU* u, CURLUPart part) {
     char* value = nullptr;
-    if (curl_url_get(u, part, &value, 0) != CURLUE_OK || value == nullptr) return {};
+    if (curl().url_get(u, part, &value, 0) != CURLUE_OK || value == nullptr) return {};
     std::string out(value);
-    curl_free(value);
+    curl().free(value);
     return out;
 }
 
 // The URL as curl will read it, or nothing when policy forbids it: https anywhere,
 // plain http only to loopback, by our reading and by curl's alike.
 std::optional<std::string> permitted_url(const std::string& url) {
-    CURLU* u = curl_url();
+    CURLU* u = curl().url();
     if (u == nullptr) return std::nullopt;
     std::optional<std::string> out;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (curl().url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         std::string scheme = url_part(u, CURLUPART_SCHEME);
         std::string host = url_part(u, CURLUPART_HOST);
         bool ok = scheme == "https" ||
@@ -67,7 +96,7 @@ std::optional<std::string> permitted_url(const std::string& url) {
             if (!normal.empty()) out = normal;
         }
     }
-    curl_url_cleanup(u);
+    curl().url_cleanup(u);
     return out;
 }
 
@@ -134,14 +163,22 @@ bool is_redirect(long code) {
 
 }  // namespace
 
-CurlHttp::CurlHttp() {
-    global_init();
-    multi_ = curl_multi_init();
-}
+CurlHttp::CurlHttp(LogFn log) : log_(std::move(log)) {}
 
 CurlHttp::~CurlHttp() {
     cancelAll();
-    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    if (multi_ != nullptr) curl().multi_cleanup(multi_);
+}
+
+bool CurlHttp::ready() {
+    if (multi_ != nullptr) return true;
+    if (const std::string& why = curl().error; !why.empty()) {
+        if (!reported_ && log_) log_("HTTP >>> NO LIBRARY >>> " + why);
+        reported_ = true;
+        return false;
+    }
+    multi_ = curl().multi_init();
+    return multi_ != nullptr;
 }
 
 bool CurlHttp::configure(Transfer& t) {
@@ -149,9 +186,9 @@ bool CurlHttp::configure(Transfer& t) {
     if (left.count() <= 0) return false;
     long timeout = static_cast<long>(left.count());
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, long{kConnectTimeoutMs}));
+    curl().easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, timeout);
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, long{kConnectTimeoutMs}));
     return true;
 }
 
@@ -163,9 +200,9 @@ void CurlHttp::start(const HttpRequest& request) {
         reply.status = status;
         ready_.push_back(std::move(reply));
     };
+    if (!ready()) return refuse(CURLE_FAILED_INIT);
     std::optional<std::string> url = permitted_url(request.url);
     if (!url) return refuse(kRefused);
-    if (multi_ == nullptr) return refuse(CURLE_FAILED_INIT);
 
     auto t = std::make_unique<Transfer>();
     t->request = request;
@@ -176,43 +213,43 @@ void CurlHttp::start(const HttpRequest& request) {
     if (request.method == HttpRequest::Method::GetToFile && !open_download(*t))
         return refuse(CURLE_WRITE_ERROR);
 
-    t->easy = curl_easy_init();
+    t->easy = curl().easy_init();
     if (t->easy == nullptr) {
         discard_download(*t);
         return refuse(CURLE_FAILED_INIT);
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
     // Replies in memory may come compressed (their size is capped after inflating); a
     // download into a file is taken as sent, so its cap counts what reaches the disk.
-    if (request.method != HttpRequest::Method::GetToFile) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, on_write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+    if (request.method != HttpRequest::Method::GetToFile) curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, on_write);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(request.method == HttpRequest::Method::GetToFile
                                                  ? kMaxFileBytes
                                                  : kMaxBodyBytes));
-    for (const std::string& h : request.headers) t->headers = curl_slist_append(t->headers, h.c_str());
+    for (const std::string& h : request.headers) t->headers = curl().slist_append(t->headers, h.c_str());
     if (t->post) {
-        t->headers = curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
-        t->headers = curl_slist_append(t->headers, "Expect:");
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+        t->headers = curl().slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
+        t->headers = curl().slist_append(t->headers, "Expect:");
+        curl().easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl().easy_setopt(e, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
     }
     if (request.method == HttpRequest::Method::Delete)
-        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
-    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+        curl().easy_setopt(e, CURLOPT_CUSTOMREQUEST, "DELETE");
+    if (t->headers) curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     configure(*t);
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+    if (curl().multi_add_handle(multi_, e) != CURLM_OK) {
         discard_download(*t);
-        curl_easy_cleanup(e);
-        curl_slist_free_all(t->headers);
+        curl().easy_cleanup(e);
+        curl().slist_free_all(t->headers);
         return refuse(CURLE_FAILED_INIT);
     }
     transfers_.emplace(e, std::move(t));
@@ -221,9 +258,9 @@ void CurlHttp::start(const HttpRequest& request) {
 // Restarts the transfer at the Location of a 3xx; false when there is none to follow.
 bool CurlHttp::redirect(Transfer& t, std::vector<AsyncReply>& out) {
     long code = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
     char* location = nullptr;
-    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    curl().easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
     if (!is_redirect(code) || location == nullptr) return false;
     std::string next(location);
 
@@ -233,7 +270,7 @@ bool CurlHttp::redirect(Transfer& t, std::vector<AsyncReply>& out) {
     if (++t.redirects > kMaxRedirects) failure = CURLE_TOO_MANY_REDIRECTS;
     else if (!url) failure = kRefused;
     if (failure == 0) {
-        curl_multi_remove_handle(multi_, e);
+        curl().multi_remove_handle(multi_, e);
         t.url = *url;
         t.body.clear();
         t.written = 0;
@@ -244,10 +281,10 @@ bool CurlHttp::redirect(Transfer& t, std::vector<AsyncReply>& out) {
     }
     if (failure == 0 && t.post && code != 307 && code != 308) {
         t.post = false;
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, nullptr);
+        curl().easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl().easy_setopt(e, CURLOPT_HTTPHEADER, nullptr);
     }
-    if (failure == 0 && curl_multi_add_handle(multi_, e) != CURLM_OK) failure = CURLE_FAILED_INIT;
+    if (failure == 0 && curl().multi_add_handle(multi_, e) != CURLM_OK) failure = CURLE_FAILED_INIT;
     if (failure != 0) finish(e, failure, out);
     return true;
 }
@@ -261,7 +298,7 @@ void CurlHttp::finish(CURL* easy, int status, std::vector<AsyncReply>& out) {
     reply.id = t.request.id;
     reply.status = status;
     long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     reply.httpCode = static_cast<int>(code);
     if (t.request.method == HttpRequest::Method::GetToFile) {
         reply.body = t.request.toFile;
@@ -288,9 +325,9 @@ void CurlHttp::drop(CURL* easy) {
     auto it = transfers_.find(easy);
     if (it == transfers_.end()) return;
     discard_download(*it->second);
-    curl_multi_remove_handle(multi_, easy);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(it->second->headers);
+    curl().multi_remove_handle(multi_, easy);
+    curl().easy_cleanup(easy);
+    curl().slist_free_all(it->second->headers);
     transfers_.erase(it);
 }
 
@@ -307,9 +344,9 @@ void CurlHttp::poll(std::vector<AsyncReply>& out) {
     if (transfers_.empty()) return;
 
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl().multi_perform(multi_, &running);
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* msg = curl().multi_info_read(multi_, &queued)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         CURLcode result = msg->data.result;
@@ -332,7 +369,7 @@ bool CurlHttp::wait(int ms) {
         return true;
     }
     if (transfers_.empty()) return !ready_.empty();
-    curl_multi_poll(multi_, nullptr, 0, ms, nullptr);
+    curl().multi_poll(multi_, nullptr, 0, ms, nullptr);
     return true;
 }
 

@@ -2,8 +2,10 @@
 #include <atomic>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <curl/curl.h>
@@ -16,8 +18,12 @@ namespace fortivo {
 // Http on the libcurl multi interface, driven by poll() on the app thread.
 // Only https, and plain http to loopback; certificates verified; every request
 // has a finite time-out; redirects are followed here so each hop meets the same rules.
+// libcurl is loaded when the first request starts; without it every request fails at once
+// (status CURLE_FAILED_INIT) and the log says why, once.
 class CurlHttp : public Http {
 public:
+    using LogFn = std::function<void(const std::string&)>;
+
     static constexpr int kRefused = -1;  // status of a request the runtime would not send
     static constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
     // A download into a file is a picture: past the picture byte budget, counted on the
@@ -27,7 +33,7 @@ public:
     static constexpr int kDefaultTimeoutMs = 20000;
     static constexpr int kConnectTimeoutMs = 10000;
 
-    CurlHttp();
+    explicit CurlHttp(LogFn log = nullptr);
     ~CurlHttp() override;
     CurlHttp(const CurlHttp&) = delete;
     CurlHttp& operator=(const CurlHttp&) = delete;
@@ -43,11 +49,14 @@ public:
     struct Transfer;
 
 private:
+    bool ready();  // libcurl loaded and the multi handle made
     bool configure(Transfer& t);
     void finish(CURL* easy, int status, std::vector<AsyncReply>& out);
     bool redirect(Transfer& t, std::vector<AsyncReply>& out);
     void drop(CURL* easy);
 
+    LogFn log_;
+    bool reported_ = false;
     CURLM* multi_ = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
     std::vector<AsyncReply> ready_;  // answered without a transfer, delivered by the next poll

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a user runs it: a headless run writes its PNG, bad input and unusable
 # folders exit 2, a failed expect-room (or one the app's end left unrun) exits 3, a failed save
-# 5, a shot not written 6; links reach the desktop's opener with --open-links.
+# 5, a shot not written 6; links reach the desktop's opener with --open-links; an offline run
+# loads neither libcurl nor the mixer.
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
@@ -17,6 +18,14 @@ fail() { echo "FAIL: $*"; exit 1; }
   || fail "a plain headless run did not exit 0"
 [ -s "$dir/shots/last.png" ] || fail "no PNG written"
 head -c 8 "$dir/shots/last.png" | od -An -tx1 | grep -q "89 50 4e 47" || fail "last.png is not a PNG"
+# libcurl and the mixer load when first needed: an offline first start, which sends no request
+# and plays no clip, loads neither.
+LD_DEBUG=files "$bin" --headless --frames 60 --offline --data-dir "$dir/libs" 2>"$dir/libs.log" \
+  || fail "the offline first start did not exit 0"
+grep -q 'file=libSDL2_ttf' "$dir/libs.log" || fail "the loader's trace shows no libraries"
+if grep -qE 'file=(libcurl|libSDL2_mixer)' "$dir/libs.log"; then
+  fail "an offline first start loaded $(grep -oE 'file=(libcurl|libSDL2_mixer)[^ ]*' "$dir/libs.log" | sort -u)"
+fi
 # A PNG's width and height, from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 [ "$(png_size "$dir/shots/last.png")" = 576x1024 ] || fail "the desktop's frame is $(png_size "$dir/shots/last.png")"

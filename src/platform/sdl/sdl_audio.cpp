@@ -4,11 +4,44 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
 #include <system_error>
+
+#include "platform/shared_library.hpp"
 
 namespace fortivo {
 
 namespace {
+
+// SDL2_mixer's functions the audio calls, by member name and the library's own.
+#define FORTIVO_MIXER_FUNCTIONS(X)                                                           \
+    X(init, Mix_Init) X(quit, Mix_Quit) X(openAudio, Mix_OpenAudio) X(closeAudio, Mix_CloseAudio) \
+    X(allocateChannels, Mix_AllocateChannels) X(loadWav, Mix_LoadWAV) X(freeChunk, Mix_FreeChunk) \
+    X(playChannel, Mix_PlayChannel) X(haltChannel, Mix_HaltChannel) X(playing, Mix_Playing)     \
+    X(volume, Mix_Volume) X(pause, Mix_Pause) X(resume, Mix_Resume)
+
+// SDL2_mixer, loaded when the first clip plays: a run that plays none (most screens, most
+// tests) never loads it, nor its decoders' libraries and what those bring.
+struct Mixer {
+#define FORTIVO_MIXER_POINTER(member, function) decltype(&::function) member = nullptr;
+    FORTIVO_MIXER_FUNCTIONS(FORTIVO_MIXER_POINTER)
+#undef FORTIVO_MIXER_POINTER
+    std::string error;  // empty once loaded
+};
+
+const Mixer& mixer() {
+    static const Mixer loaded = [] {
+        static SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        Mixer m;
+#define FORTIVO_MIXER_BIND(member, function) library.bind(m.member, #function);
+        FORTIVO_MIXER_FUNCTIONS(FORTIVO_MIXER_BIND)
+#undef FORTIVO_MIXER_BIND
+        if (!library.ok()) m.error = library.error();
+        return m;
+    }();
+    return loaded;
+}
+
 // The clips are made mono at 22050 Hz: the mixer plays them in that form, so a loaded clip
 // keeps its own size instead of four times it.
 constexpr int kRate = 22050;
@@ -19,28 +52,39 @@ constexpr std::size_t kClipBudgetBytes = 3u << 20;
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
-    : dir_(std::move(soundsDir)), log_(std::move(log)), state_(channels) {
+    : dir_(std::move(soundsDir)), log_(std::move(log)), state_(channels) {}
+
+// The device opens with the first clip played; until then, and without a device or the
+// mixer, the state runs alone.
+void SdlAudio::open() {
+    if (tried_) return;
+    tried_ = true;
+    const Mixer& mix = mixer();
+    if (!mix.error.empty()) {
+        if (log_) log_("AUDIO >>> NO MIXER >>> " + mix.error);
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (log_) log_(std::string("AUDIO >>> NO DEVICE >>> ") + SDL_GetError());
         return;
     }
     subsystem_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+    mix.init(MIX_INIT_OGG);
+    if (mix.openAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
         if (log_) log_(std::string("AUDIO >>> NO DEVICE >>> ") + Mix_GetError());
         return;
     }
     opened_ = true;
-    Mix_AllocateChannels(state_.channels());
+    mix.allocateChannels(state_.channels());
 }
 
 SdlAudio::~SdlAudio() {
-    if (opened_) Mix_HaltChannel(-1);
+    if (opened_) mixer().haltChannel(-1);
     for (auto& [name, c] : clips_)
-        if (c.chunk) Mix_FreeChunk(c.chunk);
-    if (opened_) Mix_CloseAudio();
+        if (c.chunk) mixer().freeChunk(c.chunk);
+    if (opened_) mixer().closeAudio();
     if (subsystem_) {
-        Mix_Quit();
+        mixer().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -75,7 +119,7 @@ bool SdlAudio::load(Clip& c, std::string_view name) {
         }
         return true;
     }
-    c.chunk = Mix_LoadWAV(c.path.string().c_str());
+    c.chunk = mixer().loadWav(c.path.string().c_str());
     if (!c.chunk && log_) log_("AUDIO >>> UNREADABLE >>> " + std::string(name));
     if (!c.chunk) return false;
     c.bytes = c.chunk->alen;
@@ -91,7 +135,7 @@ void SdlAudio::trim(const Clip& keep) {
             if (c.chunk && &c != &keep && !state_.isPlaying(name) && (!oldest || c.used < oldest->used))
                 oldest = &c;
         if (!oldest) return;
-        Mix_FreeChunk(oldest->chunk);
+        mixer().freeChunk(oldest->chunk);
         oldest->chunk = nullptr;
         oldest->loaded = false;
         loadedBytes_ -= oldest->bytes;
@@ -109,23 +153,23 @@ SoundId SdlAudio::play(std::string_view clip, int priority, bool loop) {
         return 0;
     }
     c.used = ++plays_;
+    open();
     if (!load(c, clip)) return 0;
     // With a device the mixer says when a clip ends; silent, the known length does.
     const auto started = state_.start(clip, priority, loop, opened_ ? 0 : c.lengthMs);
     if (started.id == 0 || !opened_) return started.id;
-    if (started.stolen) Mix_HaltChannel(started.channel);
-    if (Mix_PlayChannel(started.channel, c.chunk, loop ? -1 : 0) < 0) {
+    if (started.stolen) mixer().haltChannel(started.channel);
+    if (mixer().playChannel(started.channel, c.chunk, loop ? -1 : 0) < 0) {
         state_.stop(started.id);
         return 0;
     }
-    Mix_Volume(started.channel,
-               static_cast<int>(std::lround(state_.gain(clip) * MIX_MAX_VOLUME)));
+    mixer().volume(started.channel, static_cast<int>(std::lround(state_.gain(clip) * MIX_MAX_VOLUME)));
     return started.id;
 }
 
 void SdlAudio::halt(const std::vector<int>& channels) {
     if (!opened_) return;
-    for (int ch : channels) Mix_HaltChannel(ch);
+    for (int ch : channels) mixer().haltChannel(ch);
 }
 
 void SdlAudio::stop(SoundId id) { halt(state_.stop(id)); }
@@ -134,12 +178,12 @@ void SdlAudio::stopAll() { halt(state_.stopAll()); }
 
 void SdlAudio::pauseAll() {
     state_.pauseAll();
-    if (opened_) Mix_Pause(-1);
+    if (opened_) mixer().pause(-1);
 }
 
 void SdlAudio::resumeAll() {
     state_.resumeAll();
-    if (opened_) Mix_Resume(-1);
+    if (opened_) mixer().resume(-1);
 }
 
 bool SdlAudio::isPlaying(std::string_view clip) { return state_.isPlaying(clip); }
@@ -153,7 +197,7 @@ void SdlAudio::setGain(std::string_view clip, double gain, int fadeMs) {
 void SdlAudio::applyVolumes() {
     if (!opened_) return;
     for (const auto& i : state_.instances())
-        Mix_Volume(i.channel, static_cast<int>(std::lround(state_.gain(i.clip) * MIX_MAX_VOLUME)));
+        mixer().volume(i.channel, static_cast<int>(std::lround(state_.gain(i.clip) * MIX_MAX_VOLUME)));
 }
 
 void SdlAudio::update(double elapsedMs) {
@@ -161,7 +205,7 @@ void SdlAudio::update(double elapsedMs) {
     if (!opened_) return;
     std::vector<int> done;
     for (const auto& i : state_.instances())
-        if (!Mix_Playing(i.channel)) done.push_back(i.channel);
+        if (!mixer().playing(i.channel)) done.push_back(i.channel);
     for (int ch : done) state_.finished(ch);
     applyVolumes();
 }

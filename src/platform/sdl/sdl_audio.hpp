@@ -15,7 +15,8 @@ struct Mix_Chunk;
 namespace fortivo {
 
 // Clips from a sounds folder (<name>.wav or <name>.ogg) on SDL2_mixer, one mixer channel per
-// channel of the shared rules. Without an audio device it runs silent and keeps the same state.
+// channel of the shared rules. The mixer is loaded and the device opened when the first clip
+// plays; without either it runs silent and keeps the same state (the log says why, once).
 class SdlAudio : public Audio {
 public:
     using LogFn = std::function<void(const std::string&)>;
@@ -26,7 +27,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    bool silent() const { return !opened_; }
+    bool silent() const { return !opened_; }  // true until the first clip plays
 
     bool exists(std::string_view clip) override;
     SoundId play(std::string_view clip, int priority, bool loop) override;
@@ -52,6 +53,7 @@ private:
         std::size_t bytes = 0;  // of the loaded chunk
         std::uint64_t used = 0;  // when last played, in plays
     };
+    void open();
     Clip& lookup(std::string_view name);
     bool load(Clip& c, std::string_view name);
     void halt(const std::vector<int>& channels);
@@ -62,6 +64,7 @@ private:
     std::filesystem::path dir_;
     LogFn log_;
     AudioMixerState state_;
+    bool tried_ = false;
     bool opened_ = false;
     bool subsystem_ = false;
     std::map<std::string, Clip, std::less<>> clips_;
