@@ -20,8 +20,8 @@ std::string bytes(const std::filesystem::path& p) {
 
 // A frame of the articles screen with its three tiles and their photos, the shipped photos
 // of the content server's data folder, drawn off-screen.
-void BM_ArticlesFrame(benchmark::State& state) {
-    ScreenApp app("en");
+void BM_ArticlesFrame(benchmark::State& state, const Profile& profile) {
+    ScreenApp app("en", profile);
     app.step(5);
     app.engine().gotoScreen(Screen::MAIN_ARTICOLI);
     std::string feed = "[";
@@ -44,7 +44,7 @@ void BM_ArticlesFrame(benchmark::State& state) {
     if (loaded != 3) state.SkipWithError("the photos did not load");
     for (auto _ : state) app.step(1);
 }
-BENCHMARK(BM_ArticlesFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ArticlesFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo::bench

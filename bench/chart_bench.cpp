@@ -15,7 +15,7 @@ namespace {
 // the six-month range (the longest searches), started and settled.
 struct ChartScreen {
     bench::ScreenApp app;
-    ChartScreen() {
+    explicit ChartScreen(const bench::Profile& profile) : app(profile) {
         app.step(60);
         Engine& e = app.engine();
         const DateTime oggi = e.services().clock->now();
@@ -39,12 +39,12 @@ struct ChartScreen {
 };
 
 // A frame of the settled screen: both plates, the chrome and every label.
-void BM_WeightChartSixMonthsFrame(benchmark::State& state) {
-    ChartScreen s;
+void BM_WeightChartSixMonthsFrame(benchmark::State& state, const bench::Profile& profile) {
+    ChartScreen s(profile);
     Engine& e = s.app.engine();
     for (auto _ : state) e.frame();
 }
-BENCHMARK(BM_WeightChartSixMonthsFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_WeightChartSixMonthsFrame, ->Unit(benchmark::kMillisecond));
 
 // The frame of a rebuild in which a chart's point-set step runs: it loads its history whole,
 // builds the six-month points and releases the history. Arg 0: the weight chart, 1: the panel.
@@ -55,8 +55,8 @@ bool point_set_next(Engine& e) {
     return false;
 }
 
-void BM_ChartPointSetFrame(benchmark::State& state) {
-    ChartScreen s;
+void BM_ChartPointSetFrame(benchmark::State& state, const bench::Profile& profile) {
+    ChartScreen s(profile);
     Engine& e = s.app.engine();
     const bool panel = state.range(0) == 1;
     for (auto _ : state) {
@@ -71,7 +71,7 @@ void BM_ChartPointSetFrame(benchmark::State& state) {
         e.frame();
     }
 }
-BENCHMARK(BM_ChartPointSetFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ChartPointSetFrame, ->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo

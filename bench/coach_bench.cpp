@@ -11,8 +11,8 @@ namespace {
 
 // One frame of the choose-coaches screen with 100 friends, a third selected, while a finger
 // drags the list up and down.
-void BM_ChooseCoachesScrollingFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_ChooseCoachesScrollingFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(20);
     nlohmann::json friends = nlohmann::json::array();
     for (int i = 0; i < 100; ++i)
@@ -41,7 +41,7 @@ void BM_ChooseCoachesScrollingFrame(benchmark::State& state) {
     }
     app.engine().inputRelease(200, y);
 }
-BENCHMARK(BM_ChooseCoachesScrollingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ChooseCoachesScrollingFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo

@@ -14,7 +14,7 @@ namespace {
 // The app started and settled, with complete body data and a goal.
 struct DietApp {
     bench::ScreenApp app;
-    DietApp() {
+    explicit DietApp(const bench::Profile& profile) : app(profile) {
         app.step(60);
         CambioDatiMetab c;
         c.Genere = "Donna";
@@ -30,8 +30,8 @@ struct DietApp {
 };
 
 // A frame of the day with the most foods (Sunday), settled at its top.
-void BM_DietDayFrame(benchmark::State& state) {
-    DietApp d;
+void BM_DietDayFrame(benchmark::State& state, const bench::Profile& profile) {
+    DietApp d(profile);
     Engine& e = d.app.engine();
     const std::string domenica = "7";
     global<BodyGlobals>(e).GlobalGiornoDieta = domenica;
@@ -41,23 +41,23 @@ void BM_DietDayFrame(benchmark::State& state) {
     if (e.currentScreen() != number_of(Screen::DIETA_PERSONALIZZATA_GIORNO)) state.SkipWithError("not on the day");
     for (auto _ : state) e.frame();
 }
-BENCHMARK(BM_DietDayFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_DietDayFrame, ->Unit(benchmark::kMillisecond));
 
 // A frame of the week settled at its top: picture band, summary, action and day rows.
-void BM_DietWeekFrame(benchmark::State& state) {
-    DietApp d;
+void BM_DietWeekFrame(benchmark::State& state, const bench::Profile& profile) {
+    DietApp d(profile);
     Engine& e = d.app.engine();
     e.gotoScreen(Screen::DIETA_INGRESSO);
     d.app.step(30);
     if (e.currentScreen() != number_of(Screen::DIETA_PERSONALIZZATA_SETTIMANA)) state.SkipWithError("not on the week");
     for (auto _ : state) e.frame();
 }
-BENCHMARK(BM_DietWeekFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_DietWeekFrame, ->Unit(benchmark::kMillisecond));
 
 // The third frame of the day-row transition over the week: both bands, their caption and
 // the week under them.
-void BM_DietDayTransitionFrame(benchmark::State& state) {
-    DietApp d;
+void BM_DietDayTransitionFrame(benchmark::State& state, const bench::Profile& profile) {
+    DietApp d(profile);
     Engine& e = d.app.engine();
     e.gotoScreen(Screen::DIETA_INGRESSO);
     d.app.step(30);
@@ -74,7 +74,7 @@ void BM_DietDayTransitionFrame(benchmark::State& state) {
         e.frame();
     }
 }
-BENCHMARK(BM_DietDayTransitionFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_DietDayTransitionFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo

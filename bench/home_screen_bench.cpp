@@ -35,28 +35,34 @@ bool open_home(ScreenApp& app) {
 
 // A frame of home scrolled to the daily tiles (the video at the top, the presenter further
 // down), drawn off-screen.
-void BM_HomeScrolled(benchmark::State& state) {
-    ScreenApp app("en");
+void BM_HomeScrolled(benchmark::State& state, const Profile& profile) {
+    ScreenApp app("en", profile);
     if (!open_home(app)) state.SkipWithError("the daily pictures did not load");
     app.engine().view().y = state.range(0);
     for (auto _ : state) app.step(1);
 }
-BENCHMARK(BM_HomeScrolled)->Arg(700)->Arg(2300)->Arg(3700)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_HomeScrolled, ->Arg(700)->Arg(2300)->Arg(3700)->Unit(benchmark::kMillisecond));
 
-// The frame of a home visit that grows the screen: both builds and the first draw.
-void BM_HomeGrowingVisit(benchmark::State& state) {
-    ScreenApp app("en");
+// Home's entering frame as on a first visit: both builds (the first grows the screen) and
+// the first draw, from cold canvas caches (no raster, text layout, glyph or asset picture
+// kept), home's pictures already downloaded.
+void BM_HomeGrowingVisit(benchmark::State& state, const Profile& profile) {
+    ScreenApp app("en", profile);
+    Engine& e = app.engine();
+    const Size first = e.screenSize(Screen::MAIN_HOME);
     if (!open_home(app)) state.SkipWithError("the daily pictures did not load");
+    if (e.screenSize(Screen::MAIN_HOME).h <= first.h) state.SkipWithError("home did not grow");
     for (auto _ : state) {
         state.PauseTiming();
-        Engine& e = app.engine();
-        e.setScreenSize(Screen::MAIN_HOME, e.screenSize(Screen::MAIN_HOME).w, 1024);
+        e.setScreenSize(Screen::MAIN_HOME, first.w, first.h);
         e.gotoScreen(Screen::MAIN_HOME);
+        app.canvas().dropCaches();
+        app.canvas().dropFontsAndPictures();
         state.ResumeTiming();
         app.step(1);
     }
 }
-BENCHMARK(BM_HomeGrowingVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_HomeGrowingVisit, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo::bench

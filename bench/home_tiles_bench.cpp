@@ -8,8 +8,8 @@ namespace {
 
 // A frame of the column of every home tile with the three daily pictures loaded, drawn
 // off-screen, at the top and scrolled to the daily tiles further down.
-void BM_HomeTilesColumn(benchmark::State& state) {
-    ScreenApp app("en");
+void BM_HomeTilesColumn(benchmark::State& state, const Profile& profile) {
+    ScreenApp app("en", profile);
     app.step(5);
     app.engine().gotoScreen(add_home_tiles_screen(app.engine()));
     for (int i = 0; i < 4; ++i) {  // code, then picture
@@ -23,7 +23,7 @@ void BM_HomeTilesColumn(benchmark::State& state) {
     app.engine().view().y = state.range(0);
     for (auto _ : state) app.step(1);
 }
-BENCHMARK(BM_HomeTilesColumn)->Arg(0)->Arg(700)->Arg(1300)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_HomeTilesColumn, ->Arg(0)->Arg(700)->Arg(1300)->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo::bench

@@ -18,8 +18,8 @@ const char* const kTags[] = {"vuoi", "accettato", "valuta", "tre"};
 
 // The inbox with 20 cards of every kind, half way down its scroll, drawn off-screen with
 // the pictures of the cards there loaded.
-void BM_InboxFrame(benchmark::State& state) {
-    ScreenApp app("en");
+void BM_InboxFrame(benchmark::State& state, const Profile& profile) {
+    ScreenApp app("en", profile);
     app.step(5);
     Engine& e = app.engine();
     auto* social = dynamic_cast<FakeSocialNetwork*>(e.services().social.get());
@@ -54,7 +54,7 @@ void BM_InboxFrame(benchmark::State& state) {
     if (!loaded()) state.SkipWithError("the pictures did not load");
     for (auto _ : state) app.step(1);
 }
-BENCHMARK(BM_InboxFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_InboxFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo::bench

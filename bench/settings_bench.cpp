@@ -8,8 +8,8 @@ namespace fortivo {
 namespace {
 
 // One frame of the settings screen with every developer section, scrolled into the middle.
-void BM_SettingScreenFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_SettingScreenFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(20);
     global(app.engine()).GlobalDebug = 1;
     app.engine().gotoScreen(Screen::SETTING);
@@ -18,11 +18,11 @@ void BM_SettingScreenFrame(benchmark::State& state) {
     app.step(2);
     for (auto _ : state) app.engine().frame();
 }
-BENCHMARK(BM_SettingScreenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_SettingScreenFrame, ->Unit(benchmark::kMillisecond));
 
 // One frame of the reminder chooser open over home.
-void BM_ReminderChooserFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_ReminderChooserFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(20);
     app.engine().gotoScreen(Screen::MAIN_HOME);
     app.step(3);
@@ -30,11 +30,11 @@ void BM_ReminderChooserFrame(benchmark::State& state) {
     app.step(3);
     for (auto _ : state) app.engine().frame();
 }
-BENCHMARK(BM_ReminderChooserFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ReminderChooserFrame, ->Unit(benchmark::kMillisecond));
 
 // One frame of the sound tester scrolled into its middle: hundreds of buttons, few in view.
-void BM_SoundTesterFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_SoundTesterFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(20);
     app.engine().gotoScreen(Screen::TESTA_SUONI);
     app.step(3);
@@ -42,12 +42,12 @@ void BM_SoundTesterFrame(benchmark::State& state) {
     app.step(2);
     for (auto _ : state) app.engine().frame();
 }
-BENCHMARK(BM_SoundTesterFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_SoundTesterFrame, ->Unit(benchmark::kMillisecond));
 
 // One frame of the configuration viewer's full listing in its middle, which runs its tables
 // in three languages at every frame.
-void BM_ConfigViewerFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_ConfigViewerFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(20);
     app.engine().gotoScreen(Screen::DEBUG_TOTALE);
     app.step(3);
@@ -55,7 +55,7 @@ void BM_ConfigViewerFrame(benchmark::State& state) {
     app.step(2);
     for (auto _ : state) app.engine().frame();
 }
-BENCHMARK(BM_ConfigViewerFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ConfigViewerFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo

@@ -17,11 +17,11 @@ namespace {
 // The first day of the shipped P5: 1 is a timed E2 (30 s), 5 the split E7 (20 s a side).
 constexpr int kTimedEntry = 1, kSplitEntry = 5, kEntries = 8;
 
-// The app off-screen at 576 x 1024 on entry `n` of P5's first day, as its get-ready screen
+// The app off-screen on entry `n` of P5's first day, as its get-ready screen
 // hands on to `screen`, settled for `frames` frames.
 struct WorkoutScreen {
     bench::ScreenApp app;
-    WorkoutScreen(Screen screen, int n, int frames) {
+    WorkoutScreen(const bench::Profile& profile, Screen screen, int n, int frames) : app(profile) {
         app.step(60);
         enter(screen, n, frames);
     }
@@ -63,8 +63,8 @@ struct WorkoutScreen {
 // A frame of a timed execution in its middle: the animation at 1.5, the countdown's ring and
 // digits, Skip, the easier-variant picture over its backdrop, the command bar with its plates,
 // shadows and icons, the title, the number and the name.
-void BM_ExecutionFrame(benchmark::State& state) {
-    WorkoutScreen w(Screen::ESECUZIONE, kTimedEntry, 120);
+void BM_ExecutionFrame(benchmark::State& state, const bench::Profile& profile) {
+    WorkoutScreen w(profile, Screen::ESECUZIONE, kTimedEntry, 120);
     Engine& e = w.app.engine();
     for (auto _ : state) {
         // Held between 20 and 27 seconds left, where the easier-variant picture shows.
@@ -72,17 +72,17 @@ void BM_ExecutionFrame(benchmark::State& state) {
         e.frame();
     }
 }
-BENCHMARK(BM_ExecutionFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ExecutionFrame, ->Unit(benchmark::kMillisecond));
 
 // The heaviest frame of a played entry's end. Arg 0: Skip on a timed execution, then the
 // frames of its leaving ripple; arg 1: the right side of a split exercise running out, then
 // its switch-side curtain fading in and counting 3, 2, 1 over the screen, the "go" and the
 // ripple to the left side.
-void BM_ExecutionEndHeaviestFrame(benchmark::State& state) {
+void BM_ExecutionEndHeaviestFrame(benchmark::State& state, const bench::Profile& profile) {
     const bool curtain = state.range(0) == 1;
     const Screen screen = curtain ? Screen::ESECUZIONE_DX : Screen::ESECUZIONE;
     const int n = curtain ? kSplitEntry : kTimedEntry;
-    WorkoutScreen w(screen, n, 120);
+    WorkoutScreen w(profile, screen, n, 120);
     for (auto _ : state) {
         if (curtain) {
             if (TIMER_ESECUZIONE* t = w.countdown()) t->timer = 1;
@@ -93,13 +93,13 @@ void BM_ExecutionEndHeaviestFrame(benchmark::State& state) {
         w.enter(screen, n, 120);
     }
 }
-BENCHMARK(BM_ExecutionEndHeaviestFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_ExecutionEndHeaviestFrame, ->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond));
 
 // The frame on which the finish is built: the main settings file read and written with the
 // totals and the programme's progress, and a calorie history of a year loaded, changed and
 // saved whole through the protected store.
-void BM_FinishCreationFrame(benchmark::State& state) {
-    bench::ScreenApp app;
+void BM_FinishCreationFrame(benchmark::State& state, const bench::Profile& profile) {
+    bench::ScreenApp app(profile);
     app.step(60);
     Engine& e = app.engine();
     const DateTime oggi = e.services().clock->now();
@@ -121,7 +121,7 @@ void BM_FinishCreationFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FinishCreationFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_PROFILES(BM_FinishCreationFrame, ->Unit(benchmark::kMillisecond));
 
 }  // namespace
 }  // namespace fortivo

@@ -54,11 +54,30 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+// The device a screen benchmark runs as: the desktop at 576 x 1024, or the phone whose
+// 1080 x 2340 display gives a canvas 472.6 units wide.
+struct Profile {
+    const char* name;
+    SystemProfile system;
+    Size display;
+};
+inline constexpr Profile kDesktop{"desktop", SystemProfile::Desktop, {1080, 1920}};
+inline constexpr Profile kPhone{"phone", SystemProfile::Android, {1080, 2340}};
+
+// Registers a screen benchmark `fn(state, profile)` on both profiles, named fn/desktop and
+// fn/phone, each with the settings that follow: BENCHMARK_PROFILES(BM_X, ->Arg(1)->Unit(...)).
+#define BENCHMARK_PROFILES(fn, ...)                                  \
+    BENCHMARK_CAPTURE(fn, desktop, ::fortivo::bench::kDesktop) __VA_ARGS__; \
+    BENCHMARK_CAPTURE(fn, phone, ::fortivo::bench::kPhone) __VA_ARGS__
+
 // The whole app drawing off-screen with the SDL canvas, on fake services and a data folder
 // of its own, as a desktop at 576 x 1024 (or the profile and display given); started on its
 // first screen.
 class ScreenApp {
 public:
+    ScreenApp(const std::string& language, const Profile& profile)
+        : ScreenApp(language, profile.system, profile.display) {}
+    explicit ScreenApp(const Profile& profile) : ScreenApp("it", profile) {}
     explicit ScreenApp(const std::string& language = "it", SystemProfile system = SystemProfile::Desktop,
                        Size display = {1080, 1920}) {
         data_ = std::filesystem::temp_directory_path() /

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One walk of the tour: the offline start, then LANG's script online against the local servers
 # (started here on free ports) on PROFILE (desktop or android); composes the shots into
-# OUT/LANG-PROFILE.png and prints each screen's frame costs over every frame. Fails on a failed
+# OUT/LANG-PROFILE.png and prints each screen's frame costs over every frame and the start-up's
+# process CPU, warm, offline and online (tools/start_up.py). Fails on a failed
 # expect-room, a refused script or a blank shot. With FORTIVO_FRAME_TARGET set (an optimised
 # build) it walks twice more and fails with status 3 on a screen whose median over the three
 # walks of any figure is over the frame target; with FORTIVO_FULL_PIXELS also set, a phone walk
@@ -72,6 +73,13 @@ unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
 start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
 walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
+# Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
+# then online.
+"$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
+  { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
+startup="$here/../../tools/start_up.py"
+python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start[@]:1}" --offline &&
+  python3 "$startup" --label "start-up warm online" "$bin" "$work/start" "${start[@]:1}" || exit 1
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
 again() {  # again N [app options...]: the walk once more on a fresh start, its frames in .N.frames.tsv
   local n="$1"; shift

@@ -1116,6 +1116,29 @@ void SdlCanvas::dropCaches() {
     impl_->layouts.clear();
 }
 
+void SdlCanvas::dropFontsAndPictures() {
+    Impl& m = *impl_;
+    // Fonts close with their glyph caches and open again from the bytes in memory.
+    for (auto& [f, seen] : m.glyphs) {
+        const auto h = static_cast<std::size_t>(std::max(1, TTF_FontHeight(f)));
+        m.rasters.unpin(seen.size() * h * h / 2);
+    }
+    m.glyphs.clear();
+    for (auto& [key, f] : m.fonts)
+        if (f) TTF_CloseFont(f);
+    m.fonts.clear();
+    // Assets are looked up and read again; loaded files stay, having no other source.
+    for (auto it = m.pics.begin(); it != m.pics.end();) {
+        if (isFilePicture(it->first)) {
+            ++it;
+            continue;
+        }
+        for (SDL_Surface* s : it->second.bitmaps)
+            if (s) SDL_FreeSurface(s);
+        it = m.pics.erase(it);
+    }
+}
+
 void SdlCanvas::beginFrame(Color background, double width, double height) {
     Impl& m = *impl_;
     const double k = m.offscreenScale;

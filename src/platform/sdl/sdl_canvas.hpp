@@ -60,8 +60,11 @@ public:
     // Face files read so far: each once, whatever sizes and names share it.
     std::size_t fontFilesRead() const;
     static std::size_t budgetBytes();
-    // Bench aid: forgets every raster and text layout, as before a screen's first frame.
+    // Bench aids: forgets every raster and text layout, as before a screen's first frame;
+    // closes the fonts (their glyphs go) and forgets the asset pictures, as before the app's
+    // first frame (the face files stay read, the loaded pictures kept).
     void dropCaches();
+    void dropFontsAndPictures();
 
     void beginFrame(Color background, double width, double height) override;
     void endFrame() override;
