@@ -37,22 +37,18 @@ TxtItemAnteprima TXT_ITEM_ANTEPRIMA(Engine& e) {
 
 void ExerciseCard::create() {
     txt_ = TXT_ITEM_ANTEPRIMA(engine());
-    w_ = global(*this).AreaSinistra - kMargine;
-}
-
-void ExerciseCard::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + altezza)) return;
+    const ShellGlobals& g = global(*this);
+    w_ = g.AreaSinistra - kMargine;
+    content = true;
     // Not under the header, nor over the START bar the day screens pin above the bottom band.
-    const double vy = engine().view().y;
-    if (!strictly_inside(t.y, vy + BarraSuH + g.HeaderH + kSottoHeader,
-                         vy + g.Altezza - g.BarraSottoH - kSopraStart))
-        return;
-    global<ProgrammesGlobals>(*this).GlobalIdEsercizio = id_numero(IdEsercizio);
-    g.GlobalNumeroEsercizio = NumeroEsercizio;
-    g.GlobalYview = vy;
-    APRI_CON_OVERLAY(engine(), anteprima(), g.ColoreHeader);
+    band = {{BarraSuH + g.HeaderH + kSottoHeader, g.Altezza - g.BarraSottoH - kSopraStart}};
+    onTap = [this](Engine& e) {
+        ShellGlobals& gl = global(e);
+        global<ProgrammesGlobals>(e).GlobalIdEsercizio = id_numero(IdEsercizio);
+        gl.GlobalNumeroEsercizio = NumeroEsercizio;
+        gl.GlobalYview = e.view().y;
+        APRI_CON_OVERLAY(e, anteprima(), gl.ColoreHeader);
+    };
 }
 
 void ExerciseCard::draw(Canvas& c) {

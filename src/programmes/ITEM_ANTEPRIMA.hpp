@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -12,15 +13,15 @@ TxtItemAnteprima TXT_ITEM_ANTEPRIMA(Engine& e);
 
 // What the exercise cards share: a white plate with its shadow, and a tap that records the
 // exercise and the list's scroll position and opens the preview through the sheet opening.
-class ExerciseCard : public Object {
+class ExerciseCard : public TapArea {
 public:
     int NumeroEsercizio = 0;
     std::string IdEsercizio = "none";
     double altezza = 150;
 
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override { return {x, y, x + w_, y + altezza}; }
 
     double larghezza() const { return w_; }
 

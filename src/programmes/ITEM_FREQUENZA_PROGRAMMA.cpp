@@ -16,18 +16,24 @@ constexpr double kTitoloY = 40, kCerchiY = 130;
 constexpr Color kSfondo{46, 46, 46}, kAzzurro{0, 172, 255}, kRosa{221, 86, 130};
 }  // namespace
 
-void ITEM_FREQUENZA_PROGRAMMA::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + g.AreaSinistra) || !strictly_inside(t.y, y, y + kAltezza)) return;
-    if (!strictly_inside(t.sy, BarraSuH + g.HeaderH + kSottoHeader, kDisplay - g.BarraSottoH)) return;
-    if (giorno_apribile(GiornoSbloccato, NumeroGiorno, 0)) {
-        g.GlobalProgrammaCorrente = IdProgramma;
-        g.GlobalGiornoCorrente = IdGiorno;
-        RIPPLE_TOUCH_SINISTRA(engine(), number_of(Screen::MAIN_GIORNO_PROGRAMMA), g.ColoreHeader);
-        return;
-    }
-    mostra_giorno_bloccato(engine());
+void ITEM_FREQUENZA_PROGRAMMA::create() {
+    const ShellGlobals& g = global(*this);
+    content = true;
+    band = {{BarraSuH + g.HeaderH + kSottoHeader, kDisplay - g.BarraSottoH}};
+    onTap = [this](Engine& e) {
+        ShellGlobals& gl = global(e);
+        if (giorno_apribile(GiornoSbloccato, NumeroGiorno, 0)) {
+            gl.GlobalProgrammaCorrente = IdProgramma;
+            gl.GlobalGiornoCorrente = IdGiorno;
+            RIPPLE_TOUCH_SINISTRA(e, number_of(Screen::MAIN_GIORNO_PROGRAMMA), gl.ColoreHeader);
+            return;
+        }
+        mostra_giorno_bloccato(e);
+    };
+}
+
+Rect ITEM_FREQUENZA_PROGRAMMA::rect() const {
+    return {x, y, x + global(*this).AreaSinistra, y + kAltezza};
 }
 
 void ITEM_FREQUENZA_PROGRAMMA::draw(Canvas& c) {

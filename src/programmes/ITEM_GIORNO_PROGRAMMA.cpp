@@ -65,6 +65,16 @@ TxtItemGiornoProgramma TXT_ITEM_GIORNO_PROGRAMMA(Engine& e) {
 
 void ITEM_GIORNO_PROGRAMMA::create() {
     txt_ = TXT_ITEM_GIORNO_PROGRAMMA(engine());
+    const ShellGlobals& g = global(*this);
+    content = true;
+    // Not under the top bar and the header, nor over the bottom band.
+    band = {{BarraSuH + g.HeaderH + kSottoHeader, kDisplay - g.BarraSottoH}};
+    onTap = [this](Engine& e) {
+        if (giorno_apribile(GiornoSbloccato, NumeroGiorno, global(e).GlobalDebug))
+            apriGiorno();
+        else
+            mostra_giorno_bloccato(e);
+    };
     setAlarm(0, 1);
 }
 
@@ -74,18 +84,8 @@ void ITEM_GIORNO_PROGRAMMA::alarm(int) {
         veri_ = static_cast<int>(std::lround(secondi_giorno(engine(), IdProgramma, IdGiorno) / 60.0));
 }
 
-void ITEM_GIORNO_PROGRAMMA::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (h_ <= 0 || g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + g.AreaSinistra) || !strictly_inside(t.y, y, y + h_)) return;
-    // Not under the top bar and the header, nor over the bottom band.
-    if (!strictly_inside(t.sy, BarraSuH + g.HeaderH + kSottoHeader, kDisplay - g.BarraSottoH))
-        return;
-    if (giorno_apribile(GiornoSbloccato, NumeroGiorno, g.GlobalDebug))
-        apriGiorno();
-    else
-        mostra_giorno_bloccato(engine());
-}
+// No tap before the row has its height.
+Rect ITEM_GIORNO_PROGRAMMA::rect() const { return {x, y, x + global(*this).AreaSinistra, y + h_}; }
 
 void ITEM_GIORNO_PROGRAMMA::apriGiorno() {
     ShellGlobals& g = global(*this);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -12,7 +13,7 @@ TxtItemGiornoProgramma TXT_ITEM_GIORNO_PROGRAMMA(Engine& e);
 
 // One day of the calendar: a circle with play, check or lock, the day and its phrase, the
 // minutes. A tap opens the day, or shows the locked-day notice.
-class ITEM_GIORNO_PROGRAMMA : public Object {
+class ITEM_GIORNO_PROGRAMMA : public TapArea {
 public:
     int NumeroGiorno = 0;
     int IdGiorno = 0;
@@ -28,8 +29,8 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override;
 
     double altezza() const { return h_; }
     // "VERI:" minutes of developer mode, -1 when not computed.

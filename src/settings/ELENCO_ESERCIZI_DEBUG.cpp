@@ -22,6 +22,7 @@ constexpr double kColonnaX = 25;
 
 void ITEM_ANTEPRIMA_ELENCO_DEBUG::create() {
     ITEM_ANTEPRIMA_ELENCO::create();
+    onTap = nullptr;  // its clip buttons take the taps, not the card
     setAlarm(kAlarmClip + 1, 1);
 }
 
