@@ -26,9 +26,10 @@ std::set<std::string> shots_in(const std::string& path) {
     return names;
 }
 
-// Every screen with a look of its own is shot in each language's walk (the offline start
-// counts for all three). The screens that hand on at once are named in the tour's README.
-TEST(TourCoverage, EveryBuiltScreenIsShotInEachLanguage) {
+// Every screen with a look of its own is shot in the tour, whose one script every language
+// walks (the offline start counts too). The screens that hand on at once are named in the
+// tour's README.
+TEST(TourCoverage, EveryBuiltScreenIsShotInTheTour) {
     const std::set<std::string_view> handOn = {
         "FB_ROOM_SIZE", "GDPR_CORREGGI_UUID_PASSWORD_VALUTA", "MAGICA", "INI_MESSAGGI",
         "INI_FACEBOOK", "CONNETTI_FACEBOOK", "DIETA_INGRESSO",
@@ -41,15 +42,13 @@ TEST(TourCoverage, EveryBuiltScreenIsShotInEachLanguage) {
     test::TestApp app(test::TestOptions{.startApp = false});
     const AppRegistry& r = *global(app.engine()).registry;
     const std::string dir = std::string(FORTIVO_SOURCE_DIR) + "/tests/tour/";
+    std::set<std::string> shots = shots_in(dir + "tour.txt");
     const std::set<std::string> offline = shots_in(dir + "offline_start.txt");
-    for (const char* lang : {"it", "es", "en"}) {
-        std::set<std::string> shots = shots_in(dir + lang + ".txt");
-        shots.insert(offline.begin(), offline.end());
-        for (const SchermataRegistrata& s : r.screens) {
-            const std::string_view name = screen_name(s.id);
-            if (!s.build || handOn.count(name)) continue;
-            EXPECT_TRUE(shots.count(std::string(name))) << name << " is not shot in " << lang << ".txt";
-        }
+    shots.insert(offline.begin(), offline.end());
+    for (const SchermataRegistrata& s : r.screens) {
+        const std::string_view name = screen_name(s.id);
+        if (!s.build || handOn.count(name)) continue;
+        EXPECT_TRUE(shots.count(std::string(name))) << name << " is not shot in tour.txt";
     }
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# One walk of the tour: the offline start, then LANG's script online against the local servers
-# (started here on free ports) on PROFILE (desktop or android); composes the shots into
-# OUT/LANG-PROFILE.png and prints each screen's frame costs over every frame and the start-up's
-# process CPU, warm, offline and online (tools/start_up.py). Fails on a failed
-# expect-room, a refused script or a blank shot. With FORTIVO_FRAME_TARGET set (an optimised
+# One walk of the tour in LANG: the offline start, then the tour script (one for every language)
+# online against the local servers (started here on free ports) on PROFILE (desktop or android);
+# composes the shots into OUT/LANG-PROFILE.png and prints each screen's frame costs over every
+# frame and the start-up's process CPU, warm, offline and online (tools/start_up.py). Fails on
+# a failed expect-room, a refused script or a blank shot. With FORTIVO_FRAME_TARGET set (an optimised
 # build) it walks twice more and fails with status 3 on a screen whose median over the three
 # walks of any figure is over the frame target; with FORTIVO_FULL_PIXELS also set, a phone walk
 # then walks once more at the display's full pixel count, whose figures are shown, not gated.
@@ -72,7 +72,7 @@ walk "offline start" --offline --data-dir "$work/offline" --script "$here/offlin
 unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
 start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
-walk tour --data-dir "$work/data" --script "$here/$lang.txt" --frame-times "$times"
+walk tour --data-dir "$work/data" --script "$here/tour.txt" --frame-times "$times"
 # Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
 # then online.
 "$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
@@ -86,7 +86,7 @@ again() {  # again N [app options...]: the walk once more on a fresh start, its 
   stop_local_servers
   start_local_servers "$build" "$work/servers$n" free >/dev/null || exit 1
   send_requests || exit 1
-  walk "walk $n" --data-dir "$work/data$n" --script "$here/$lang.txt" \
+  walk "walk $n" --data-dir "$work/data$n" --script "$here/tour.txt" \
     --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@"
 }
 table="$here/../../tools/frame_table.py"
