@@ -156,7 +156,7 @@ TEST(ConsentDialogs, TermsWaitHoldsForTheRecordAndTheFetch) {
     EXPECT_EQ(x.dialog()->Loading, 1);
     global(e).CONTROLLO_IP_VERSIONE_DOCUMENTI_EFFETTUATO = 1;
     int k = 0;
-    while (e.currentScreen() == number_of(Screen::MAGICA) && k < 40) x.app.step(), ++k;
+    x.app.stepUntil([&] { return e.currentScreen() != number_of(Screen::MAGICA); }, 40, [&] { ++k; });
     EXPECT_LE(k, 31);  // the next check, a second apart
     EXPECT_EQ(e.currentScreen(), kGate);
 }

@@ -141,7 +141,7 @@ TEST(HomeFamily, TheDietTileColoursTheHeaderAtOnceAndEndsOnTheDietWeek) {
     s.app.tap(60, 300);
     EXPECT_EQ(s.g().ColoreHeader, (Color{170, 71, 187}));
     EXPECT_EQ(s.app.engine().count<ANIMA_AREA_SINISTRA>(), 1);
-    for (int i = 0; i < 90 && s.app.screenName() != "DIETA_PERSONALIZZATA_SETTIMANA"; ++i) s.app.step();
+    s.app.stepToScreen("DIETA_PERSONALIZZATA_SETTIMANA", 90);
     EXPECT_EQ(s.app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
     EXPECT_EQ(s.g().GlobalProgrammaCorrente, "ProgDietaNormale");
 }

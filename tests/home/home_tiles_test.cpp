@@ -63,7 +63,7 @@ TEST(HomeColumn, ATileActsOnlyBelowTheTopBarAndOpensThroughTheCardExpansion) {
         EXPECT_EQ(h.app.engine().count<ANIMA_AREA_SINISTRA_SMALL>(), c.fires ? 1 : 0) << c.sy;
         EXPECT_EQ(g->GlobalProgrammaCorrente, c.fires ? "P41" : "P5") << c.sy;
         if (!c.fires) continue;
-        for (int i = 0; i < 60 && h.app.screenName() == "MAIN_HOME"; ++i) h.app.step();
+        h.app.stepUntil([&] { return h.app.screenName() != "MAIN_HOME"; }, 60);
         EXPECT_EQ(h.app.screenName(), "MAIN_PROGRAMMA");
         EXPECT_EQ(g->ColoreHeader, (Color{11, 155, 212}));
     }

@@ -240,13 +240,11 @@ TEST(Tips, TheConsentAndTheLoginLeadBackToTheTips) {
     t.start();
     // The account server's pages, as the recorder asks for them.
     auto until = [&](auto pred) {
-        for (int i = 0; i < 400 && !pred(); ++i) {
-            t.app.step();
+        return t.app.stepUntil(pred, 400, [&] {
             const std::vector<HttpRequest> pending = t.app.http().pending();
             for (const HttpRequest& r : pending)
                 t.app.http().answer(r.id, 200, r.url.find("DATI.php") != std::string::npos ? "127.0.0.1|1|1" : "OK");
-        }
-        return pred();
+        });
     };
     ASSERT_TRUE(until([&] {
         auto* d = t.app.first<ConsentDialog>();

@@ -56,7 +56,7 @@ struct FinishApp {
     }
     // Frames until the screen is no longer `from`, at most `limit`.
     void stepOff(const std::string& from, int limit = 120) {
-        for (int i = 0; i < limit && app.screenName() == from; ++i) app.step();
+        app.stepUntil([&] { return app.screenName() != from; }, limit);
     }
     double base(const std::string& key) { return settings().readReal("InfoBase", key, -1); }
     IniFile settings() { return IniFile(main_settings_file(app.engine())); }

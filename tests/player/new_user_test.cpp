@@ -50,7 +50,7 @@ struct NewUser {
     // Taps at a point and steps until the next screen is built.
     void tapTo(Screen next, double x, double y) {
         app.tap(x, y);
-        for (int i = 0; i < 120 && screen() != next; ++i) app.step();
+        app.stepToScreen(next, 120);
         ASSERT_EQ(screen(), next) << screen_name(next);
         app.step(40);
     }
@@ -212,16 +212,16 @@ TEST(NewUser, PlaysP41sFirstDayAndItsCalendarMovesOn) {
                 u.app.first<POST_ALLENAMENTO>()->bottoneB()->area.y1 + 40);  // NOT NOW
         u.app.back();
         u.app.step();
-        for (int i = 0; i < 120 && u.screen() != S::MAIN_RISORSE; ++i) u.app.step();
+        u.app.stepToScreen(S::MAIN_RISORSE, 120);
         ASSERT_EQ(u.screen(), S::MAIN_RISORSE);
         u.app.step(40);
         u.app.back();
         // Home asks for a vote after the first workout; its back key stays home.
-        for (int i = 0; i < 120 && u.screen() != S::VOTA_APP; ++i) u.app.step();
+        u.app.stepToScreen(S::VOTA_APP, 120);
         ASSERT_EQ(u.screen(), S::VOTA_APP);
         u.app.step(40);
         u.app.back();
-        for (int i = 0; i < 120 && u.screen() != S::MAIN_HOME; ++i) u.app.step();
+        u.app.stepToScreen(S::MAIN_HOME, 120);
         ASSERT_EQ(u.screen(), S::MAIN_HOME);
         u.app.step(60);
 

@@ -160,7 +160,7 @@ TEST(WorkoutRun, SkipOnTheRightSideGoesToTheLeftWithoutCurtain) {
 
 TEST(LeaveDialog, YesDuringTheLastEntryOfCycleOneReturnsToTheDayAtTheStart) {
     Giro r({{}, {kPlain, 1, 20}}, 2);
-    for (int i = 0; i < 400 && !(r.screen() == E && r.g().GlobalNumeroEsercizio == 0); ++i) r.app.step();
+    r.app.stepUntil([&] { return r.screen() == E && r.g().GlobalNumeroEsercizio == 0; }, 400);
     ASSERT_EQ(r.screen(), E);
     ASSERT_EQ(r.g().GlobalCicloCorrente, 2);
     r.tapExit();
@@ -222,7 +222,7 @@ void fino_alla_fine(Giro& r, const FineDiFase& c) {
         ASSERT_GT(r.stepToRipple(), 0);
         return;
     }
-    for (int i = 0; i < 400 && r.screen() != c.fase; ++i) r.app.step();
+    r.app.stepToScreen(c.fase, 400);
     ASSERT_EQ(r.screen(), c.fase);
     r.app.step(5);
     const auto before = r.ripples();

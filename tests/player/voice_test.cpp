@@ -33,9 +33,8 @@ std::ostream& operator<<(std::ostream& o, const Suono& s) { return o << s.clip <
 // frame; the hold cues of the animations are left out. Every clip speaks for one second.
 std::vector<Suono> voce_di(Giro& r, Screen screen, int limit = 3000) {
     r.app.audio().setDefaultLength(1000);
-    for (int i = 0; i < limit && r.screen() != screen; ++i) r.app.step();
     std::vector<Suono> out;
-    if (r.screen() != screen) return out;
+    if (!r.app.stepToScreen(screen, limit)) return out;
     const auto run = r.app.engine().screenRun();
     std::size_t seen = r.app.audio().plays().size();
     for (int f = 1; f <= limit && r.app.engine().screenRun() == run; ++f) {
@@ -170,7 +169,7 @@ TEST(ExecutionVoice, BothSidesOfASplitEntry) {
 
 std::vector<std::pair<int, std::string>> conta_a_mano(Giro& r, int fino, const std::function<void(int)>& prima = {}) {
     r.app.audio().setDefaultLength(1000);
-    for (int i = 0; i < 200 && r.screen() != E; ++i) r.app.step();
+    r.app.stepToScreen(E, 200);
     std::vector<std::pair<int, std::string>> out;
     std::size_t seen = r.app.audio().plays().size();
     for (int d = 0; d <= fino && r.screen() == E; ++d) {
@@ -215,7 +214,7 @@ TEST(ExecutionVoice, PhrasesHeldBackByTheVoiceSetting) {
     Giro timed({{kNoPicture, 1, 30}});
     timed.g().StatoVoce = 0;
     timed.app.audio().setDefaultLength(1000);
-    for (int i = 0; i < 100 && timed.screen() != E; ++i) timed.app.step();
+    timed.app.stepToScreen(E, 100);
     const std::size_t from = timed.app.audio().plays().size();
     timed.app.step(600);  // t is now 10: every moment has passed
     auto frasi = [&] {
@@ -248,7 +247,7 @@ TEST(ExecutionVoice, PhrasesHeldBackByTheVoiceSetting) {
 TEST(Music, LoweredUnderAnAdvicePhraseAndBackAfterIt) {
     Giro r({{kNoPicture, 1, 30}});
     r.app.audio().setDefaultLength(1000);
-    for (int i = 0; i < 100 && r.screen() != E; ++i) r.app.step();
+    r.app.stepToScreen(E, 100);
     r.app.step(2);
     auto* cue = r.app.first<AUDIO_ESECUZIONE>();
     ASSERT_NE(cue, nullptr);
@@ -269,7 +268,7 @@ TEST(Music, LoweredUnderAnAdvicePhraseAndBackAfterIt) {
 
 TEST(Music, PlaysThroughACountedEntryAfterARestAndStopsAtItsEnd) {
     Giro r({{kNoPicture, 3, 0, 5}});
-    for (int i = 0; i < 200 && r.screen() != E; ++i) r.app.step();
+    r.app.stepToScreen(E, 200);
     ASSERT_EQ(r.g().GlobalSecondoCorrente, 0);  // the rest's last second stays published
     r.app.step(60);
     EXPECT_TRUE(r.app.audio().isPlaying(kMusica));
@@ -280,25 +279,25 @@ TEST(Music, PlaysThroughACountedEntryAfterARestAndStopsAtItsEnd) {
 
 TEST(Music, TimedStopsAtTheEndAndTheRightSidePlaysOnIntoTheLeft) {
     Giro timed({{kNoPicture, 1, 2}});
-    for (int i = 0; i < 200 && timed.screen() != E; ++i) timed.app.step();
+    timed.app.stepToScreen(E, 200);
     timed.app.step(3);
     EXPECT_TRUE(timed.app.audio().isPlaying(kMusica));
     timed.stepToRipple();
     EXPECT_FALSE(timed.app.audio().isPlaying(kMusica));
 
     Giro split({{kSplit, 1, 2}});
-    for (int i = 0; i < 400 && split.screen() != SX; ++i) split.app.step();
+    split.app.stepToScreen(SX, 400);
     ASSERT_EQ(split.screen(), SX);
     EXPECT_TRUE(split.app.audio().isPlaying(kMusica));
     EXPECT_EQ(split.app.first<AUDIO_MUSICA>(), nullptr);
 
     // Skip on the right side silences the track, and the left side starts none.
     Giro skipped({{kSplit, 1, 20}});
-    for (int i = 0; i < 200 && skipped.screen() != DX; ++i) skipped.app.step();
+    skipped.app.stepToScreen(DX, 200);
     skipped.app.step(5);
     ASSERT_TRUE(skipped.app.audio().isPlaying(kMusica));
     skipped.tapSkip();
-    for (int i = 0; i < 50 && skipped.screen() != SX; ++i) skipped.app.step();
+    skipped.app.stepToScreen(SX, 50);
     ASSERT_EQ(skipped.screen(), SX);
     skipped.app.step(30);
     EXPECT_FALSE(skipped.app.audio().isPlaying(kMusica));
@@ -307,7 +306,7 @@ TEST(Music, TimedStopsAtTheEndAndTheRightSidePlaysOnIntoTheLeft) {
 TEST(Music, OffInTheSettingsPlaysNothing) {
     Giro r({{kNoPicture, 1, 20}});
     r.g().StatoMusica = 0;
-    for (int i = 0; i < 200 && r.screen() != E; ++i) r.app.step();
+    r.app.stepToScreen(E, 200);
     r.app.step(5);
     EXPECT_FALSE(r.app.audio().played(kMusica));
 }
@@ -320,7 +319,7 @@ TEST(ExecutionVoice, APauseShiftsEveryLaterCueByThePausedFrames) {
     const auto voce = voce_di(plain, E);
     Giro paused({{kNoPicture, 1, 15}});
     paused.app.audio().setDefaultLength(1000);
-    for (int i = 0; i < 100 && paused.screen() != E; ++i) paused.app.step();
+    paused.app.stepToScreen(E, 100);
     const auto run = paused.app.engine().screenRun();
     paused.app.step(199);
     std::size_t seen = paused.app.audio().plays().size();

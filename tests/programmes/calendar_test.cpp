@@ -80,7 +80,7 @@ struct CalendarApp {
         return n;
     }
     void stepUntilScreen(const std::string& name, int frames = 60) {
-        for (int i = 0; i < frames && app.screenName() != name; ++i) app.step();
+        app.stepToScreen(name, frames);
     }
     TempDir content;
     TestApp app;

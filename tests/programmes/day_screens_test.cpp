@@ -301,7 +301,7 @@ TEST(StartBar, StartAndThePlacardReachTheGetReadyScreen) {
             a.app.step();
         }
         EXPECT_EQ(a.g().GlobalNumeroEsercizio, 1) << placca;
-        for (int i = 0; i < 60 && a.app.screenName() != "PREPARATI"; ++i) a.app.step();
+        a.app.stepToScreen("PREPARATI", 60);
         EXPECT_EQ(a.app.screenName(), "PREPARATI") << placca;
     }
 }

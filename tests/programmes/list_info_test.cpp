@@ -26,7 +26,7 @@ TestOptions no_start() {
 }
 
 void stepUntil(TestApp& app, const std::string& screen) {
-    for (int i = 0; i < 80 && app.screenName() != screen; ++i) app.step();
+    app.stepToScreen(screen, 80);
 }
 
 TEST(ExerciseList, HeadingsCountAndTheScrollComesBackAfterAPreview) {

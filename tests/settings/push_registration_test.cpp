@@ -155,7 +155,7 @@ TEST(PushInbox, SendPushLandsOnTheScoresAndARefusedScreenIsNotOpened) {
     const std::string tool = std::string(FORTIVO_TESTS_DIR) + "/../tools/send_push.sh --data-dir '" +
                              data.path().string() + "' ";
     ASSERT_EQ(std::system((tool + "stanza:ROOM_CLASSIFICA_GENERALE").c_str()), 0);
-    for (int i = 0; i < 120 && app.screenName() == "MAIN_HOME"; ++i) app.step();
+    app.stepUntil([&] { return app.screenName() != "MAIN_HOME"; }, 120);
     EXPECT_EQ(app.screenName(), "CLASSIFICA_GENERALE");
     EXPECT_TRUE(fs::is_empty(data.path() / DevicePush::kInbox));
 

@@ -101,8 +101,7 @@ TEST_F(SharingServer, TheFeedDialogShowsThePostAndCancelPostsNothing) {
     runApp("10001", "pw-a");
     ITEM_SOCIAL* share = app_->first<ITEM_SOCIAL>();
     app_->tap(200, share->y + 50);
-    for (int i = 0; i < 30 && !app_->engine().dialogShown(); ++i) app_->step();
-    ASSERT_TRUE(app_->engine().dialogShown());
+    ASSERT_TRUE(app_->stepUntil([&] { return app_->engine().dialogShown(); }, 30));
     const PlatformDialog* d = app_->engine().dialog();
     EXPECT_EQ(d->confirm, "Post");
     EXPECT_EQ(d->cancel, "Cancel");

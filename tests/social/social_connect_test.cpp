@@ -192,8 +192,7 @@ TEST(SocialConnect, DataConsentFromStatisticsReturnsThereAfterTheLogin) {
     ASSERT_NE(card, nullptr);
     const auto& r = card->geometry().primo;
     x.app.tap(r.x1 + 20, r.y1 + 20);
-    for (int k = 0; k < 300 && x.app.engine().currentScreen() != number_of(Screen::MAIN_STATISTICHE); ++k)
-        x.app.step();
+    x.app.stepToScreen(Screen::MAIN_STATISTICHE, 300);
     EXPECT_EQ(x.app.engine().currentScreen(), number_of(Screen::MAIN_STATISTICHE));
     EXPECT_EQ(x.stored("FACEBOOK_id"), "10001");
 }

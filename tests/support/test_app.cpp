@@ -114,6 +114,14 @@ void TestApp::step(int frames) {
     for (int i = 0; i < frames && !engine().ended(); ++i) engine().frame();
 }
 
+bool TestApp::stepToScreen(const std::string& name, int frames) {
+    return stepUntil([&] { return screenName() == name; }, frames);
+}
+
+bool TestApp::stepToScreen(Screen screen, int frames) {
+    return stepUntil([&] { return engine().currentScreen() == number_of(screen); }, frames);
+}
+
 void TestApp::press(double x, double y) {
     engine().displayMapping().toDisplay(x, y);
     engine().inputPress(x, y);
@@ -138,8 +146,7 @@ void TestApp::tap(double x, double y) {
 }
 
 bool TestApp::answerDialog(bool confirm, int frames) {
-    for (int i = 0; i < frames && !engine().dialogShown(); ++i) step();
-    if (!engine().dialogShown()) return false;
+    if (!stepUntil([&] { return engine().dialogShown(); }, frames)) return false;
     const Engine::NoticeBox b = confirm ? engine().dialogLayout().confirm : engine().dialogLayout().cancel;
     tap((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
     return true;

@@ -83,6 +83,23 @@ public:
                       double w = 576, double h = 1024);
 
     void step(int frames = 1);
+    // Steps frames until `held()` holds, at most `frames` of them; whether it holds at the end.
+    // `each`, if given, runs after every frame (to answer the requests it made, say).
+    template <class Held>
+    bool stepUntil(Held held, int frames) {
+        return stepUntil(held, frames, [] {});
+    }
+    template <class Held, class Each>
+    bool stepUntil(Held held, int frames, Each each) {
+        for (int i = 0; i < frames && !held(); ++i) {
+            step();
+            each();
+        }
+        return held();
+    }
+    // Steps frames until the screen on is `name` (or `screen`), at most `frames`; whether it is.
+    bool stepToScreen(const std::string& name, int frames);
+    bool stepToScreen(Screen screen, int frames);
     // Finger input in canvas units; tap presses for one frame, then releases.
     void press(double x, double y);
     void move(double x, double y);
