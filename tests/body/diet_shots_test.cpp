@@ -20,80 +20,66 @@ using test::TestOptions;
 // The diet week, a day, the transition between them and the older diet's day on the real
 // content, written into $FORTIVO_SHOT_DIR for a look by eye.
 TEST(DietScreenshots, WeekTransitionDayAndSimpleDay) {
-    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
-    const char* dir = folder.c_str();
-    std::filesystem::create_directories(dir);
-    struct Profile {
-        const char* name;
-        SystemProfile system;
-        Size display;
-    };
-    for (const Profile p : {Profile{"desktop", SystemProfile::Desktop, {1080, 1920}},
-                            Profile{"android", SystemProfile::Android, {1080, 2340}}}) {
-        for (const char* lang : {"it", "es", "en"}) {
-            TestOptions o;
-            o.startApp = false;
-            o.system = p.system;
-            o.display = p.display;
-            TestApp app(o);
-            auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-            app.services().canvas.reset(sdl);
-            Engine& e = app.engine();
-            INI_GEOMETRIA(e);
-            INI_FILE_PROTETTI(e);
-            ShellGlobals& g = global(e);
-            g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
-            g.GlobalLingua = lang;
-            CambioDatiMetab c;
-            c.Genere = "Donna";
-            c.LivelloEsercizi = "Esercizio_Molto_Intenso";
-            c.PesoInKg = 64;
-            c.PesoInLb = 141;
-            c.AltezzaInCm = 168;
-            c.AltezzaFT = 5;
-            c.AltezzaIN = 6;
-            c.EtaInAnni = 34;
-            c.TipoDieta = "IpoCalorica";
-            c.CalorieTarget = 2150;
-            ASSERT_TRUE(cambia_dati_metab(e, c));
-            const std::string stem = std::string(dir) + "/" + p.name + "_" + lang + "_";
-            const auto shot = [&](const char* name) { EXPECT_TRUE(sdl->savePng(stem + name + ".png")); };
-            const auto fondo = [&] {
-                e.view().y = e.screenSize(e.currentScreen()).h - e.view().h;
-                app.step(3);
-            };
-
-            e.start(number_of(Screen::DIETA_INGRESSO));
-            app.step(25);
-            ASSERT_EQ(app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
-            shot("week");
-            fondo();
-            shot("week_days");
-            ITEM_DIETA_GIORNO* giorno = nullptr;
-            for (auto* r : e.all<ITEM_DIETA_GIORNO>())
-                if (r->GiornoDieta == "7") giorno = r;
-            ASSERT_NE(giorno, nullptr);
-            app.tap(200, giorno->y - e.view().y + 45);
+    const std::string dir = test::shot_folder();
+    for (const test::ShotLook& p : test::shot_looks()) {
+        TestApp app(p.options());
+        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
+        app.services().canvas.reset(sdl);
+        Engine& e = app.engine();
+        INI_GEOMETRIA(e);
+        INI_FILE_PROTETTI(e);
+        ShellGlobals& g = global(e);
+        g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
+        g.GlobalLingua = p.lang;
+        CambioDatiMetab c;
+        c.Genere = "Donna";
+        c.LivelloEsercizi = "Esercizio_Molto_Intenso";
+        c.PesoInKg = 64;
+        c.PesoInLb = 141;
+        c.AltezzaInCm = 168;
+        c.AltezzaFT = 5;
+        c.AltezzaIN = 6;
+        c.EtaInAnni = 34;
+        c.TipoDieta = "IpoCalorica";
+        c.CalorieTarget = 2150;
+        ASSERT_TRUE(cambia_dati_metab(e, c));
+        const std::string stem = p.stem(dir);
+        const auto shot = [&](const char* name) { EXPECT_TRUE(sdl->savePng(stem + name + ".png")); };
+        const auto fondo = [&] {
+            e.view().y = e.screenSize(e.currentScreen()).h - e.view().h;
             app.step(3);
-            shot("transition");
-            app.step(30);
-            ASSERT_EQ(app.screenName(), "DIETA_PERSONALIZZATA_GIORNO");
-            shot("day");
-            fondo();
-            shot("day_scrolled");
+        };
 
-            VECCHIA_DIETA(e);
-            app.step(25);
-            shot("simple_week");
-            for (auto* r : e.all<ITEM_DIETA_GIORNO>())
-                if (r->GiornoDieta == "Lunedì") giorno = r;
-            app.tap(200, giorno->y - e.view().y + 45);
-            app.step(30);
-            ASSERT_EQ(app.screenName(), "DIETA_GIORNO");
-            shot("simple_day");
-            fondo();
-            shot("simple_day_scrolled");
-        }
+        e.start(number_of(Screen::DIETA_INGRESSO));
+        app.step(25);
+        ASSERT_EQ(app.screenName(), "DIETA_PERSONALIZZATA_SETTIMANA");
+        shot("week");
+        fondo();
+        shot("week_days");
+        ITEM_DIETA_GIORNO* giorno = nullptr;
+        for (auto* r : e.all<ITEM_DIETA_GIORNO>())
+            if (r->GiornoDieta == "7") giorno = r;
+        ASSERT_NE(giorno, nullptr);
+        app.tap(200, giorno->y - e.view().y + 45);
+        app.step(3);
+        shot("transition");
+        app.step(30);
+        ASSERT_EQ(app.screenName(), "DIETA_PERSONALIZZATA_GIORNO");
+        shot("day");
+        fondo();
+        shot("day_scrolled");
+
+        VECCHIA_DIETA(e);
+        app.step(25);
+        shot("simple_week");
+        for (auto* r : e.all<ITEM_DIETA_GIORNO>())
+            if (r->GiornoDieta == "Lunedì") giorno = r;
+        app.tap(200, giorno->y - e.view().y + 45);
+        app.step(30);
+        ASSERT_EQ(app.screenName(), "DIETA_GIORNO");
+        shot("simple_day");
+        fondo();
+        shot("simple_day_scrolled");
     }
 }
 

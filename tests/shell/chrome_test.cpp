@@ -340,67 +340,56 @@ TEST(NoConnection, TextsFollowTheLanguage) {
 
 // Renders the chrome through the SDL canvas into $FORTIVO_SHOT_DIR for a look by eye.
 TEST(ChromeScreenshots, TopBarHeaderMenuStepSheetAndNoConnection) {
-    const std::string folder = test::picture_folder("FORTIVO_SHOT_DIR", "shots");
-    const char* dir = folder.c_str();
-    std::filesystem::create_directories(dir);
-    struct Profile {
-        const char* name;
-        SystemProfile system;
-        Size display;
-    };
-    for (const Profile p : {Profile{"desktop", SystemProfile::Desktop, {1080, 1920}},
-                            Profile{"android", SystemProfile::Android, {1080, 2340}}}) {
-        for (const char* lang : {"it", "es", "en"}) {
-            TestOptions o = unstarted(p.system);
-            o.display = p.display;
-            o.online = false;
-            o.region = "IT";
-            TestApp app(o);
-            auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-            app.services().canvas.reset(sdl);
-            Engine& e = app.engine();
-            INI_GEOMETRIA(e);
-            ShellGlobals& g = global(e);
-            g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
-            g.GlobalLingua = lang;
-            g.GlobalDebug = 0;
-            g.ColoreHeader = Color{11, 155, 212};
-            const int chrome = app.addTestScreen("CHROME", [](Engine& en) {
-                en.create<SCRIPT_VIEW_SX>(0, 0);
-                en.create<BARRA_SU>(0, 0);
-                en.create<HEADER>(0, 0)->TitoloHeader = "Total Body";
-                en.create<BARRA_LATO>(0, 0);
-                en.create<BARRA_GIU>(0, 0);
-                en.create<CERCHIO_BUTTON_ROOM>(0, 0);
-                TextStyle st;
-                st.font = FontTitolo;
-                st.wrapWidth = global(en).AreaSinistra - 160;
-                st.lineSep = 35;
-                const double testo = en.canvas().measureText("START", st).h;
-                auto* step =
-                    en.create<ITEM_NEUTRO_SCRIPT>(0, 1024 - testo - 100 - global(en).BarraSottoH);
-                step->Versione = "Scalino";
-                step->TestoPrincipale = "START";
-                step->AltezzaTesto = testo;
-                step->SottoTesto = "7 min";
-                step->ColoreBlend = global(en).ColoreHeader;
-            });
-            const int sheet = app.addTestScreen("SHEET", [](Engine& en) {
-                en.create<SCRIPT_VIEW_SX>(0, 0);
-                en.create<CHIUDI>(0, 0);
-                en.create<OVERLAY_NEW>(0, 0);
-            });
-            const std::string stem = std::string(dir) + "/" + p.name + "_" + lang + "_";
-            e.start(chrome);
-            app.step(25);
-            EXPECT_TRUE(sdl->savePng(stem + "chrome.png"));
-            e.gotoScreen(sheet);
-            app.step(8);
-            EXPECT_TRUE(sdl->savePng(stem + "sheet.png"));
-            e.gotoScreen(70);
-            app.step(8);
-            EXPECT_TRUE(sdl->savePng(stem + "no_connection.png"));
-        }
+    const std::string dir = test::shot_folder();
+    for (const test::ShotLook& p : test::shot_looks()) {
+        TestOptions o = p.options();
+        o.online = false;
+        o.region = "IT";
+        TestApp app(o);
+        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
+        app.services().canvas.reset(sdl);
+        Engine& e = app.engine();
+        INI_GEOMETRIA(e);
+        ShellGlobals& g = global(e);
+        g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
+        g.GlobalLingua = p.lang;
+        g.GlobalDebug = 0;
+        g.ColoreHeader = Color{11, 155, 212};
+        const int chrome = app.addTestScreen("CHROME", [](Engine& en) {
+            en.create<SCRIPT_VIEW_SX>(0, 0);
+            en.create<BARRA_SU>(0, 0);
+            en.create<HEADER>(0, 0)->TitoloHeader = "Total Body";
+            en.create<BARRA_LATO>(0, 0);
+            en.create<BARRA_GIU>(0, 0);
+            en.create<CERCHIO_BUTTON_ROOM>(0, 0);
+            TextStyle st;
+            st.font = FontTitolo;
+            st.wrapWidth = global(en).AreaSinistra - 160;
+            st.lineSep = 35;
+            const double testo = en.canvas().measureText("START", st).h;
+            auto* step =
+                en.create<ITEM_NEUTRO_SCRIPT>(0, 1024 - testo - 100 - global(en).BarraSottoH);
+            step->Versione = "Scalino";
+            step->TestoPrincipale = "START";
+            step->AltezzaTesto = testo;
+            step->SottoTesto = "7 min";
+            step->ColoreBlend = global(en).ColoreHeader;
+        });
+        const int sheet = app.addTestScreen("SHEET", [](Engine& en) {
+            en.create<SCRIPT_VIEW_SX>(0, 0);
+            en.create<CHIUDI>(0, 0);
+            en.create<OVERLAY_NEW>(0, 0);
+        });
+        const std::string stem = p.stem(dir);
+        e.start(chrome);
+        app.step(25);
+        EXPECT_TRUE(sdl->savePng(stem + "chrome.png"));
+        e.gotoScreen(sheet);
+        app.step(8);
+        EXPECT_TRUE(sdl->savePng(stem + "sheet.png"));
+        e.gotoScreen(70);
+        app.step(8);
+        EXPECT_TRUE(sdl->savePng(stem + "no_connection.png"));
     }
 }
 

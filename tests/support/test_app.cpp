@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -183,6 +184,33 @@ bool TestApp::fileExists(const std::string& relative) const {
 std::string picture_folder(const char* var, const char* sub) {
     if (const char* d = std::getenv(var); d && *d) return d;
     return std::string(FORTIVO_BINARY_DIR) + "/pictures/" + sub;
+}
+
+TestOptions ShotLook::options() const {
+    TestOptions o;
+    o.startApp = false;
+    o.system = system;
+    o.display = display;
+    return o;
+}
+
+std::string ShotLook::stem(const std::string& dir) const {
+    return dir + "/" + profile + "_" + lang + "_";
+}
+
+std::vector<ShotLook> shot_looks(Size desktop) {
+    std::vector<ShotLook> looks;
+    for (const auto& [profile, system, display] :
+         {std::tuple{"desktop", SystemProfile::Desktop, desktop},
+          std::tuple{"android", SystemProfile::Android, Size{1080, 2340}}})
+        for (const char* lang : {"it", "es", "en"}) looks.push_back({profile, system, display, lang});
+    return looks;
+}
+
+std::string shot_folder() {
+    const std::string dir = picture_folder("FORTIVO_SHOT_DIR", "shots");
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 }  // namespace fortivo::test

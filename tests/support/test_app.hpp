@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.hpp"
 #include "platform/fake/fake_http.hpp"
@@ -141,5 +142,23 @@ private:
 // Where a picture generator writes for a look by eye: the folder the environment's `var` names,
 // else build/pictures/<sub>. They run with the other tests, so none is skipped.
 std::string picture_folder(const char* var, const char* sub);
+
+// One look of the screenshot tests: a profile (its name begins the shot files' names) on its
+// display, in one language.
+struct ShotLook {
+    const char* profile;
+    SystemProfile system;
+    Size display;
+    const char* lang;
+    // An app on this profile and display that has not started.
+    TestOptions options() const;
+    // Where this look's shots begin in `dir`: dir/PROFILE_LANG_.
+    std::string stem(const std::string& dir) const;
+};
+// Every profile in every language: the desktop (on `desktop`) then the phone on 1080x2340,
+// each in it, es and en.
+std::vector<ShotLook> shot_looks(Size desktop = {1080, 1920});
+// The screenshot tests' folder, $FORTIVO_SHOT_DIR or build/pictures/shots, made if missing.
+std::string shot_folder();
 
 }  // namespace fortivo::test
