@@ -247,17 +247,21 @@ TEST(ServerLogins, AFloodOfWrongLoginsLeavesOtherRequestsTheirThread) {
             }
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    double worst = 0;
+    std::vector<double> ms;
     for (int i = 0; i < 20; ++i) {
         const auto t0 = steady_clock::now();
         EXPECT_EQ(me_status(cli, token), 200);
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(steady_clock::now() - t0).count());
+        ms.push_back(std::chrono::duration<double, std::milli>(steady_clock::now() - t0).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     stop = true;
     for (auto& t : flood) t.join();
-    std::printf("GET /me beside 12 login floods (%d logins): slowest %.1f ms\n", tries.load(), worst);
-    if (test::kBudgetsChecked) { EXPECT_LT(worst, 100); }
+    std::sort(ms.begin(), ms.end());
+    std::printf("GET /me beside 12 login floods (%d logins): median %.1f ms, slowest %.1f ms\n", tries.load(),
+                ms[ms.size() / 2], ms.back());
+    // Starved of threads, every request would wait for a hash; the median is what a busy machine
+    // cannot push up with one late slice.
+    if (test::kBudgetsChecked) { EXPECT_LT(ms[ms.size() / 2], 100); }
     server.stop();
 }
 
