@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/app.hpp"
 #include "app/script.hpp"
@@ -111,6 +112,9 @@ struct Built {
     LoggedMessageBox* loggedBox = nullptr;
     SdlMessageBox* sdlBox = nullptr;
     DevicePush* push = nullptr;
+    // An online run loads libcurl beside the frame thread, so the first request's frame does
+    // not load it; joined before the services go.
+    std::jthread curlLoader;
 };
 
 void build_services(const Options& o, Built& b) {
@@ -128,6 +132,7 @@ void build_services(const Options& o, Built& b) {
     s.canvas = std::move(canvas);
     s.audio = std::make_unique<SdlAudio>(s.paths.sounds, logFn);
     s.http = std::make_unique<CurlHttp>(logFn);
+    if (!o.offline) b.curlLoader = std::jthread([] { CurlHttp::preload(); });
     const std::string lang = o.lang.empty() ? DesktopDevice::environmentLanguage() : o.lang;
     const std::string region = o.region.empty() ? DesktopDevice::environmentRegion() : o.region;
     auto device = std::make_unique<DesktopDevice>(o.system, o.display, lang, region, !o.offline);

@@ -163,6 +163,8 @@ bool is_redirect(long code) {
 
 }  // namespace
 
+void CurlHttp::preload() { (void)curl(); }
+
 CurlHttp::CurlHttp(LogFn log) : log_(std::move(log)) {}
 
 CurlHttp::~CurlHttp() {

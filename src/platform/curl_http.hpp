@@ -24,6 +24,8 @@ class CurlHttp : public Http {
 public:
     using LogFn = std::function<void(const std::string&)>;
 
+    // Loads libcurl now, on the calling thread; a request made meanwhile waits for it.
+    static void preload();
     static constexpr int kRefused = -1;  // status of a request the runtime would not send
     static constexpr std::size_t kMaxBodyBytes = std::size_t{32} << 20;
     // A download into a file is a picture: past the picture byte budget, counted on the
