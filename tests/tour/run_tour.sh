@@ -82,12 +82,24 @@ python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start
   python3 "$startup" --label "start-up warm online" "$bin" "$work/start" "${start[@]:1}" || exit 1
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
 again() {  # again N [app options...]: the walk once more on a fresh start, its frames in .N.frames.tsv
+  # These walks only measure (the first walk checked every screen and shot): one that stops on a
+  # timing-dependent expect is walked once more, and said; a second stop fails the run.
   local n="$1"; shift
-  stop_local_servers
-  start_local_servers "$build" "$work/servers$n" free >/dev/null || exit 1
-  send_requests || exit 1
-  walk "walk $n" --data-dir "$work/data$n" --script "$here/tour.txt" \
-    --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@"
+  local try
+  for try in 1 2; do
+    stop_local_servers
+    rm -rf "$work/servers$n" "$work/data$n"
+    start_local_servers "$build" "$work/servers$n" free >/dev/null || exit 1
+    send_requests || exit 1
+    if [ "$try" -eq 2 ]; then
+      walk "walk $n" --data-dir "$work/data$n" --script "$here/tour.txt" \
+        --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@"
+      return
+    fi
+    "$bin" "${start[@]}" --data-dir "$work/data$n" --script "$here/tour.txt" \
+      --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@" --screenshot "$shots" 2>>"$log" && return
+    echo "the $lang walk $n on $profile stopped with status $?; walked again"
+  done
 }
 table="$here/../../tools/frame_table.py"
 if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
