@@ -30,9 +30,12 @@ start=(--headless --lang "$lang" --region "$region" "${system[@]}"
 log="$out/$lang-$profile.log"
 times="$out/$lang-$profile.frames.tsv"
 
-walk() {  # walk NAME [app options...]; the shots go to $shots
-  local name="$1"; shift
+run_app() {  # run_app [app options...]: the app on the walk's start, shooting into $shots
   "$bin" "${start[@]}" "$@" --screenshot "$shots" 2>>"$log"
+}
+walk() {  # walk NAME [app options...]: run_app, and a stop fails the run
+  local name="$1"; shift
+  run_app "$@"
   local rc=$?
   if [ "$rc" -ne 0 ]; then
     echo "FAIL: the $lang $name on $profile exited $rc"
@@ -85,6 +88,8 @@ again() {  # again N [app options...]: the walk once more on a fresh start, its 
   # These walks only measure (the first walk checked every screen and shot): one that stops on a
   # timing-dependent expect is walked once more, and said; a second stop fails the run.
   local n="$1"; shift
+  local args=(--data-dir "$work/data$n" --script "$here/tour.txt"
+              --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@")
   local try
   for try in 1 2; do
     stop_local_servers
@@ -92,13 +97,11 @@ again() {  # again N [app options...]: the walk once more on a fresh start, its 
     start_local_servers "$build" "$work/servers$n" free >/dev/null || exit 1
     send_requests || exit 1
     if [ "$try" -eq 2 ]; then
-      walk "walk $n" --data-dir "$work/data$n" --script "$here/tour.txt" \
-        --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@"
-      return
+      walk "walk $n" "${args[@]}"
+    else
+      run_app "${args[@]}" && return
+      echo "the $lang walk $n on $profile stopped with status $?; walked again"
     fi
-    "$bin" "${start[@]}" --data-dir "$work/data$n" --script "$here/tour.txt" \
-      --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@" --screenshot "$shots" 2>>"$log" && return
-    echo "the $lang walk $n on $profile stopped with status $?; walked again"
   done
 }
 table="$here/../../tools/frame_table.py"
