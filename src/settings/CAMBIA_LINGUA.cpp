@@ -43,7 +43,7 @@ void SchermataScelta::step() {
 }
 
 ITEM_SETTING* SchermataScelta::scelta(const std::string& label, const char* azione, bool scelta) {
-    ITEM_SETTING* r = row(label, kLarghezzaTesto);
+    ITEM_SETTING* r = list().setting(label, kLarghezzaTesto);
     r->ScriptDaEseguire = azione;
     if (scelta) {
         r->IconaDestra = kMarchio;
@@ -60,7 +60,7 @@ void CAMBIA_LINGUA::create() {
     txt_ = TXT_CAMBIA_LINGUA(e);
     startSheet(0, false);
     const std::string l = lingua_tabella(global(*this).GlobalLingua);
-    title(txt_.TxtScegliLingua);
+    list().title(txt_.TxtScegliLingua);
     scelta(txt_.TxtInglese, "LINGUA_INGLESE", l == "en");
     scelta(txt_.TxtItaliano, "LINGUA_ITALIANO", l == "it");
     scelta(txt_.TxtSpagnolo, "LINGUA_SPAGNOLO", l == "es");
@@ -73,7 +73,7 @@ void CAMBIA_UNITA::create() {
     startSheet(0, false);
     // Only a saved choice carries the mark, not a body-data screen's temporary value.
     const std::string& u = global(*this).QualeUnita;
-    title(txt_.TxtCambiaUnita);
+    list().title(txt_.TxtCambiaUnita);
     scelta(txt_.TxtUnitaAnglo, "UNITA_ANGLO", u == "LbFtIn");
     scelta(txt_.TxtUnitaEuro, "UNITA_EURO", u == "KgCm");
     finishList(txt_.TxtChiudi, kSottoLista,

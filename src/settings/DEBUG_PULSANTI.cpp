@@ -24,8 +24,9 @@ void DEBUG_PULSANTI::create() {
 void DEBUG_PULSANTI_LISTA(DEBUG_PULSANTI& s) {
     Engine& e = s.engine();
     ShellGlobals& g = global(e);
+    ListBuilder& b = s.list();
     const auto link = [&](const std::string& caption, const std::string& url) {
-        ITEM_SETTING* r = s.row(caption, 0, 0, kAltezzaTesto);
+        ITEM_SETTING* r = b.setting(caption, 0, 0, kAltezzaTesto);
         r->ScriptDaEseguire = "URL_OPEN";
         r->QualeUrlAprire = url;
     };
@@ -36,7 +37,7 @@ void DEBUG_PULSANTI_LISTA(DEBUG_PULSANTI& s) {
         g.GlobalLingua = dopo(g.GlobalLingua);
         const std::string& l = g.GlobalLingua;
         const DataLinkEsterni d = DATA_LINK_ESTERNI(e);
-        s.title("PULSANTI LINK - " + l);
+        b.title("PULSANTI LINK - " + l);
         link("LinkToForm - " + l, d.LinkToForm);
         link("TxtLinkGoogle - " + l, d.TxtLinkGoogle);
         link("TxtLinkFacebook - " + l, d.TxtLinkFacebook);

@@ -81,6 +81,7 @@ void SETTING_LISTA(SETTING& s) {
     const DataLinkEsterni link = DATA_LINK_ESTERNI(e);
     const TxtSetting& t = s.txt_;
     const double W = g.GlobalOverlayW - 110;
+    ListBuilder& b = s.list();
 
     if (developer_mail(s.value("email"))) g.GlobalDebug = 1;
 
@@ -89,7 +90,7 @@ void SETTING_LISTA(SETTING& s) {
         r->ScriptDaEseguire = on ? seOn : seOff;
     };
     const auto vai = [&](const std::string& label, Screen dove, double gap = 0) {
-        ITEM_SETTING* r = s.row(label, W, gap);
+        ITEM_SETTING* r = b.setting(label, W, gap);
         r->RoomGoto = number_of(dove);
         return r;
     };
@@ -98,21 +99,21 @@ void SETTING_LISTA(SETTING& s) {
         r->ISTANZA_DA_CREARE = number_of(d);
     };
     const auto link_row = [&](const std::string& label, const std::string& url) {
-        ITEM_SETTING* r = s.row(label, W);
+        ITEM_SETTING* r = b.setting(label, W);
         r->ScriptDaEseguire = "URL_OPEN";
         r->QualeUrlAprire = url;
     };
 
-    s.title(t.TxtTitoloStrumenti);
+    b.title(t.TxtTitoloStrumenti);
     if (e.services().device->system() == SystemProfile::Android) vai(t.TxtExitApp, Screen::USCITA);
-    s.title(t.TXT_AUDIO_SETTING);
-    stato(s.row(t.TXT_MUSICA, W), g.StatoMusica == 1, "MUSICA_OFF", "MUSICA_ON");
-    stato(s.row(t.TXT_RESPIRO, W), g.StatoRespiro == 1, "RESPIRO_OFF", "RESPIRO_ON");
-    stato(s.row(t.TXT_VOCE, W), g.StatoVoce == 1, "VOCE_OFF", "VOCE_ON");
-    s.title(t.TXT_MORE_SETTINGS);
-    stato(s.row(t.TXT_REMINDER, W), g.GlobalStatoNotifiche >= 1, "NOTIFICHE_OFF", "NOTIFICHE_ON");
+    b.title(t.TXT_AUDIO_SETTING);
+    stato(b.setting(t.TXT_MUSICA, W), g.StatoMusica == 1, "MUSICA_OFF", "MUSICA_ON");
+    stato(b.setting(t.TXT_RESPIRO, W), g.StatoRespiro == 1, "RESPIRO_OFF", "RESPIRO_ON");
+    stato(b.setting(t.TXT_VOCE, W), g.StatoVoce == 1, "VOCE_OFF", "VOCE_ON");
+    b.title(t.TXT_MORE_SETTINGS);
+    stato(b.setting(t.TXT_REMINDER, W), g.GlobalStatoNotifiche >= 1, "NOTIFICHE_OFF", "NOTIFICHE_ON");
     {
-        ITEM_SETTING* r = s.row(t.TXT_NOTIFICHE, W);
+        ITEM_SETTING* r = b.setting(t.TXT_NOTIFICHE, W);
         const bool on = s.value("AUTORIZZAZIONE_NOTIFICHE_PUSH") == "1";
         r->IconaDestra = on ? kIconaOn : kIconaOff;
         dialogo(r, on ? Dialog::GDPR_DISATTIVA_NOTIFICHE_PUSH_CHIEDI
@@ -120,25 +121,25 @@ void SETTING_LISTA(SETTING& s) {
     }
     vai(t.TxtCambiaLingua, Screen::CAMBIA_LINGUA);
     vai(t.TxtCambiaUnita, Screen::CAMBIA_UNITA);
-    s.title(t.TxtTitoloPolicy);
+    b.title(t.TxtTitoloPolicy);
     link_row(t.TerminiCondizioni, link.LinkTermini);
     link_row(t.PrivacyPolicy, link.LinkPrivacy);
     {
-        ITEM_SETTING* r = s.row(t.TXT_TRATTAMENTO_DATI, W);
+        ITEM_SETTING* r = b.setting(t.TXT_TRATTAMENTO_DATI, W);
         const bool on = s.value("AUTORIZZAZIONE_TRATTAMENTO_DATI") == "1";
         r->IconaDestra = on ? kIconaOn : kIconaOff;
         dialogo(r, on ? Dialog::GDPR_REVOCA_TRATTAMENTO_DATI_CHIEDI
                       : Dialog::GDPR_ACCETTA_TRATTAMENTO_DATI_CHIEDI);
     }
-    s.title(t.TXT_RESET);
-    dialogo(s.row(t.TXT_CANCELLA_TUTTI_DATI_APP_DA_TELEFONO, W), Dialog::GDPR_RESETTA_APP_CHIEDI);
+    b.title(t.TXT_RESET);
+    dialogo(b.setting(t.TXT_CANCELLA_TUTTI_DATI_APP_DA_TELEFONO, W), Dialog::GDPR_RESETTA_APP_CHIEDI);
 
     if (g.GlobalDebug == 1) {
         // Display rows keep the default action: a tap goes home.
-        s.title("DEBUG - INFO UTENTE");
-        for (const char* k : kIdentita) s.row(std::string(k) + ": " + s.value(k), W);
+        b.title("DEBUG - INFO UTENTE");
+        for (const char* k : kIdentita) b.setting(std::string(k) + ": " + s.value(k), W);
 
-        s.title("DEBUG - AUTORIZZAZIONI");
+        b.title("DEBUG - AUTORIZZAZIONI");
         for (std::size_t i = 8; i < std::size(kLetti); ++i) {
             std::string label = kLetti[i].key;
             for (char& c : label)
@@ -149,17 +150,17 @@ void SETTING_LISTA(SETTING& s) {
             const std::string key = kLetti[i].key;
             const bool database = key.ends_with("_INSERITA_IN_DATABASE");
             const bool ultima = i + 1 == std::size(kLetti);
-            s.row(label + ": " + s.value(key), W,
+            b.setting(label + ": " + s.value(key), W,
                   database ? kGapDatabase : ultima ? kGapSezione : 0);
         }
 
-        s.title("DEBUG - PRINCIPALI");
+        b.title("DEBUG - PRINCIPALI");
         {
-            ITEM_SETTING* r = s.row(g.VisualDebug == 1 ? "DISATTIVA VISUAL DEBUG" : "ATTIVA VISUAL DEBUG", W);
+            ITEM_SETTING* r = b.setting(g.VisualDebug == 1 ? "DISATTIVA VISUAL DEBUG" : "ATTIVA VISUAL DEBUG", W);
             r->ScriptDaEseguire = g.VisualDebug == 1 ? "VISUAL_DEBUG_OFF" : "VISUAL_DEBUG_ON";
         }
-        s.row("DISTRUGGI INI PRINCIPALE", W)->ScriptDaEseguire = "DISTRUGGI_INI_PRINCIPALE";
-        dialogo(s.row("CHIEDI TEST ACCETTA TERMINI PRIVACY", W),
+        b.setting("DISTRUGGI INI PRINCIPALE", W)->ScriptDaEseguire = "DISTRUGGI_INI_PRINCIPALE";
+        dialogo(b.setting("CHIEDI TEST ACCETTA TERMINI PRIVACY", W),
                 Dialog::GDPR_ACCETTA_TERMINI_PRIVACY_CHIEDI);
         vai("TEST ROOM NOTIFICHE PUSH REMOTE LANDING", Screen::NOTIFICHE_PUSH_REMOTE_LANDING);
         vai("ROOM RICHIEDE FACEBOOK LOGIN", Screen::RICHIEDE_FACEBOOK_LOGIN);
@@ -167,21 +168,21 @@ void SETTING_LISTA(SETTING& s) {
         vai("ANALYTICS", Screen::DEBUG_TOTALE, kGapSezione)->VariabileTemporanea = "ANALYTICS";
         vai("ROOM_DEBUG_PULSANTI", Screen::DEBUG_PULSANTI);
         vai("ROOM_VOTA_APP", Screen::VOTA_APP);
-        s.row("ROOM_DEBUG_TOTALE", W)->ScriptDaEseguire = "DEBUG_TOTALE_COMPLETO";
+        b.setting("ROOM_DEBUG_TOTALE", W)->ScriptDaEseguire = "DEBUG_TOTALE_COMPLETO";
 
-        s.title("Debug");
-        s.row("NOTIFICA DEBUG", W)->ScriptDaEseguire = "NOTIFICA_DEBUG";
-        s.row("Lista Notifiche", W)->ScriptDaEseguire = "LISTA_NOTIFICHE";
-        s.row("RiChiedi Notifiche", W)->ScriptDaEseguire = "DEBUG_RICHIEDI_NOTIFICHE";
+        b.title("Debug");
+        b.setting("NOTIFICA DEBUG", W)->ScriptDaEseguire = "NOTIFICA_DEBUG";
+        b.setting("Lista Notifiche", W)->ScriptDaEseguire = "LISTA_NOTIFICHE";
+        b.setting("RiChiedi Notifiche", W)->ScriptDaEseguire = "DEBUG_RICHIEDI_NOTIFICHE";
 
-        s.title("ALTRI DEBUG");
+        b.title("ALTRI DEBUG");
         for (Screen sc : {Screen::MAIN_TRACK_CALORIE, Screen::MAIN_TRACK_PESO, Screen::AGGIORNA_PESO})
             vai("ROOM_" + std::string(screen_name(sc)), sc);
-        s.row("DEBUG_SETTA_PESO_ANTICO", W)->ScriptDaEseguire = "DEBUG_SETTA_PESO_ANTICO";
+        b.setting("DEBUG_SETTA_PESO_ANTICO", W)->ScriptDaEseguire = "DEBUG_SETTA_PESO_ANTICO";
         for (Screen sc : {Screen::PROFILO, Screen::MAIN_OBIETTIVI})
             vai("ROOM_" + std::string(screen_name(sc)), sc);
 
-        s.title("DEBUG STANZE GENERALI");
+        b.title("DEBUG STANZE GENERALI");
         for (Screen sc : {Screen::NESSUNA_CONNESSIONE, Screen::CRITICA, Screen::POST_ALLENAMENTO,
                           Screen::NESSUN_COACH, Screen::PRIMO_SOCIAL, Screen::COACH_INCASSA_PUNTI,
                           Screen::CONDIVIDI_APP, Screen::PROBLEMI_FACEBOOK,

@@ -4,9 +4,6 @@
 
 #include "platform/engine.hpp"
 #include "shell/globals.hpp"
-#include "shell/rows/ITEM_SETTING.hpp"
-#include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
-#include "shell/rows/list_rows.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
 
@@ -16,7 +13,6 @@ namespace {
 constexpr int kDepth = 100;  // under the rows, over the sheet's backdrop
 constexpr double kDisplay = 1024;
 constexpr double kMargineX = 25;
-constexpr double kTitoloH = 60, kRigaMargine = 50, kInterlinea = 30;
 
 constexpr double kBandaY = 90, kBandaH = 250, kIngranaggioY = 215, kSfondoY = 340;
 constexpr const char* kIngranaggio = "ICONA_INGRANAGGIO";
@@ -38,13 +34,12 @@ void SettingSheet::startSheet(double viewTop, bool roomDefinita) {
     Engine& e = engine();
     const ShellGlobals& g = global(*this);
     depth = kDepth;
-    ListBuilder b(*this);
-    b.chrome({Chrome::View, Chrome::Close, Chrome::Sheet});
+    list_.emplace(*this);
+    list_->chrome({Chrome::View, Chrome::Close, Chrome::Sheet});
     const double massimo = std::max(0.0, e.screenSize(e.currentScreen()).h - kDisplay);
     e.view().y = std::clamp(viewTop, 0.0, massimo);
     centro = g.Larghezza / 2;
-    QuiX = left() + kMargineX;
-    QuiY = kListaY;
+    list_->at(left() + kMargineX, kListaY);
     if (roomDefinita) {
         const int self = e.currentScreen();
         RoomDefinita = g.StanzaPrecedente == self || g.StanzaPrecedente == kNone
@@ -53,34 +48,11 @@ void SettingSheet::startSheet(double viewTop, bool roomDefinita) {
     }
 }
 
-void SettingSheet::title(const std::string& text) {
-    auto* t = engine().create<ITEM_TITOLO_SOCIAL>(QuiX, QuiY);
-    t->TestoTitolo = text;
-    t->AltezzaPlacca = kTitoloH;
-    t->Carattere = 1;
-    t->ColoreFont = kBlack;
-    QuiY += kTitoloH;
-}
-
-ITEM_SETTING* SettingSheet::row(const std::string& label, double wrap, double gap, double height) {
-    // Measured in the face the row draws its label in.
-    const TextStyle st{.font = FontLista, .wrapWidth = wrap, .lineSep = kInterlinea};
-    const double H =
-        height > 0 ? height : std::max(kInterlinea, engine().canvas().measureText(label, st).h);
-    auto* r = engine().create<ITEM_SETTING>(QuiX, QuiY);
-    r->TestoItem = label;
-    r->AltezzaTesto = H;
-    r->IconaDestra.clear();
-    QuiY += H + kRigaMargine + gap;
-    return r;
-}
-
 bool SettingSheet::finishList(const std::string& TxtChiudi, double margin,
                               std::function<void(Engine&)> close) {
-    AltezzaRoom = QuiY + margin;
-    ListBuilder b(*this);
-    b.button(closeArea(), ColoreRosaChiudi, TxtChiudi, std::move(close));
-    return b.finish(AltezzaRoom, Fit::Tall);
+    AltezzaRoom = list_->y() + margin;
+    list_->button(closeArea(), ColoreRosaChiudi, TxtChiudi, std::move(close));
+    return list_->finish(AltezzaRoom, Fit::Tall);
 }
 
 Rect SettingSheet::closeArea() const {

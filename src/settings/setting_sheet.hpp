@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/object.hpp"
 #include "shell/widgets/button.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
 class ITEM_SETTING;
 
 // The frame of the settings sheets: a yellow band with a gear that turns as the list scrolls,
-// a grey list of titles and rows built by the screen's list builder, and a white plate at the
+// a grey list of titles and rows declared on the sheet's list builder, and a white plate at the
 // bottom with the pink CLOSE. A row that changes a setting stores it, keeps the view top in
 // GlobalYviewSetting and restarts the screen, which builds its list again from the new state.
 class SettingSheet : public Object {
@@ -21,7 +23,6 @@ public:
 
     double centro = 288;
     int RoomDefinita = kNoScreen;
-    double QuiX = 0, QuiY = kListaY;
     double AltezzaRoom = 0;
 
     void draw(Canvas& c) override;
@@ -31,10 +32,8 @@ public:
     Rect closeArea() const;
     double left() const;
 
-    // The list builders' steps: a title 60 high, and a row with its label measured at `wrap`
-    // (or of the given text height); the running y moves by the row's height and `gap`.
-    void title(const std::string& text);
-    ITEM_SETTING* row(const std::string& label, double wrap, double gap = 0, double height = 0);
+    // The list, from startSheet() on: titles and settings rows at the running y.
+    ListBuilder& list() { return *list_; }
 
 protected:
     static constexpr int kNoScreen = -1;
@@ -44,6 +43,9 @@ protected:
     bool finishList(const std::string& TxtChiudi, double margin, std::function<void(Engine&)> close);
 
     bool PUOI_DISEGNARE = true;
+
+private:
+    std::optional<ListBuilder> list_;
 };
 
 // The list position a restarted sheet comes back to.

@@ -1,6 +1,7 @@
 #include "tracking/OBIETTIVO.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/ini_file.hpp"
 #include "shell/files.hpp"
@@ -10,6 +11,7 @@
 #include "shell/texts.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "tracking/MAIN_OBIETTIVI.hpp"
 #include "tracking/tracking_globals.hpp"
 
@@ -63,32 +65,40 @@ void OBIETTIVO::create() {
     t.ListaObiettivi = read_list_file(e, g.File_Ini_Lista_Obiettivi);
     fatto_ = obiettivo_fatto(e, riga);
     ListBuilder(*this).chrome({Chrome::View, Chrome::Back, Chrome::Close, Chrome::Sheet});
+    pulsanti();
 }
 
-void OBIETTIVO::release(const Touch& t) {
+// The buttons take any release, whatever the tap gates say; they draw with the sheet.
+void OBIETTIVO::pulsanti() {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
-    const View& v = e.view();
-    const double top = v.y + 1024 - g.BarraSottoH - kPulsantiSopra;
-    if (!strictly_inside(t.y, top, top + kPulsanteH)) return;
     const double L = g.Larghezza, W = g.GlobalOverlayW;
     const double sinistra = L / 2 - g.GlobalMezzoOverlay, destra = L / 2 + g.GlobalMezzoOverlay;
+    const double top = 1024 - g.BarraSottoH - kPulsantiSopra;
+    const auto pulsante = [&](double x1, double x2, std::function<void(Engine&)> azione) {
+        auto* a = e.create<TapArea>(0, 0);
+        a->area = {x1, top, x2, top + kPulsanteH};
+        a->gated = false;
+        a->onTap = std::move(azione);
+    };
     if (fatto_) {
-        if (strictly_inside(t.x, sinistra + 15, destra - 15)) esci(e);
+        pulsante(sinistra + 15, destra - 15, esci);
         return;
     }
-    if (strictly_inside(t.x, sinistra + 15, sinistra + W / 2 - 5)) {
-        TrackingGlobals& tg = global<TrackingGlobals>(e);
-        e.services().audio->stopAll();
-        tg.ListaObiettivi = read_list_file(e, g.File_Ini_Lista_Obiettivi);
-        tg.ListaObiettivi.push_back(std::to_string(numero_));
-        if (!write_list_file(e, g.File_Ini_Lista_Obiettivi, tg.ListaObiettivi))
-            e.log().write({"OBIETTIVI NON SALVATI", g.File_Ini_Lista_Obiettivi});
-        e.services().messageBox->show(txt_.TxtCompletato);
-        e.gotoScreen(back_target(e));
-    } else if (strictly_inside(t.x, L / 2 + 5, L / 2 + W / 2 - 15)) {
-        esci(e);
-    }
+    const int numero = numero_;
+    const std::string completato = txt_.TxtCompletato;
+    pulsante(sinistra + 15, sinistra + W / 2 - 5, [numero, completato](Engine& en) {
+        const ShellGlobals& gl = global(en);
+        TrackingGlobals& tg = global<TrackingGlobals>(en);
+        en.services().audio->stopAll();
+        tg.ListaObiettivi = read_list_file(en, gl.File_Ini_Lista_Obiettivi);
+        tg.ListaObiettivi.push_back(std::to_string(numero));
+        if (!write_list_file(en, gl.File_Ini_Lista_Obiettivi, tg.ListaObiettivi))
+            en.log().write({"OBIETTIVI NON SALVATI", gl.File_Ini_Lista_Obiettivi});
+        en.services().messageBox->show(completato);
+        en.gotoScreen(back_target(en));
+    });
+    pulsante(L / 2 + 5, L / 2 + W / 2 - 15, esci);
 }
 
 void OBIETTIVO::draw(Canvas& c) {

@@ -17,7 +17,6 @@ std::string TXT_LIVELLI_MULTI(const std::string& lingua, const std::string& live
 class OBIETTIVO : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 
@@ -25,6 +24,8 @@ public:
     const std::string& descrizione() const { return descrizione_; }
 
 private:
+    void pulsanti();
+
     TxtOverObiettivo txt_;
     int numero_ = 1;
     std::string illustrazione_, descrizione_, livello_;

@@ -75,7 +75,10 @@ TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
                 acted = 0;
                 a->press(t);
                 a->release(t);
-                EXPECT_EQ(acted, shown && (a->gated ? c.actsIfGated : c.actsIfNot) ? handlers : 0);
+                const bool acts = a->gated                           ? c.actsIfGated
+                                  : a->primaryOnly && c.secondary ? false
+                                                                  : c.actsIfNot;
+                EXPECT_EQ(acted, shown && acts ? handlers : 0);
             }
         }
         g.PulsantiAttivi = 1;

@@ -6,6 +6,7 @@
 #include "shell/globals.hpp"
 #include "shell/rows/list_rows.hpp"
 #include "shell/navigation.hpp"
+#include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
 
@@ -57,20 +58,22 @@ void ADS_END::create() {
     global(*this).GlobalYview = 0;
     e.create<SCRIPT_VIEW_SX>(0, 0);
     ROOM_END(e, txt_);
-}
-
-void ADS_END::release(const Touch& t) {
-    if (t.secondary) return;
+    // Primary taps only, whatever the tap gates say.
     const ShellGlobals& g = global(*this);
-    const View& v = engine().view();
-    const double top = v.y + kDisplay - kPulsantiSopraFondo - g.BarraSottoH;
-    if (!strictly_inside(t.y, top, top + kPulsanteH)) return;
-    if (strictly_inside(t.x, v.x + kBordo, v.x + g.Larghezza / 2 - kMezzaDistanza)) {
-        engine().end();
-        engine().gotoScreen(Screen::MAIN_HOME);
-    } else if (strictly_inside(t.x, v.x + g.Larghezza / 2 + kMezzaDistanza, v.x + g.Larghezza - kBordo)) {
-        engine().gotoScreen(Screen::MAIN_HOME);
-    }
+    const double y1 = kDisplay - kPulsantiSopraFondo - g.BarraSottoH;
+    const double w = g.Larghezza / 2 - 15;
+    ListBuilder b(*this);
+    const auto pulsante = [&](double x1, Color colore, const std::string& testo, auto azione) {
+        Button* p = b.button({x1, y1, x1 + w, y1 + kPulsanteH}, colore, testo, azione);
+        p->gated = false;
+        p->primaryOnly = true;
+    };
+    pulsante(kBordo, ColoreRosaChiudi, txt_.TxtChiudi, [](Engine& en) {
+        en.end();
+        en.gotoScreen(Screen::MAIN_HOME);
+    });
+    pulsante(g.Larghezza / 2 + kMezzaDistanza, kVerde, txt_.TxtRitorna,
+             [](Engine& en) { en.gotoScreen(Screen::MAIN_HOME); });
 }
 
 void ADS_END::draw(Canvas& c) {
@@ -78,19 +81,6 @@ void ADS_END::draw(Canvas& c) {
                        .wrapWidth = global(*this).Larghezza - kGrazieMargine,
                        .lineSep = kGrazieInterlinea};
     c.text(kGrazieX, kGrazieY, txt_.TxtGrazie, st);
-}
-
-void ADS_END::drawOverlay(Canvas& c) {
-    const ShellGlobals& g = global(*this);
-    const double y1 = kDisplay - kPulsantiSopraFondo - g.BarraSottoH;
-    const double w = g.Larghezza / 2 - 15;
-    const TextStyle& st = EtichettaBianca;
-    const auto pulsante = [&](double x1, Color colore, const std::string& testo) {
-        c.rect(x1, y1, x1 + w, y1 + kPulsanteH, colore);
-        c.text(x1 + w / 2, y1 + kPulsanteH / 2, testo, st);
-    };
-    pulsante(kBordo, ColoreRosaChiudi, txt_.TxtChiudi);
-    pulsante(g.Larghezza / 2 + kMezzaDistanza, kVerde, txt_.TxtRitorna);
 }
 
 }  // namespace fortivo

@@ -9,9 +9,7 @@ namespace fortivo {
 class ADS_END : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
-    void drawOverlay(Canvas& c) override;
 
     const TxtRoomEnd& texts() const { return txt_; }
 

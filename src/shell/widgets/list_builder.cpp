@@ -1,9 +1,13 @@
 #include "list_builder.hpp"
 
+#include <algorithm>
+
+#include "shell/rows/list_rows.hpp"
 #include "shell/widgets/BARRA_GIU.hpp"
 #include "shell/widgets/BARRA_LATO.hpp"
 #include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/CHIUDI.hpp"
+#include "shell/rows/ITEM_SETTING.hpp"
 #include "shell/rows/ITEM_SOCIAL.hpp"
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
@@ -15,6 +19,7 @@ namespace fortivo {
 namespace {
 constexpr double kDisplay = 1024;
 constexpr double kInterlineaTitolo = 30;
+constexpr double kInterlineaSetting = 30, kMargineSetting = 50;
 }  // namespace
 
 ListBuilder& ListBuilder::chrome(std::initializer_list<Chrome> pieces) {
@@ -56,6 +61,18 @@ ITEM_SOCIAL* ListBuilder::social(const std::string& text, const std::string& ico
     r->AltezzaItem = height;
     if (rows_.width > 0) r->LarghezzaItem = rows_.width;
     r->SAFE_AREA = rows_.safeArea;
+    return r;
+}
+
+ITEM_SETTING* ListBuilder::setting(const std::string& label, double wrap, double gap, double height) {
+    // Measured in the face the row draws its label in.
+    const TextStyle st{.font = FontLista, .wrapWidth = wrap, .lineSep = kInterlineaSetting};
+    const double H = height > 0 ? height : std::max(kInterlineaSetting, e_.canvas().measureText(label, st).h);
+    auto* r = e_.create<ITEM_SETTING>(x_, y_);
+    r->TestoItem = label;
+    r->AltezzaTesto = H;
+    r->IconaDestra.clear();
+    y_ += H + kMargineSetting + gap;
     return r;
 }
 

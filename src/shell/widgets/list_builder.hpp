@@ -10,6 +10,7 @@
 namespace fortivo {
 
 class CHIUDI;
+class ITEM_SETTING;
 class ITEM_SOCIAL;
 class ITEM_TITOLO_SOCIAL;
 
@@ -88,6 +89,9 @@ public:
     // A link row, ITEM_SOCIAL of kind "LINK", "ROOM", "SHARE", "SCRIPT" or "none".
     ITEM_SOCIAL* social(const std::string& text, const std::string& icon, Color circle,
                         const std::string& kind, double height = 100);
+    // A settings row, ITEM_SETTING, its label measured at `wrap` (or of the given text height);
+    // the running y moves by the row's height and `gap`.
+    ITEM_SETTING* setting(const std::string& label, double wrap, double gap = 0, double height = 0);
 
     // A button drawn with the screen (its depth), acting on a release strictly inside it.
     Button* button(const Rect& area, Color colour, const std::string& caption,

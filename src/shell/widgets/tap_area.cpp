@@ -14,7 +14,8 @@ bool TapArea::hit(double px, double py) const {
 }
 
 bool TapArea::open(const Touch& t) const {
-    return !gated || (!t.secondary && row_taps_open(global(*this)));
+    if (gated) return !t.secondary && row_taps_open(global(*this));
+    return !(primaryOnly && t.secondary);
 }
 
 void TapArea::press(const Touch& t) {

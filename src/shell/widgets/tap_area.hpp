@@ -22,7 +22,8 @@ struct Rect {
 // it (strict edges, the view's offset added on the overlay) and applies the tap gates, so a
 // screen only says where and what. onTap runs on
 // a release inside it, onPress on a press inside it. A gated area answers only a primary touch
-// while both tap gates are open (no drag, no dialog); an area that is not gated answers any.
+// while both tap gates are open (no drag, no dialog); an area that is not gated answers any,
+// or with primaryOnly any primary touch.
 // Create it in the screen's create(), before the scroller, so that the release ending a drag
 // finds taps off.
 class TapArea : public Object {
@@ -34,6 +35,7 @@ public:
     // row takes no tap under the chrome around the list.
     std::optional<std::pair<double, double>> band;
     bool gated = true;
+    bool primaryOnly = false;  // an ungated area that still refuses the secondary button
     std::function<void(Engine&)> onTap;
     std::function<void(Engine&)> onPress;
 
