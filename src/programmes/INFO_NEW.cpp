@@ -11,6 +11,7 @@
 #include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -109,13 +110,13 @@ void PROGRAMMA_FREQUENZA::create() {
     const ShellGlobals& g = global(*this);
     freq_ = TXT_PROGRAMMA_FREQUENZA(engine());
     programma_ = Content::of(engine()).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
-}
-
-void PROGRAMMA_FREQUENZA::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (strictly_inside(t.x, g.Larghezza / 2 - kTocco, g.Larghezza / 2 + kTocco) &&
-        strictly_inside(t.y, g.Altezza - kToccoSopra, g.Altezza - kToccoSotto - g.BarraSottoH))
-        engine().gotoScreen(back_target(engine()));
+    // The close plate's tap zone, taller than the plate; any release, whatever the tap gates say.
+    auto* chiudi = engine().create<TapArea>(0, 0);
+    chiudi->content = true;
+    chiudi->gated = false;
+    chiudi->area = {g.Larghezza / 2 - kTocco, g.Altezza - kToccoSopra, g.Larghezza / 2 + kTocco,
+                    g.Altezza - kToccoSotto - g.BarraSottoH};
+    chiudi->onTap = [](Engine& en) { en.gotoScreen(back_target(en)); };
 }
 
 void PROGRAMMA_FREQUENZA::draw(Canvas& c) {

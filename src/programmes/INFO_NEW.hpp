@@ -37,7 +37,6 @@ private:
 class PROGRAMMA_FREQUENZA : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
 
 private:

@@ -1,11 +1,14 @@
 #include "DEBUG_RESETTA.hpp"
 
+#include <functional>
+
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -22,6 +25,35 @@ std::string QUALE_CONTATORE() { return "ContatoreP5"; }
 void DEBUG_RESETTA::create() {
     contatore = QUALE_CONTATORE();
     ListBuilder(*this).chrome({Chrome::View});
+    const double W = global(*this).Larghezza;
+    const auto barra = [&](int i, double x1, double x2, std::function<void()> azione) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->area = {x1, kBarreY[i], x2, kBarreY[i] + kBarraH};
+        a->gated = false;
+        a->primaryOnly = true;
+        a->onTap = [azione = std::move(azione)](Engine&) { azione(); };
+    };
+    // Each value's bar: its left half lowers it, its right half raises it.
+    for (int passo : {-1, 1}) {
+        const double x1 = passo < 0 ? kBarraX : W / 2, x2 = passo < 0 ? W / 2 : W - kBarraX;
+        barra(0, x1, x2, [this, passo] {
+            ShellGlobals& g = global(*this);
+            g.ChiediVoto = passo > 0 ? 1 : 0;
+            scrivi(kInfoBase, "ChiediVoto", g.ChiediVoto);
+        });
+        barra(1, x1, x2, [this, passo] {
+            ShellGlobals& g = global(*this);
+            g.NumeroAllenamenti += passo;
+            scrivi(kInfoBase, "NumeroAllenamenti", g.NumeroAllenamenti);
+        });
+        barra(2, x1, x2, [this, passo] { scrivi(kContatori, contatore, letto(kContatori, contatore) + passo); });
+        barra(3, x1, x2, [this, passo] {
+            ShellGlobals& g = global(*this);
+            g.RaccoltaPunti = letto(kInfoBase, "RaccoltaPunti") + passo;
+            scrivi(kInfoBase, "RaccoltaPunti", g.RaccoltaPunti);
+        });
+    }
+    barra(4, kBarraX, W - kBarraX, [this] { engine().gotoScreen(Screen::MAIN_HOME); });
 }
 
 int DEBUG_RESETTA::letto(const char* section, const std::string& key) {
@@ -33,33 +65,6 @@ void DEBUG_RESETTA::scrivi(const char* section, const std::string& key, int valu
     IniFile ini(data_file(engine(), global(*this).IniPrincipale));
     ini.writeReal(section, key, value);
     ini.close();
-}
-
-void DEBUG_RESETTA::release(const Touch& t) {
-    if (t.secondary) return;
-    ShellGlobals& g = global(*this);
-    const double W = g.Larghezza;
-    const bool L = strictly_inside(t.sx, kBarraX, W / 2);
-    const bool R = strictly_inside(t.sx, W / 2, W - kBarraX);
-    const auto barra = [&](int i) { return strictly_inside(t.sy, kBarreY[i], kBarreY[i] + kBarraH); };
-    if (barra(4)) {
-        if (strictly_inside(t.sx, kBarraX, W - kBarraX)) engine().gotoScreen(Screen::MAIN_HOME);
-        return;
-    }
-    if (!L && !R) return;
-    const int passo = R ? 1 : -1;
-    if (barra(0)) {
-        g.ChiediVoto = R ? 1 : 0;
-        scrivi(kInfoBase, "ChiediVoto", g.ChiediVoto);
-    } else if (barra(1)) {
-        g.NumeroAllenamenti += passo;
-        scrivi(kInfoBase, "NumeroAllenamenti", g.NumeroAllenamenti);
-    } else if (barra(2)) {
-        scrivi(kContatori, contatore, letto(kContatori, contatore) + passo);
-    } else if (barra(3)) {
-        g.RaccoltaPunti = letto(kInfoBase, "RaccoltaPunti") + passo;
-        scrivi(kInfoBase, "RaccoltaPunti", g.RaccoltaPunti);
-    }
 }
 
 // The file's values are read at every frame, as the editor keeps none of its own.

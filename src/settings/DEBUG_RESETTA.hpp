@@ -7,7 +7,7 @@ namespace fortivo {
 
 // The counters editor: five bars that lower (left half) or raise (right half) the vote flag,
 // the completed workouts, programme P5's counter and the points, each written at once, and
-// "ESCI" to home. It takes every release: no tap gate holds it.
+// "ESCI" to home. Its bars take every primary release: no tap gate holds them.
 class DEBUG_RESETTA : public Object {
 public:
     static constexpr double kBarraX = 20, kBarraH = 60;
@@ -15,7 +15,6 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     std::string contatore;  // QUALE_CONTATORE's key

@@ -8,6 +8,7 @@
 #include "shell/widgets/BARRA_GIU.hpp"
 #include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -35,7 +36,21 @@ void INVITA_AMICI::create() {
     e.create<BARRA_SU>(0, 0);
     ANALYTICS_SCREEN_VIEW(e);
     ANALYTICS_EVENTO(e, "INVITA", 1);
+    piastre();
     setAlarm(Apri, 1);
+}
+
+// Only y is tested: the plates take taps at every x of the display. A press lights a plate.
+void INVITA_AMICI::piastre() {
+    Engine& e = engine();
+    const ShellGlobals& g = global(e);
+    for (int i = 0; i < 2; ++i) {
+        auto* a = e.create<TapArea>(0, 0);
+        a->area = {-1, plateTop(i), g.Larghezza + 1, plateTop(i) + plateHeight()};
+        a->onPress = [this, i](Engine&) { luce_[i] = kLuce; };
+        if (i == 0) a->onTap = [](Engine& en) { en.rebuildScreen(); };
+        else a->onTap = [](Engine& en) { en.gotoScreen(Screen::MAIN_SOCIAL); };
+    }
 }
 
 // Logged out, it logs in first and comes back.
@@ -71,28 +86,6 @@ double INVITA_AMICI::plateHeight() const {
 }
 
 double INVITA_AMICI::plateTop(int i) const { return kSopra + i * (plateHeight() + kFra); }
-
-int INVITA_AMICI::plate(double sy) const {
-    for (int i = 0; i < 2; ++i)
-        if (strictly_inside(sy, plateTop(i), plateTop(i) + plateHeight())) return i;
-    return -1;
-}
-
-// Only y is tested: the plates span the screen.
-void INVITA_AMICI::press(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (const int i = plate(t.sy); i >= 0) luce_[i] = kLuce;
-}
-
-void INVITA_AMICI::release(const Touch& t) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    const int i = plate(t.sy);
-    if (i == 0) e.rebuildScreen();
-    else if (i == 1) e.gotoScreen(Screen::MAIN_SOCIAL);
-}
 
 void INVITA_AMICI::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);

@@ -19,17 +19,14 @@ public:
     void create() override;
     void alarm(int i) override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     ChiamanteInvito invito;
-    // The plate a y lies in: 0 the first, 1 the second, -1 none (screen units).
-    int plate(double sy) const;
     double plateAlpha(int i) const { return luce_[i]; }
 
 private:
     enum Allarme { Apri };
+    void piastre();
     double plateTop(int i) const;
     double plateHeight() const;
 

@@ -1,6 +1,7 @@
 #include "social/fan_gate.hpp"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
@@ -9,12 +10,12 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/rows/list_rows.hpp"
 #include "shell/texts.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -63,17 +64,17 @@ void NO_REGALO::create() {
     txt_ = TXT_NO_REGALO(e);
     ListBuilder(*this).chrome({Chrome::View, Chrome::Back});
     e.view().y = global(*this).GlobalYview;
-}
-
-void NO_REGALO::release(const Touch& t) {
-    Engine& e = engine();
-    if (t.secondary || !row_taps_open(global(e)) || !strictly_inside(t.x, kPulsanteX, kTapFinoA)) return;
-    if (strictly_inside(t.y, kDiventaFanY, kDiventaFanY + kPulsanteH))
-        e.services().links->open(fan_page_link());
-    else if (strictly_inside(t.y, kControllaY, kControllaY + kPulsanteH))
-        e.rebuildScreen();
-    else if (strictly_inside(t.y, kChiudiY, kChiudiY + kPulsanteH))
-        e.gotoScreen(Screen::MAIN_HOME);
+    // The buttons lie in the content and take taps short of their right edge.
+    const auto pulsante = [&](double py, std::function<void(Engine&)> azione) {
+        auto* a = e.create<TapArea>(0, 0);
+        a->content = true;
+        a->area = {kPulsanteX, py, kPulsanteX + kPulsanteW, py + kPulsanteH};
+        a->tapArea = Rect{kPulsanteX, py, kTapFinoA, py + kPulsanteH};
+        a->onTap = std::move(azione);
+    };
+    pulsante(kDiventaFanY, [](Engine& en) { en.services().links->open(fan_page_link()); });
+    pulsante(kControllaY, [](Engine& en) { en.rebuildScreen(); });
+    pulsante(kChiudiY, [](Engine& en) { en.gotoScreen(Screen::MAIN_HOME); });
 }
 
 void NO_REGALO::draw(Canvas& c) {
@@ -123,13 +124,9 @@ void SI_REGALO::create() {
         e.rebuildScreen();
         return;
     }
+    FRECCIA_BACK(e, TitoloRoom);
     e.create<SCROLL_MAIN>(0, 0);
     freccia_ = back_arrow_picture(e);
-}
-
-void SI_REGALO::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (!t.secondary && row_taps_open(g)) PREMI_FRECCIA_BACK(engine(), t, g.ColoreHeader, TitoloRoom);
 }
 
 void SI_REGALO::drawOverlay(Canvas& c) {

@@ -35,7 +35,6 @@ public:
     static constexpr double kTapFinoA = 305;  // a release acts left of this, not to the button's edge
 
     void create() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     const TxtNoRegalo& texts() const { return txt_; }
 
@@ -47,7 +46,6 @@ private:
 class SI_REGALO : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     TxtTips txt;

@@ -5,7 +5,6 @@
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 #include "shell/widgets/list_builder.hpp"
-#include "shell/rows/list_rows.hpp"
 #include "shell/navigation.hpp"
 #include "shell/registry.hpp"
 
@@ -40,13 +39,12 @@ void MAIN_SINISTRA_GENERICO::create() {
     }
     if (pagina_.crea) pagina_.crea(*this);
 
+    FRECCIA_BACK(e, TitoloRoom);
     if (!b.finish(QuiY + kSottoContenuto + BarraSuH, Fit::Tall)) return;
     freccia_ = back_arrow_picture(e);
 }
 
 void MAIN_SINISTRA_GENERICO::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (row_taps_open(g)) PREMI_FRECCIA_BACK(engine(), t, g.ColoreHeader, TitoloRoom);
     // The page tests the gates and its own zones itself.
     if (pagina_.left) pagina_.left(*this, t);
 }

@@ -64,6 +64,16 @@ bool PREMI_FRECCIA_BACK(Engine& e, const Touch& t, Color colore, const std::stri
     return true;
 }
 
+TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo) {
+    auto* a = e.create<TapArea>(0, 0);
+    a->area = {0, BarraSuH, kLarghezzaFreccia, BarraSuH + global(e).HeaderH};
+    a->onTap = [titolo](Engine& en) {
+        en.services().audio->stopAll();
+        AVVIA_ANIMA_BACK(en, back_target(en), global(en).ColoreHeader, titolo);
+    };
+    return a;
+}
+
 bool PREMI_FRECCIA_BACK_BIG(Engine& e, const Touch& t, Color colore, const std::string& titolo) {
     if (!in_arrow_zone(e, t)) return false;
     e.services().audio->stopAll();

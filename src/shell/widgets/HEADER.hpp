@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -32,5 +33,8 @@ private:
 bool PREMI_FRECCIA_BACK(Engine& e, const Touch& t, Color colore, const std::string& titolo);
 // The same with the full-width back slide.
 bool PREMI_FRECCIA_BACK_BIG(Engine& e, const Touch& t, Color colore, const std::string& titolo);
+// The back arrow of a header a screen draws itself: a tap area over the arrow zone that starts
+// the back slide with the header's colour of the moment and the given title.
+TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo);
 
 }  // namespace fortivo
