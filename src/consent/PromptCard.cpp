@@ -5,6 +5,7 @@
 #include "shell/globals.hpp"
 #include "shell/rows/ITEM_DRAW_GUI.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -93,6 +94,30 @@ void PromptCard::layoutCard() {
     disposta_ = true;
     PUOI_DISEGNARE = 1;
     PUOI_PREMERE = 1;
+    armButtons();
+}
+
+// Primary taps only, under no shared gate; a gated card answers until its answer. Bounds open;
+// the right bound lies 20 short of the button's drawn right edge.
+void PromptCard::armButtons() {
+    for (Handle h : pulsanti_)
+        if (Object* a = engine().find(h)) a->destroy();
+    pulsanti_.clear();
+    const auto pulsante = [&](const Rettangolo& r, bool primo) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->area = {r.x1, r.y1, r.x2 - kFuoriTapDx, r.y2};
+        a->gated = false;
+        a->primaryOnly = true;
+        a->onTap = [h = handle(), primo](Engine& en) {
+            PromptCard* c = en.find<PromptCard>(h);
+            if (!c || (c->Cancello && c->PUOI_PREMERE != 1)) return;
+            if (primo) c->first();
+            else c->second();
+        };
+        pulsanti_.push_back(a->handle());
+    };
+    pulsante(g_.primo, true);
+    pulsante(g_.secondo, false);
 }
 
 void PromptCard::removeLinkRows() {
@@ -101,25 +126,16 @@ void PromptCard::removeLinkRows() {
     righe_.clear();
 }
 
-void PromptCard::destroyed() { righe_.clear(); }
+void PromptCard::destroyed() {
+    righe_.clear();
+    for (Handle h : pulsanti_)
+        if (Object* a = engine().find(h)) a->destroy();
+}
 
 void PromptCard::answerState() {
     removeLinkRows();
     Loading = 1;
     PUOI_PREMERE = 0;
-}
-
-// Bounds open; the right bound lies 20 short of the button's drawn right edge.
-void PromptCard::release(const Touch& t) {
-    if (!disposta_ || t.secondary) return;
-    if (Cancello && PUOI_PREMERE != 1) return;
-    const View& v = engine().view();
-    const double sx = t.x - v.x, sy = t.y - v.y;
-    const auto dentro = [&](const Rettangolo& r) {
-        return strictly_inside(sx, r.x1, r.x2 - kFuoriTapDx) && strictly_inside(sy, r.y1, r.y2);
-    };
-    if (dentro(g_.primo)) first();
-    else if (dentro(g_.secondo)) second();
 }
 
 void PromptCard::drawButton(Canvas& c, const Rettangolo& r, Color colore,

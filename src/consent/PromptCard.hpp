@@ -54,7 +54,6 @@ public:
     };
 
     void create() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
     void destroyed() override;
 
@@ -79,11 +78,13 @@ protected:
 
 private:
     void drawButton(Canvas& c, const Rettangolo& r, Color colore, const std::string& testo) const;
+    void armButtons();
 
     Geometria g_;
     bool disposta_ = false;
     Size trainer_{};
     std::vector<Handle> righe_;
+    std::vector<Handle> pulsanti_;
 };
 
 }  // namespace fortivo

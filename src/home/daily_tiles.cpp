@@ -62,9 +62,6 @@ void remove_quietly(const fs::path& p) {
     fs::remove(p, ec);
 }
 
-bool in_band(const ShellGlobals& g, double sy) {
-    return strictly_inside(sy, BarraSuH + kSottoBarra, kDisplay - g.BarraSottoH);
-}
 }  // namespace
 
 std::optional<std::string> daily_code(const std::string& body) {
@@ -83,6 +80,13 @@ void DailyTile::create() {
     Engine& e = engine();
     const ShellGlobals& g = global(*this);
     w_ = g.AreaSinistra - kMargine;
+    content = true;
+    band = {{BarraSuH + kSottoBarra, kDisplay - g.BarraSottoH}};
+    onTap = [this](Engine& en) {
+        if (LINK.empty()) return;
+        ANALYTICS_EVENTO(en, m_.azione);
+        en.services().links->open(LINK);
+    };
     TESTO_PRINCIPALE = titolo(lingua_tabella(g.GlobalLingua));
     if (!e.services().device->online()) return;
     std::string url = content_server_address() + m_.pagina;
@@ -198,15 +202,6 @@ void DailyTile::verificaArrivata(const AsyncReply& r) {
 void DailyTile::rilascia() {
     if (!immagine_.empty()) engine().canvas().releasePicture(immagine_);
     immagine_.clear();
-}
-
-void DailyTile::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (LINK.empty() || g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, y, y + m_.altezza)) return;
-    if (!in_band(g, t.sy)) return;
-    ANALYTICS_EVENTO(engine(), m_.azione);
-    engine().services().links->open(LINK);
 }
 
 void DailyTile::draw(Canvas& c) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -23,14 +24,15 @@ struct DailyMember {
 
 // A daily online tile: asks the content server for today's code, shows the code's picture
 // from the picture cache (downloading it once into the cache), and opens the code's page.
-class DailyTile : public Object {
+// It takes taps in the band between the top bar and the bottom band.
+class DailyTile : public TapArea {
 public:
     void create() override;
     void alarm(int i) override;
     void async(const AsyncReply& r) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void roomEnd() override;
+    Rect rect() const override { return {x, y, x + w_, y + m_.altezza}; }
     void destroyed() override;
 
     std::string TESTO_PRINCIPALE;

@@ -112,6 +112,15 @@ void FINALE::create() {
     r_ = registra_allenamento(engine());
     range_ = range_calorie(r_.Calorie);
     ANALYTICS_SCREEN_VIEW(engine());
+    // OK takes one tap, once the calories show.
+    auto* ok = engine().create<TapArea>(0, 0);
+    ok->content = true;
+    ok->area = areaOk();
+    ok->onTap = [this](Engine&) {
+        if (!attivo_ || instradato_) return;
+        instradato_ = true;
+        setAlarm(1, 1);
+    };
     setAlarm(0, 1);
 }
 
@@ -134,18 +143,9 @@ void FINALE::step() {
     opacita_ = std::min(1.0, opacita_ + 0.1);
 }
 
-FINALE::Area FINALE::areaOk() const {
+Rect FINALE::areaOk() const {
     const double w = global(*this).Larghezza;
     return {w / 2 - kOkW / 2, kOkY, w / 2 + kOkW / 2, kOkY + kOkH};
-}
-
-void FINALE::release(const Touch& t) {
-    if (!attivo_ || instradato_ || t.secondary || !row_taps_open(global(*this))) return;
-    const Area a = areaOk();
-    if (strictly_inside(t.x, a.x1, a.x2) && strictly_inside(t.y, a.y1, a.y2)) {
-        instradato_ = true;
-        setAlarm(1, 1);
-    }
 }
 
 void FINALE::draw(Canvas& c) {
@@ -169,7 +169,7 @@ void FINALE::draw(Canvas& c) {
            std::to_string(range_.minimo) + " - " + std::to_string(range_.massimo),
            {.font = "RobotoThinNumeri71", .color = kGrigio, .halign = HAlign::Center,
             .valign = VAlign::Middle, .xscale = 0.5, .yscale = 0.5});
-    const Area a = areaOk();
+    const Rect a = areaOk();
     c.rect(a.x1, a.y1, a.x2, a.y2, kGrigioOk);
     if (attivo_) {
         c.rect(a.x1, a.y1, a.x2, a.y2, kGialloOk, opacita_);

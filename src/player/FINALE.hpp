@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -38,7 +39,6 @@ public:
     void create() override;
     void alarm(int i) override;
     void step() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
 
     bool okAttivo() const { return attivo_; }
@@ -46,10 +46,7 @@ public:
     double opacitaOk() const { return opacita_; }
 
 private:
-    struct Area {
-        double x1, y1, x2, y2;
-    };
-    Area areaOk() const;
+    Rect areaOk() const;
 
     TxtFinale txt_;
     AllenamentoRegistrato r_;

@@ -1,9 +1,11 @@
 #include "ELENCO_ESERCIZI_DEBUG.hpp"
 
+#include <iterator>
+
 #include "platform/engine.hpp"
 #include "programmes/ITEM_ANTEPRIMA_SPRITE.hpp"
 #include "shell/globals.hpp"
-#include "shell/rows/list_rows.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/widgets/chrome_art.hpp"
 
 namespace fortivo {
@@ -23,6 +25,9 @@ constexpr double kColonnaX = 25;
 void ITEM_ANTEPRIMA_ELENCO_DEBUG::create() {
     ITEM_ANTEPRIMA_ELENCO::create();
     onTap = nullptr;  // its clip buttons take the taps, not the card
+    // One tap area per clip that may exist, made now so that a drag's release finds taps off;
+    // the clips found place them.
+    for (std::size_t i = 0; i < std::size(kClip); ++i) pulsanti_.push_back(engine().create<TapArea>(0, 0)->handle());
     setAlarm(kAlarmClip + 1, 1);
 }
 
@@ -32,9 +37,25 @@ void ITEM_ANTEPRIMA_ELENCO_DEBUG::alarm(int i) {
         ITEM_ANTEPRIMA_ELENCO::alarm(i);
         return;
     }
-    Audio& a = *engine().services().audio;
+    Engine& e = engine();
+    Audio& a = *e.services().audio;
     for (const char* k : kClip)
         if (const std::string clip = "E" + IdEsercizio + k; a.exists(clip)) clip_.push_back(clip);
+    for (std::size_t k = 0; k < pulsanti_.size(); ++k) {
+        TapArea* p = e.find<TapArea>(pulsanti_[k]);
+        if (!p) continue;
+        if (k >= clip_.size()) {
+            p->destroy();
+            continue;
+        }
+        p->content = true;
+        p->area = {buttonX(k), buttonY(), buttonX(k) + kPulsante, buttonY() + kPulsante};
+        p->onTap = [clip = clip_[k]](Engine& en) {
+            Audio& au = *en.services().audio;
+            au.stopAll();
+            au.play(clip, kPriorita, false);
+        };
+    }
 }
 
 // The row of buttons at the card's bottom right, inside the card.
@@ -42,19 +63,6 @@ double ITEM_ANTEPRIMA_ELENCO_DEBUG::buttonX(std::size_t i) const {
     return x + larghezza() - kMargine - (clip_.size() - i) * (kPulsante + kDistanza) + kDistanza;
 }
 double ITEM_ANTEPRIMA_ELENCO_DEBUG::buttonY() const { return y + altezza - kMargine - kPulsante; }
-
-void ITEM_ANTEPRIMA_ELENCO_DEBUG::release(const Touch& t) {
-    if (t.secondary || !row_taps_open(global(*this))) return;
-    for (std::size_t i = 0; i < clip_.size(); ++i) {
-        if (strictly_inside(t.x, buttonX(i), buttonX(i) + kPulsante) &&
-            strictly_inside(t.y, buttonY(), buttonY() + kPulsante)) {
-            Audio& a = *engine().services().audio;
-            a.stopAll();
-            a.play(clip_[i], kPriorita, false);
-            return;
-        }
-    }
-}
 
 void ITEM_ANTEPRIMA_ELENCO_DEBUG::draw(Canvas& c) {
     ITEM_ANTEPRIMA_ELENCO::draw(c);

@@ -16,7 +16,6 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
 
     const std::vector<std::string>& clips() const { return clip_; }
@@ -26,6 +25,7 @@ public:
 
 private:
     std::vector<std::string> clip_;
+    std::vector<Handle> pulsanti_;  // one per clip kind
 };
 
 // The developer exercise list: the exercise list with these cards 400 apart, each with its

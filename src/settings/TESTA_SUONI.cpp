@@ -6,7 +6,7 @@
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
-#include "shell/rows/list_rows.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
 
@@ -28,17 +28,20 @@ bool in_vista(Engine& e, double y, double h) {
 }
 }  // namespace
 
+void PULSANTE_TEST_SOUND::create() {
+    content = true;
+    onTap = [this](Engine& e) {
+        Audio& a = *e.services().audio;
+        a.stopAll();
+        a.play(AudioDaRiprodurre, kPriorita, false);
+        colore = kVerde;
+    };
+}
+
+// The secondary button is the developer's mark, under no tap gate; the primary one taps.
 void PULSANTE_TEST_SOUND::release(const Touch& t) {
-    if (t.x <= x || t.x >= x + kW || t.y <= y || t.y >= y + kH) return;
-    if (t.secondary) {
-        colore = kBlu;
-        return;
-    }
-    if (!row_taps_open(global(*this))) return;
-    Audio& a = *engine().services().audio;
-    a.stopAll();
-    a.play(AudioDaRiprodurre, kPriorita, false);
-    colore = kVerde;
+    if (t.secondary && hit(t.x, t.y)) colore = kBlu;
+    TapArea::release(t);
 }
 
 void PULSANTE_TEST_SOUND::draw(Canvas& c) {

@@ -2,19 +2,22 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // A test button of the sound tester: plays its clip once, stopping every other sound, and stays
 // green for the rest of the visit; a secondary release turns it blue.
-class PULSANTE_TEST_SOUND : public Object {
+class PULSANTE_TEST_SOUND : public TapArea {
 public:
     static constexpr double kW = 140, kH = 90;
     std::string AudioDaRiprodurre;
     std::string Testo = "XX";
     Color colore{117, 117, 117};
 
+    void create() override;
     void release(const Touch& t) override;
+    Rect rect() const override { return {x, y, x + kW, y + kH}; }
     void draw(Canvas& c) override;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/globals.hpp"
-#include "shell/rows/list_rows.hpp"
 #include "shell/texts.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "social/coach_requests.hpp"
@@ -12,7 +11,7 @@ namespace fortivo {
 
 namespace {
 constexpr double kPrimoX = 15, kTraTasti = 10;
-// A tap counts only below the top bar and above the CLOSE band.
+// A tap counts only below the top bar and above the CLOSE band, on the display.
 constexpr double kSottoBarra = 79, kSopraFondo = 174, kBandaChiudi = 100;
 constexpr int kAttesaRisposta = 10;
 constexpr Color kVerde = ColoreVerdeLoader;
@@ -72,20 +71,31 @@ void ActionBand::fila(std::vector<Tasto>& t, double w, std::initializer_list<Tas
     }
 }
 
-void ActionBand::release(const Touch& t) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (t.secondary || !row_taps_open(g)) return;
-    const double alto = e.view().y + kSottoBarra;
-    const double basso =
-        e.view().y + std::min(g.Altezza - kSopraFondo, g.Altezza - g.BarraSottoH - kBandaChiudi);
-    if (!strictly_inside(t.y, alto, basso)) return;
-    if (!strictly_inside(t.x, 0, g.Larghezza) || !strictly_inside(t.y, y, y + kAltezza)) return;
-    int k = -1;
+void ActionBand::create() {
+    prepara();
+    const ShellGlobals& g = global(*this);
+    const double basso = std::min(g.Altezza - kSopraFondo, g.Altezza - g.BarraSottoH - kBandaChiudi);
+    const auto area = [&](double x1, double x2, int k) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->content = true;
+        a->band = {kSottoBarra, basso};
+        a->area = {x1, y, x2, y + kAltezza};
+        a->onTap = [h = handle(), k](Engine& en) {
+            if (ActionBand* b = en.find<ActionBand>(h)) b->tocco(k);
+        };
+        aree_.push_back(a->handle());
+    };
+    if (tuttaLaBanda()) {
+        area(0, g.Larghezza, -1);
+        return;
+    }
     const auto& ts = tasti();
-    for (std::size_t i = 0; i < ts.size(); ++i)
-        if (strictly_inside(t.x, ts[i].x1, ts[i].x2)) k = static_cast<int>(i);
-    tocco(k);
+    for (std::size_t i = 0; i < ts.size(); ++i) area(ts[i].x1, ts[i].x2, static_cast<int>(i));
+}
+
+void ActionBand::destroyed() {
+    for (Handle h : aree_)
+        if (Object* a = engine().find(h)) a->destroy();
 }
 
 void ActionBand::draw(Canvas& c) {
@@ -106,7 +116,7 @@ void ActionBand::termina() {
     destroy();
 }
 
-void VUOI::create() { txt_ = TXT_VUOI(engine()); }
+void VUOI::prepara() { txt_ = TXT_VUOI(engine()); }
 
 void VUOI::disponi(std::vector<Tasto>& t) {
     fila(t, mezza(global(*this)), {{0, 0, kVerde, txt_.TxtAccetto}, {0, 0, kRosa, txt_.TxtRifiuto}});
@@ -134,7 +144,7 @@ void VUOI::alarm(int) {
     termina();
 }
 
-void ACCETTATO::create() { txt_ = TXT_ACCETTATO(engine()); }
+void ACCETTATO::prepara() { txt_ = TXT_ACCETTATO(engine()); }
 
 void ACCETTATO::disponi(std::vector<Tasto>& t) {
     fila(t, mezza(global(*this)), {{0, 0, kVerde, txt_.TxtConferma}});
@@ -151,7 +161,7 @@ void ACCETTATO::tocco(int) {
     termina();
 }
 
-void VALUTA::create() { txt_ = TXT_VALUTA(engine()); }
+void VALUTA::prepara() { txt_ = TXT_VALUTA(engine()); }
 
 void VALUTA::disponi(std::vector<Tasto>& t) {
     const double w = (global(*this).Larghezza - 30) / 3 - 7;

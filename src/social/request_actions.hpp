@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -22,15 +23,17 @@ TxtValuta TXT_VALUTA(Engine& e);
 std::string TXT_PUNTI(Engine& e);
 std::string TXT_LETTO(Engine& e);
 
-// The action band under a request card: buttons from x 15, 10 apart, taking a release over
-// the band while taps are open and the finger is clear of the top bar and the CLOSE band.
-// Handling the card deletes the request once; ending leaves the read band in its place.
+// The action band under a request card: buttons from x 15, 10 apart, each a tap area of the
+// content that takes taps clear of the top bar and the CLOSE band; where any tap on the band
+// acts, the whole band is one. Handling the card deletes the request once; ending leaves the
+// read band in its place.
 class ActionBand : public Object {
 public:
     static constexpr double kAltezza = 60;
     std::string IdMittente, RichiestaId;
 
-    void release(const Touch& t) override;
+    void create() final;
+    void destroyed() override;
     void draw(Canvas& c) override;
 
     struct Tasto {
@@ -42,9 +45,12 @@ public:
     const std::vector<Tasto>& tasti();
 
 protected:
-    // k: the button under the finger, -1 on the band beside them.
+    // The texts, before the buttons are laid out.
+    virtual void prepara() {}
+    // k: the button tapped, -1 for the whole band.
     virtual void tocco(int k) = 0;
     virtual void disponi(std::vector<Tasto>& t) = 0;
+    virtual bool tuttaLaBanda() const { return false; }
     void elimina();
     void termina();
     // n buttons of width w from x 15, 10 apart.
@@ -52,6 +58,7 @@ protected:
 
 private:
     std::vector<Tasto> tasti_;
+    std::vector<Handle> aree_;
     bool disposti_ = false;
     bool eliminata_ = false;
 };
@@ -59,10 +66,10 @@ private:
 // Accept answers "accettato" 10 frames later; Reject ends at once. Both delete.
 class VUOI : public ActionBand {
 public:
-    void create() override;
     void alarm(int i) override;
 
 protected:
+    void prepara() override;
     void tocco(int k) override;
     void disponi(std::vector<Tasto>& t) override;
 
@@ -72,10 +79,9 @@ private:
 
 // Confirm (any tap on the band) adds the sender as a coach.
 class ACCETTATO : public ActionBand {
-public:
-    void create() override;
-
 protected:
+    void prepara() override;
+    bool tuttaLaBanda() const override { return true; }
     void tocco(int k) override;
     void disponi(std::vector<Tasto>& t) override;
 
@@ -88,10 +94,10 @@ class VALUTA : public ActionBand {
 public:
     int Valutazione = 0;
 
-    void create() override;
     void alarm(int i) override;
 
 protected:
+    void prepara() override;
     void tocco(int k) override;
     void disponi(std::vector<Tasto>& t) override;
 
@@ -105,6 +111,7 @@ public:
     int Punti = 1;
 
 protected:
+    bool tuttaLaBanda() const override { return true; }
     void tocco(int k) override;
     void disponi(std::vector<Tasto>& t) override;
 };
