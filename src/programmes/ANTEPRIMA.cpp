@@ -4,6 +4,7 @@
 #include "programmes/calendar_plan.hpp"
 #include "shell/widgets/OVERLAY_NEW.hpp"
 #include "shell/widgets/list_builder.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/analytics.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -84,38 +85,30 @@ void ANTEPRIMA::create() {
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
     ListBuilder b(*this);
     b.chrome({Chrome::Close, Chrome::View, Chrome::Back});
+    tastiClip();
     if (!b.finish(altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }
 
-// The buttons stay in place on the display while the text scrolls.
-int ANTEPRIMA::tastoSotto(const Touch& t) const {
-    const double vy = engine().view().y;
+// The buttons stay in place on the display while the text scrolls; a press shows on one until
+// the finger lifts.
+void ANTEPRIMA::tastiClip() {
     for (std::size_t i = 0; i < tasti_.size(); ++i) {
         const TastoClip& b = tasti_[i];
-        if (strictly_inside(t.x, b.x, b.x + kLatoTasto) &&
-            strictly_inside(t.y, vy + b.y, vy + b.y + kLatoTasto))
-            return static_cast<int>(i);
+        auto* a = engine().create<TapArea>(0, 0);
+        a->area = {b.x, b.y, b.x + kLatoTasto, b.y + kLatoTasto};
+        a->onPress = [this, i](Engine&) { tasti_[i].premuto = true; };
+        a->onTap = [this, clip = b.clip](Engine& en) {
+            Audio& audio = *en.services().audio;
+            if (elenco_) audio.stopAll();
+            audio.play(clip, 1, false);
+        };
     }
-    return -1;
 }
 
-void ANTEPRIMA::press(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    const int i = tastoSotto(t);
-    if (i >= 0) tasti_[static_cast<std::size_t>(i)].premuto = true;
-}
-
-void ANTEPRIMA::release(const Touch& t) {
+void ANTEPRIMA::step() {
+    if (engine().fingerDown()) return;
     for (TastoClip& b : tasti_) b.premuto = false;
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    const int i = tastoSotto(t);
-    if (i < 0) return;
-    Audio& audio = *engine().services().audio;
-    if (elenco_) audio.stopAll();
-    audio.play(tasti_[static_cast<std::size_t>(i)].clip, 1, false);
 }
 
 void ANTEPRIMA::draw(Canvas& c) {

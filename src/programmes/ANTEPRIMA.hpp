@@ -25,8 +25,7 @@ class ANTEPRIMA : public Object {
 public:
     ANTEPRIMA() = default;
     void create() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
+    void step() override;
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 
@@ -38,7 +37,7 @@ protected:
 
 private:
     int idEsercizio() const;
-    int tastoSotto(const Touch& t) const;
+    void tastiClip();
 
     bool elenco_ = false;
     ExerciseInfo ex_;

@@ -42,21 +42,34 @@ void CycleEndDialogBase::alarm(int) {
     h_ = misura_testo(engine().canvas())(TxtMessaggio, w_ - kMargineTesto, kInterlinea) + kSopraSotto;
     slide_.setTarget(g.Altezza / 2 - h_ / 2);
     sospendi_scroller(engine(), true);
+    for (int lato = 0; lato < 2; ++lato) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->gated = false;
+        a->onTap = [h = handle(), lato](Engine& en) {
+            CycleEndDialogBase* d = en.find<CycleEndDialogBase>(h);
+            if (!d) return;
+            d->chiudi();
+            if (lato == 0) d->sinistra();
+            else d->destra();
+        };
+        tasti_[lato] = a->handle();
+    }
 }
 
-void CycleEndDialogBase::step() { slide_.step(); }
-
-void CycleEndDialogBase::release(const Touch& t) {
+// The halves of the panel's button zone answer once it is in place, under no tap gate.
+void CycleEndDialogBase::step() {
+    slide_.step();
     if (!slide_.arrived()) return;
     const double fondo = slide_.Quiy + h_;
-    if (!strictly_inside(t.sy, fondo - kZonaTasti, fondo)) return;
-    if (strictly_inside(t.sx, kQuix, kQuix + w_ / 2)) {
-        chiudi();
-        sinistra();
-    } else if (strictly_inside(t.sx, kQuix + w_ / 2, kQuix + w_)) {
-        chiudi();
-        destra();
+    for (int lato = 0; lato < 2; ++lato) {
+        if (TapArea* a = engine().find<TapArea>(tasti_[lato]))
+            a->area = {kQuix + lato * w_ / 2, fondo - kZonaTasti, kQuix + (lato + 1) * w_ / 2, fondo};
     }
+}
+
+void CycleEndDialogBase::destroyed() {
+    for (Handle h : tasti_)
+        if (Object* a = engine().find(h)) a->destroy();
 }
 
 void CycleEndDialogBase::chiudi() {

@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "programmes/calendar_plan.hpp"
 
 namespace fortivo {
@@ -20,7 +21,7 @@ public:
     void create() override;
     void alarm(int i) override;
     void step() override;
-    void release(const Touch& t) override;
+    void destroyed() override;
     void drawOverlay(Canvas& c) override;
 
     const CycleDialogSlide& slide() const { return slide_; }
@@ -35,6 +36,7 @@ protected:
 private:
     CycleDialogSlide slide_;
     double w_ = 0, h_ = 0;
+    Handle tasti_[2] = {};  // the left and right halves' tap areas
 };
 
 // A programme with a next level at its cycle end: start again, or move on.

@@ -9,6 +9,7 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -45,13 +46,43 @@ void PUSH_NOTIFICATION::create() {
     h_ = (2 * U_ / 3 - 10) / kRighe - 10;
     giorno_ = engine().services().clock->now();
     engine().view().y = 0;
+    righe();
     freezeOthers();
     engine().log().write({"PUSH_NOTIFICATION", "APERTO"});
+}
+
+// The rows take primary taps under no tap gate, until the choice; they live and stay awake
+// with the chooser.
+void PUSH_NOTIFICATION::righe() {
+    for (int i = 0; i < kRighe; ++i) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->persistent = true;
+        a->area = {kMargine, rigaY(i), W_ - kMargine, rigaY(i) + h_};
+        a->gated = false;
+        a->primaryOnly = true;
+        a->onPress = [h = handle(), i](Engine& en) {
+            auto* p = en.find<PUSH_NOTIFICATION>(h);
+            if (p && !p->uscita_) p->alpha_[static_cast<std::size_t>(i)] = kPremuta;
+        };
+        a->onTap = [h = handle(), i](Engine& en) {
+            auto* p = en.find<PUSH_NOTIFICATION>(h);
+            if (!p || p->uscita_) return;
+            p->giorno_ = en.services().clock->now();
+            p->setAlarm(i, kAttesaScelta);
+        };
+        righe_.push_back(a->handle());
+    }
+}
+
+void PUSH_NOTIFICATION::destroyed() {
+    for (Handle h : righe_)
+        if (Object* a = engine().find(h)) a->destroy();
 }
 
 // Everything but the view set-ups, the remote-push listener included, until the choice.
 void PUSH_NOTIFICATION::freezeOthers() {
     std::vector<Handle> tieni{handle()};
+    tieni.insert(tieni.end(), righe_.begin(), righe_.end());
     for (Object* o : engine().live())
         if (dynamic_cast<SCRIPT_VIEW_SX*>(o)) tieni.push_back(o->handle());
     engine().freezeAllExcept(tieni);
@@ -72,29 +103,11 @@ void PUSH_NOTIFICATION::roomStart() {
     freezeOthers();
 }
 
-int PUSH_NOTIFICATION::rigaSotto(double sx, double sy) const {
-    if (!strictly_inside(sx, kMargine, W_ - kMargine)) return -1;
-    for (int i = 0; i < kRighe; ++i)
-        if (strictly_inside(sy, rigaY(i), rigaY(i) + h_)) return i;
-    return -1;
-}
-
 void PUSH_NOTIFICATION::step() {
     for (double& a : alpha_) a = std::min(1.0, a < 1 ? a + kRisalita : a);
     if (!uscita_) return;
     scorri_ -= kUscita;
     if (scorri_ < -W_) destroy();
-}
-
-void PUSH_NOTIFICATION::press(const Touch& t) {
-    if (uscita_ || t.secondary) return;
-    if (const int r = rigaSotto(t.sx, t.sy); r >= 0) alpha_[static_cast<std::size_t>(r)] = kPremuta;
-}
-
-void PUSH_NOTIFICATION::release(const Touch& t) {
-    if (uscita_ || t.secondary) return;
-    giorno_ = engine().services().clock->now();
-    if (const int r = rigaSotto(t.sx, t.sy); r >= 0) setAlarm(r, kAttesaScelta);
 }
 
 void PUSH_NOTIFICATION::alarm(int i) { scegli(i); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/object.hpp"
 #include "settings/reminders.hpp"
@@ -18,8 +19,7 @@ public:
     void roomStart() override;
     void alarm(int i) override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
+    void destroyed() override;
     void drawOverlay(Canvas& c) override;
 
     // Row i (0 to 4) on the display.
@@ -31,7 +31,7 @@ public:
 
 private:
     void freezeOthers();
-    int rigaSotto(double sx, double sy) const;
+    void righe();
     void scegli(int riga);
 
     TxtPushNotification txt_;
@@ -40,6 +40,7 @@ private:
     bool uscita_ = false;
     std::array<double, kRighe> alpha_{1, 1, 1, 1, 1};
     DateTime giorno_;
+    std::vector<Handle> righe_;
 };
 
 }  // namespace fortivo

@@ -197,8 +197,15 @@ void LISTA_SCELTI::step() {
     g.ListaAmiciDaInvitare = recipient_text(g.ListaAmiciSelezionati);
 }
 
+// A release over the picture toggles the friend, in the band between the top bar's margin and
+// the bottom band's.
 void PULSANTE_SCELGO::create() {
-    global(*this).PulsantiAttivi = 1;
+    ShellGlobals& g = global(*this);
+    g.PulsantiAttivi = 1;
+    figura_ = engine().canvas().pictureSize(kFigura);
+    content = true;
+    band = {{BarraSuH + kSopraRighe, g.Altezza - kSottoRighe - g.BarraSottoH}};
+    onTap = [this](Engine& e) { toggle_selected(e, AmicoCliccato); };
     segui();
 }
 
@@ -208,19 +215,6 @@ void PULSANTE_SCELGO::segui() {
 }
 
 void PULSANTE_SCELGO::step() { segui(); }
-
-void PULSANTE_SCELGO::release(const Touch& t) {
-    Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    const double top = e.view().y;
-    if (t.y < top + BarraSuH + kSopraRighe || t.y > top + g.Altezza - kSottoRighe - g.BarraSottoH)
-        return;
-    const Size s = e.canvas().pictureSize(kFigura);
-    if (!strictly_inside(t.x, x - s.w / 2, x + s.w / 2) || !strictly_inside(t.y, y - s.h / 2, y + s.h / 2))
-        return;
-    toggle_selected(e, AmicoCliccato);
-}
 
 void PULSANTE_SCELGO::draw(Canvas& c) {
     Engine& e = engine();

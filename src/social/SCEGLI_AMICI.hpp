@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "social/coach_widgets.hpp"
 
 namespace fortivo {
@@ -77,7 +78,7 @@ public:
 };
 
 // One friend: its two-frame picture and name; a release over it toggles the friend.
-class PULSANTE_SCELGO : public Object {
+class PULSANTE_SCELGO : public TapArea {
 public:
     static constexpr const char* kFigura = "PULSANTE_SCELGO";
     std::string AmicoCliccato = "0000000";
@@ -86,11 +87,14 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override {
+        return {x - figura_.w / 2, y - figura_.h / 2, x + figura_.w / 2, y + figura_.h / 2};
+    }
 
 private:
     void segui();
+    Size figura_{};
 };
 
 }  // namespace fortivo

@@ -142,10 +142,11 @@ void PULSANTE_CLASSIFICATO::draw(Canvas& c) {
     c.text(x + kPunteggioDx, y + kTestoDy, Punteggio, st);
 }
 
-void POST_SCORE::press(const Touch& t) {
-    const double dx = t.x - x, dy = t.y - y;
-    if (t.secondary || !row_taps_open(global(*this)) || dx * dx + dy * dy >= kRaggio * kRaggio) return;
-    inviato_ = engine().socialRequest(*this, "me/scores", "POST", {{"score", kPunteggio}});
+// A round button that acts on the press.
+void POST_SCORE::create() {
+    content = true;
+    round = true;
+    onPress = [this](Engine& e) { inviato_ = e.socialRequest(*this, "me/scores", "POST", {{"score", kPunteggio}}); };
 }
 
 void POST_SCORE::draw(Canvas& c) {

@@ -67,14 +67,15 @@ private:
 };
 
 // The test button: a press posts the score 105615 as the account's.
-class POST_SCORE : public Object {
+class POST_SCORE : public TapArea {
 public:
     static constexpr const char* kPunteggio = "105615";
     static constexpr const char* kDidascalia = "POSTscpreONfb";
     static constexpr double kRaggio = 25;
 
-    void press(const Touch& t) override;
+    void create() override;
     void draw(Canvas& c) override;
+    Rect rect() const override { return {x - kRaggio, y - kRaggio, x + kRaggio, y + kRaggio}; }
     RequestId sent() const { return inviato_; }
 
 private:

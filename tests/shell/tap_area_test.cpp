@@ -89,5 +89,40 @@ TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
         EXPECT_TRUE(withAreas.count(name)) << name;
 }
 
+// A round area takes taps strictly inside the disc of its rectangle, not in the corners the
+// square around it would take.
+TEST(TapAreas, ARoundAreaTakesTapsOnlyInsideItsRim) {
+    struct Punto {
+        double x, y;
+        bool dentroQuadrato, dentroDisco;
+    };
+    // The area: from (100, 200) to (150, 250), centre (125, 225), radius 25.
+    const Punto kPunti[] = {
+        {125, 225, true, true},    // the centre
+        {104, 204, true, false},   // a corner of the square
+        {142, 242, true, true},    // on the diagonal, inside the rim (17 * sqrt 2 < 25)
+        {150, 225, false, false},  // on the rim and the square's edge
+        {125, 201, true, true},    // just inside the top of the rim
+    };
+    for (bool round : {false, true}) {
+        int acted = 0;
+        test::TestApp app(test::TestOptions{.startApp = false});
+        const int screen = app.addTestScreen("R", [&](Engine& e) {
+            auto* a = e.create<TapArea>(0, 0);
+            a->area = {100, 200, 150, 250};
+            a->round = round;
+            a->onTap = [&acted](Engine&) { ++acted; };
+        });
+        app.engine().start(screen);
+        app.step();
+        for (const Punto& p : kPunti) {
+            SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y) + (round ? " round" : " square"));
+            acted = 0;
+            app.tap(p.x, p.y);
+            EXPECT_EQ(acted, (round ? p.dentroDisco : p.dentroQuadrato) ? 1 : 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fortivo

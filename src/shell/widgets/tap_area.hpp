@@ -36,6 +36,7 @@ public:
     std::optional<std::pair<double, double>> band;
     bool gated = true;
     bool primaryOnly = false;  // an ungated area that still refuses the secondary button
+    bool round = false;        // it takes taps in the disc (or ellipse) inscribed in its rectangle
     std::function<void(Engine&)> onTap;
     std::function<void(Engine&)> onPress;
 
