@@ -65,9 +65,15 @@ std::string usage_text() {
            "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
            "  --full-pixels           draw a phone profile's frames at its display's pixel count\n"
            "                          instead of 1024 rows (to measure; shots are that size)\n"
+           "  --layout-check          check the frame of every shot (and the last one): print\n"
+           "                          each text outside the screen, cut by its box, over or\n"
+           "                          under a band or another text, too small, ended with an\n"
+           "                          ellipsis or of too little contrast, one line each\n"
+           "                          (screen, kind, text); exit 4 when any is found\n"
            "  --help                  this text\n"
            "exit status: 0 done, 2 bad arguments or unusable folders, 3 a failed expect-room or\n"
-           "wait-room, 4 a layout finding, 5 a save failed, 6 a shot not written, 128 + a signal\n";
+           "wait-room, 4 a layout finding, 5 a save failed, 6 a shot not written, 128 + a signal;\n"
+           "when several apply, the smallest\n";
 }
 
 double canvas_width(SystemProfile system, Size display) {
@@ -101,6 +107,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.openLinks = true;
         } else if (a == "--full-pixels") {
             o.fullPixels = true;
+        } else if (a == "--layout-check") {
+            o.layoutCheck = true;
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
                    a == "--script" || a == "--frame-times") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
@@ -147,8 +155,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks || o.fullPixels))
-        return fail("--screenshot, --script, --open-links and --full-pixels need --headless");
+    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks || o.fullPixels ||
+                        o.layoutCheck))
+        return fail("--screenshot, --script, --open-links, --full-pixels and --layout-check need --headless");
     if (o.fullPixels && o.system == SystemProfile::Desktop)
         return fail("--full-pixels needs a phone profile (--system android or ios)");
     std::string notice;

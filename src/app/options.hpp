@@ -20,6 +20,7 @@ struct Options {
     bool offline = false;
     bool openLinks = false;  // headless: links go to the desktop's opener as in a window
     bool fullPixels = false;  // headless phone: frames drawn at the display's pixel count
+    bool layoutCheck = false;  // headless: each shot's frame checked for layout findings
     std::optional<DateTime> date;
     std::uint64_t seed = 0;
     bool seeded = false;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/app.hpp"
+#include "app/layout_exemptions.hpp"
 #include "app/script.hpp"
 #include "consent/account_protocol.hpp"
 #include "platform/curl_http.hpp"
@@ -21,11 +22,13 @@
 #include "platform/folders.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/layout_check.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/stop_signals.hpp"
+#include "shell/widgets/SCROLL_MAIN.hpp"
 
 namespace fortivo {
 
@@ -169,6 +172,55 @@ void build_services(const Options& o, Built& b) {
 }
 
 
+// The layout check of a headless run: the frames a shot may take are recorded by the canvas,
+// and each shot's frame is checked once, its findings printed one a line.
+class LayoutCheck {
+public:
+    LayoutCheck(Engine& e, SdlCanvas& canvas) : e_(e), canvas_(canvas) {}
+
+    void beforeFrame(bool shotFrame) {
+        recorded_ = shotFrame;
+        if (shotFrame) list_ = DrawList{};
+        canvas_.recordDraws(shotFrame ? &list_ : nullptr);
+    }
+
+    void atShot(const std::string& name) {
+        if (!recorded_ || list_.width <= 0) {
+            e_.log().write({"LAYOUT", "NOT RECORDED", name});
+            return;
+        }
+        if (checkedFrame_ == e_.frameCount()) return;  // its findings are out already
+        checkedFrame_ = e_.frameCount();
+        list_.screen = e_.current().name;
+        const View& v = e_.view();
+        list_.viewX = v.x;
+        list_.viewY = v.y;
+        // The view scrolls as far as the screen reaches past it, on the axes its scrollers move.
+        list_.scrollX = list_.scrollY = 0;
+        for (DragScroller* s : e_.all<DragScroller>()) {
+            if (dynamic_cast<SCROLL_MAIN_ORIZZONTALE*>(s)) list_.scrollX = std::max(0.0, e_.current().width - v.w);
+            else list_.scrollY = std::max(0.0, e_.current().height - v.h);
+        }
+        if (list_.truncated) e_.log().write({"LAYOUT", "DRAW LIST CUT SHORT", name});
+        for (const LayoutFinding& f : check_layout(list_, layout_exemptions())) {
+            std::cout << finding_line(list_.screen, f) << '\n';
+            ++found_;
+        }
+        std::cout.flush();
+    }
+
+    int found() const { return found_; }
+    void stop() { canvas_.recordDraws(nullptr); }
+
+private:
+    Engine& e_;
+    SdlCanvas& canvas_;
+    DrawList list_;
+    bool recorded_ = false;
+    std::uint64_t checkedFrame_ = 0;
+    int found_ = 0;
+};
+
 bool open_frame_times(const Options& o, std::ofstream& times) {
     times.open(o.frameTimes);
     if (times) times << "frame\tupdate_ms\tdraw_ms\tscreen\twall_ms\n";
@@ -215,7 +267,14 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         e.setFrameCostObserver([&times](const FrameCost& c) { write_frame_time(times, c); });
     }
     RunStatus status;
-    auto shot = [&](const std::string& name) {
+    std::optional<LayoutCheck> check;
+    if (o.layoutCheck) check.emplace(e, *b.canvas);
+    // Frames the script does not step: the last one may be shot.
+    const auto frame = [&] {
+        if (check) check->beforeFrame(o.frames < 0 || static_cast<long>(e.frameCount()) + 1 >= o.frames);
+        e.frame();
+    };
+    auto write = [&](const std::string& name) {
         if (o.screenshotDir.empty()) return;
         if (e.frameCount() == 0) {
             e.log().write({"SCREENSHOT", "NOT WRITTEN", name, "NO FRAME DRAWN YET"});
@@ -228,11 +287,20 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             status.add(kExitShotNotWritten);
         }
     };
+    // A shot's frame is checked after its PNG is written.
+    auto shot = [&](const std::string& name) {
+        write(name);
+        if (check && e.frameCount() > 0) check->atShot(name);
+    };
     app.start();
     if (!o.script.empty()) {
         ScriptRunner::Hooks hooks;
         hooks.shot = shot;
         hooks.net = [&](bool on) { b.device->setOnline(on); };
+        if (check)
+            hooks.beforeFrame = [&](bool shotFrame) {
+                check->beforeFrame(shotFrame || (o.frames >= 0 && static_cast<long>(e.frameCount()) + 1 >= o.frames));
+            };
         hooks.frameLimitReached = [&] {
             if (stop_signal_received() != 0) {
                 e.end();
@@ -248,12 +316,17 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     }
     if (o.script.empty() || o.frames >= 0)
         while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames)) {
-            e.frame();
+            frame();
             if (stop_signal_received() != 0) e.end();
         }
-    if (e.frameCount() == 0) e.frame();
+    if (e.frameCount() == 0) frame();
     shot("last");
     e.setFrameCostObserver(nullptr);
+    if (check) {
+        check->stop();
+        e.log().write({"LAYOUT", "FINDINGS", std::to_string(check->found())});
+        if (check->found() > 0) status.add(kExitLayoutFinding);
+    }
     return finish(e, status);
 }
 

@@ -111,8 +111,33 @@ ScriptParse parse_script(const std::string& text) {
     return out;
 }
 
-bool ScriptRunner::frame() {
+// A shot takes the frame of the last command before it that certainly draws one; commands on
+// the way that may draw none (a wait for replies or a screen) may each have drawn it.
+std::vector<ScriptRunner::ShotFrames> ScriptRunner::shot_frames(std::span<const ScriptCommand> all) {
+    std::vector<ShotFrames> marks(all.size(), ShotFrames::None);
+    const auto mark = [&](std::size_t shot) {
+        for (std::size_t j = shot; j-- > 0;) {
+            const ScriptCommand& c = all[j];
+            if (c.name == "wait-replies" || c.name == kWaitRoom) {
+                marks[j] = ShotFrames::Every;
+            } else if ((c.name == "wait" && c.numbers[0] >= 1) || c.name == "tap" || c.name == "press" ||
+                       c.name == "move" || c.name == "release" || c.name == "drag" ||
+                       c.name == "back" || c.name == "goto") {
+                if (marks[j] == ShotFrames::None) marks[j] = ShotFrames::Last;
+                return;
+            }
+        }
+    };
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == "shot") mark(i);
+    mark(all.size());
+    return marks;
+}
+
+bool ScriptRunner::frame(bool last) {
     if (engine_.ended() || (hooks_.frameLimitReached && hooks_.frameLimitReached())) return false;
+    if (hooks_.beforeFrame)
+        hooks_.beforeFrame(shots_ == ShotFrames::Every || (shots_ == ShotFrames::Last && last));
     engine_.frame();
     return true;
 }
@@ -133,8 +158,10 @@ int ScriptRunner::stopped(std::span<const ScriptCommand> rest, int line) {
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     const std::span<const ScriptCommand> all(commands);
+    const std::vector<ShotFrames> shots = hooks_.beforeFrame ? shot_frames(all) : std::vector<ShotFrames>();
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto& c = all[i];
+        shots_ = shots.empty() ? ShotFrames::None : shots[i];
         if (engine_.ended()) return stopped(all.subspan(i), i == 0 ? 0 : all[i - 1].line);
         // The app ended or the frame limit came within this command: the rest does not run.
         const auto cut = [&] { return stopped(all.subspan(i + 1), c.line); };
@@ -147,13 +174,13 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         };
         if (c.name == "wait") {
             for (int f = 0; f < static_cast<int>(n[0]); ++f)
-                if (!frame()) return cut();
+                if (!frame(f + 1 == static_cast<int>(n[0]))) return cut();
         } else if (c.name == "wait-replies") {
             for (int f = 0; f < static_cast<int>(n[0]) && engine_.awaitedReplies() > 0; ++f)
                 if (!frame()) return cut();
         } else if (c.name == "tap") {
             engine_.inputPress(x, y);
-            if (!frame()) return cut();
+            if (!frame(false)) return cut();
             engine_.inputRelease(x, y);
             if (!frame()) return cut();
         } else if (c.name == "press" || c.name == "move" || c.name == "release") {
@@ -164,13 +191,13 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
         } else if (c.name == "drag") {
             const int steps = static_cast<int>(n[4]);
             engine_.inputPress(x, y);
-            if (!frame()) return cut();
+            if (!frame(steps < 1)) return cut();
             for (int k = 1; k <= steps; ++k) {
                 double mx = n[0] + (n[2] - n[0]) * k / steps, my = n[1] + (n[3] - n[1]) * k / steps;
                 engine_.displayMapping().toDisplay(mx, my);
                 engine_.inputMove(mx, my);
                 if (k == steps) engine_.inputRelease(mx, my);
-                if (!frame()) return cut();
+                if (!frame(k == steps)) return cut();
             }
         } else if (c.name == "back") {
             engine_.inputBack();

@@ -32,6 +32,9 @@ public:
         std::function<void(const std::string& name)> shot;
         std::function<void(bool online)> net;
         std::function<bool()> frameLimitReached;
+        // Before each frame: whether a shot may take it (the frame before a shot command, or
+        // before the run's end, which shoots the last frame).
+        std::function<void(bool shotFrame)> beforeFrame;
     };
     ScriptRunner(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
     // 0 done, 2 a goto to no screen, 3 a failed expect-room, or an expect-room or shot left
@@ -40,7 +43,11 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
-    bool frame();
+    // How a command's frames meet the shots that follow it.
+    enum class ShotFrames { None, Last, Every };
+    static std::vector<ShotFrames> shot_frames(std::span<const ScriptCommand> commands);
+    bool frame(bool last = true);
+    ShotFrames shots_ = ShotFrames::None;
     // Logs why the script stopped at line; 3 when rest holds an expect-room or a shot.
     int stopped(std::span<const ScriptCommand> rest, int line);
     Engine& engine_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line as a user runs it: a headless run writes its PNG, bad input and unusable
-# folders exit 2, a failed expect-room (or one the app's end left unrun) exits 3, a failed save
-# 5, a shot not written 6; links reach the desktop's opener with --open-links; an offline run
+# folders exit 2, a failed expect-room (or one the app's end left unrun) exits 3, a layout
+# finding 4, a failed save 5, a shot not written 6; links reach the desktop's opener with --open-links; an offline run
 # loads neither libcurl nor the mixer.
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -129,6 +129,27 @@ printf 'wait 3\nexpect-room MAIN_HOME\n' > "$dir/fails.txt"
   --script "$dir/fails.txt" 2>"$dir/sb.log"; rc=$?
 [ "$rc" -eq 3 ] || fail "a failed expect-room and a shot not written exited $rc, not 3"
 grep -q "SCREENSHOT >>> NOT WRITTEN" "$dir/sb.log" || fail "the shot not written beside it is not logged"
+
+# The layout check: every shot's frame is checked once its PNG is written; each finding is one
+# line on standard output (screen, kind, text) and the run exits 4. The Spanish prompt card on
+# the phone draws its body over its title; the phrase screen there has nothing to find. A failed
+# expect-room comes first.
+phone=(--headless --offline --system android --display 1080x2340 --lang es --region ES)
+printf 'wait 5\ngoto CRITICA\nwait 3\nexpect-room CRITICA\nshot CRITICA\n' > "$dir/critica.txt"
+"$bin" "${phone[@]}" --data-dir "$dir/lc1" --script "$dir/critica.txt" --screenshot "$dir/lc-shots" \
+  --layout-check >"$dir/lc.out" 2>/dev/null; rc=$?
+[ "$rc" -eq 4 ] || fail "a layout finding exited $rc, not 4"
+[ -s "$dir/lc-shots/CRITICA.png" ] || fail "the shot with layout findings was not written"
+grep -qx 'CRITICA overlap "Gracias por" over "¡Ayúdanos a"' "$dir/lc.out" ||
+  fail "the body over the title is not printed: $(head -3 "$dir/lc.out")"
+printf 'wait 5\ngoto FRASI_DA_CONDIVIDERE\nwait 3\nexpect-room FRASI_DA_CONDIVIDERE\nshot FRASI\n' > "$dir/frasi.txt"
+out=$("$bin" "${phone[@]}" --data-dir "$dir/lc2" --script "$dir/frasi.txt" --layout-check 2>/dev/null); rc=$?
+[ "$rc" -eq 0 ] || fail "a clean screen under the layout check exited $rc, not 0: $out"
+[ -z "$out" ] || fail "a clean screen printed findings: $out"
+printf 'wait 5\ngoto CRITICA\nwait 3\nshot CRITICA\nexpect-room MAIN_HOME\n' > "$dir/critica-then.txt"
+"$bin" "${phone[@]}" --data-dir "$dir/lc3" --script "$dir/critica-then.txt" --layout-check \
+  >/dev/null 2>&1; rc=$?
+[ "$rc" -eq 3 ] || fail "a failed expect-room beside a layout finding exited $rc, not 3"
 
 # A save that fails is logged with the file and the reason, and the run exits 5: here the main
 # settings file, still empty, is made immutable in a folder that can be written.

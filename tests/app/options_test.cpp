@@ -2,6 +2,7 @@
 
 #include "app/options.hpp"
 #include "app/script.hpp"
+#include "support/test_app.hpp"
 
 namespace fortivo {
 namespace {
@@ -20,6 +21,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
         {"--display", "8193x8192"}, {"--display", "1000x4001"},
         {"--system", "android", "--display", "240x961"},
         {"--open-links"}, {"--system", "android", "--full-pixels"}, {"--headless", "--full-pixels"},
+        {"--layout-check"},
     };
     for (const auto& args : bad) {
         ParseResult r = parse_options(args);
@@ -91,6 +93,25 @@ TEST(HeadlessScript, ParsesCommandsAndRejectsBadLines) {
         EXPECT_FALSE(p.error.empty()) << bad;
         EXPECT_TRUE(p.commands.empty());
     }
+}
+
+// The layout check records only the frames a shot may take: the last frame of the command
+// before a shot, every frame of the waits on the way that may draw none, and the last frame
+// of the script, which the run's end shoots.
+TEST(HeadlessScript, TellsWhichFramesAShotMayTake) {
+    test::TestApp app(test::TestOptions{.startAt = Screen::MAIN_HOME});
+    const ScriptParse s = parse_script("wait 3\nshot a\ntap 10 10\nwait-replies 5\nnet off\nshot b\n"
+                                       "back\nexpect-room MAIN_HOME\nwait 2\n");
+    ASSERT_TRUE(s.error.empty()) << s.error;
+    std::string marks;
+    ScriptRunner::Hooks hooks;
+    hooks.beforeFrame = [&](bool shotFrame) { marks += shotFrame ? 'S' : '.'; };
+    ScriptRunner runner(app.engine(), hooks);
+    EXPECT_EQ(runner.run(s.commands), 0) << runner.failure();
+    // wait 3 (shot a); tap's press and release (shot b, should the wait draw none); the five
+    // frames of the wait for home's replies, which the fake network leaves unanswered; back;
+    // wait 2 (the end).
+    EXPECT_EQ(marks, "..S.SSSSSS..S");
 }
 
 }  // namespace

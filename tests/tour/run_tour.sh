@@ -33,10 +33,15 @@ times="$out/$lang-$profile.frames.tsv"
 run_app() {  # run_app [app options...]: the app on the walk's start, shooting into $shots
   "$bin" "${start[@]}" "$@" --screenshot "$shots" 2>>"$log"
 }
+# FORTIVO_LAYOUT_CHECK=1: the walks check every shot's frame too and print each layout finding;
+# one found fails the run with status 4 once the walks are done.
+layout=()
+[ "${FORTIVO_LAYOUT_CHECK:-}" = 1 ] && layout=(--layout-check)
 walk() {  # walk NAME [app options...]: run_app, and a stop fails the run
   local name="$1"; shift
-  run_app "$@"
+  run_app "$@" "${layout[@]}"
   local rc=$?
+  if [ "$rc" -eq 4 ] && [ "${#layout[@]}" -gt 0 ]; then layout_found=1; return; fi
   if [ "$rc" -ne 0 ]; then
     echo "FAIL: the $lang $name on $profile exited $rc"
     grep -v '^ROOM' "$log"
@@ -124,4 +129,5 @@ if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
 else
   python3 "$table" --label "$canvas" "$times" || exit 1
 fi
+[ -z "${layout_found:-}" ] || { echo "FAIL: the $lang walk on $profile has layout findings"; exit 4; }
 echo "ok: $out/$lang-$profile.png"

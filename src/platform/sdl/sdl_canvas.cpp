@@ -1,6 +1,7 @@
 #include "sdl_canvas.hpp"
 
 #include "platform/ini_file.hpp"
+#include "platform/layout_check.hpp"
 #include "platform/picture_check.hpp"
 #include "platform/sdl/surface_paint.hpp"
 #include "platform/worker.hpp"
@@ -138,6 +139,7 @@ struct Tex {
     bool noAlpha = false;                       // made from pixels without alpha (a JPG's)
     Uint32 flatColor = 0;
     std::vector<std::uint16_t> spans;           // of px: per row, where it has any alpha
+    std::int8_t covers = -1;                    // every pixel opaque: 1, not: 0, not known yet: -1
     int w = 0, h = 0;
     std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
 };
@@ -1039,6 +1041,157 @@ struct SdlCanvas::Impl {
         SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                            static_cast<int>(idx.size()));
     }
+
+    // --- the draw list of the layout check
+    DrawList* record = nullptr;
+    int offsetsSet = 0;  // the engine's second offset of a frame starts the overlay layer
+    int textCalls = 0;
+
+    DrawnItem* recordItem(DrawnItem::Kind kind) {
+        if (record->items.size() >= DrawList::kMaxItems) {
+            record->truncated = true;
+            return nullptr;
+        }
+        DrawnItem& d = record->items.emplace_back();
+        d.kind = kind;
+        d.overlay = offsetsSet >= 2;
+        return &d;
+    }
+
+    void recordShape(DrawnItem::Kind kind, Box b, Color c, double alpha, bool opaque,
+                     std::string_view name = {}) {
+        if (DrawnItem* d = recordItem(kind)) {
+            d->box = {b.x + offX, b.y + offY, b.w, b.h};
+            d->color = c;
+            d->alpha = alpha;
+            d->opaque = opaque;
+            d->text = name;
+        }
+    }
+
+    // Whether a raster covers its whole rectangle, worked out once.
+    static bool covers(Tex& t) {
+        if (t.covers < 0) {
+            bool all = t.flat || t.noAlpha;
+            if (!all && t.px) {
+                all = true;
+                const auto* p = static_cast<const Uint32*>(t.px->pixels);
+                const int pitch = t.px->pitch / 4;
+                for (int y = 0; y < t.h && all; ++y)
+                    for (int x = 0; x < t.w; ++x)
+                        if ((p[y * pitch + x] >> 24) != 255) {
+                            all = false;
+                            break;
+                        }
+            }
+            t.covers = all ? 1 : 0;
+        }
+        return t.covers == 1;
+    }
+
+    static const FontDef& fontDef(std::string_view name) {
+        for (const FontDef& f : kFonts)
+            if (name == f.name) return f;
+        return kFonts[0];
+    }
+
+    // The rows a line's glyphs ink, from the font's top of line: false when it inks none.
+    static bool inkRows(TTF_Font* f, const std::string& line, int& top, int& bottom) {
+        const int ascent = TTF_FontAscent(f);
+        bool any = false;
+        for (std::size_t i = 0; i < line.size();) {
+            const auto c = static_cast<unsigned char>(line[i]);
+            const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+            Uint32 cp = n == 1 ? c : c & (0xff >> (n + 1));
+            for (std::size_t k = 1; k < n && i + k < line.size(); ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3f);
+            i += n;
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+            if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &adv) != 0) continue;
+            if (maxy <= miny || maxx <= minx) continue;  // a blank
+            top = any ? std::min(top, ascent - maxy) : ascent - maxy;
+            bottom = any ? std::max(bottom, ascent - miny) : ascent - miny;
+            any = true;
+        }
+        return any;
+    }
+
+    // The colour most of a box of the frame shows, sampled on a grid of at most about 1024
+    // points; false when the box lies off the surface.
+    bool groundOf(const Box& b, Color& out) {
+        const int x0 = std::max(0, static_cast<int>(std::floor(px(b.x - offX))));
+        const int y0 = std::max(0, static_cast<int>(std::floor(py(b.y - offY))));
+        const int x1 = std::min(target->w, static_cast<int>(std::ceil(px(b.right() - offX))));
+        const int y1 = std::min(target->h, static_cast<int>(std::ceil(py(b.bottom() - offY))));
+        if (x1 <= x0 || y1 <= y0) return false;
+        const double area = static_cast<double>(x1 - x0) * (y1 - y0);
+        const int step = std::max(1, static_cast<int>(std::sqrt(area / 1024)));
+        std::vector<Uint32> seen;
+        for (int y = y0; y < y1; y += step) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) +
+                                                              y * target->pitch);
+            for (int x = x0; x < x1; x += step) seen.push_back(row[x] & 0xffffffu);
+        }
+        std::sort(seen.begin(), seen.end());
+        Uint32 best = seen[0];
+        std::size_t bestRun = 0;
+        for (std::size_t i = 0; i < seen.size();) {
+            std::size_t j = i;
+            while (j < seen.size() && seen[j] == seen[i]) ++j;
+            if (j - i > bestRun) {
+                bestRun = j - i;
+                best = seen[i];
+            }
+            i = j;
+        }
+        out = {static_cast<std::uint8_t>(best >> 16), static_cast<std::uint8_t>(best >> 8),
+               static_cast<std::uint8_t>(best)};
+        return true;
+    }
+
+    // Each line of a text drawn with its block's top left at (left, top), before it is drawn.
+    void recordText(const Layout& L, const TextStyle& st, double x, double left, double top) {
+        TTF_Font* f = font(st.font, scale);
+        if (!f) return;
+        const double sx = std::abs(st.xscale), sy = std::abs(st.yscale);
+        const double k = 1 / scale;
+        const int call = ++textCalls;
+        double givenL = 0, givenR = 0;
+        if (st.wrapWidth >= 0) {
+            const double gw = st.wrapWidth * sx;
+            givenL = st.halign == HAlign::Left ? x : st.halign == HAlign::Center ? x - gw / 2 : x - gw;
+            givenR = givenL + gw;
+        }
+        bool settled = false;
+        for (std::size_t i = 0; i < L.lines.size(); ++i) {
+            int inkTop = 0, inkBottom = 0;
+            if (L.lines[i].empty() || !inkRows(f, L.lines[i], inkTop, inkBottom)) continue;
+            int x0 = 0;
+            if (st.halign == HAlign::Center) x0 = (L.blockW - L.widths[i]) / 2;
+            else if (st.halign == HAlign::Right) x0 = L.blockW - L.widths[i];
+            double lx = x0 * k * sx, lw = L.widths[i] * k * sx;
+            double ly = (static_cast<int>(i) * L.step + inkTop) * k * sy, lh = (inkBottom - inkTop) * k * sy;
+            if (st.xscale < 0) lx = L.blockW * k * sx - lx - lw;
+            if (st.yscale < 0) ly = L.blockH * k * sy - ly - lh;
+            DrawnItem* d = recordItem(DrawnItem::Kind::Text);
+            if (!d) return;
+            d->box = {left + lx + offX, top + ly + offY, lw, lh};
+            d->text = L.lines[i];
+            d->call = call;
+            d->font = fontDef(st.font).name;
+            d->size = fontDef(st.font).size * sy;
+            d->color = st.color;
+            d->alpha = st.alpha;
+            d->wrapped = st.wrapWidth >= 0;
+            d->givenLeft = givenL + offX;
+            d->givenRight = givenR + offX;
+            if (direct()) {
+                if (!settled) settle();
+                settled = true;
+                d->groundKnown = groundOf(d->box, d->ground);
+            }
+        }
+    }
 };
 
 SdlCanvas::SdlCanvas(std::filesystem::path assetsDir, LogFn log) : impl_(std::make_unique<Impl>()) {
@@ -1148,6 +1301,14 @@ void SdlCanvas::beginFrame(Color background, double width, double height) {
     m.frameW = width;
     m.frameH = height;
     m.offX = m.offY = 0;
+    if (m.record) {
+        *m.record = DrawList{};
+        m.record->width = width;
+        m.record->height = height;
+        m.record->background = background;
+        m.offsetsSet = 0;
+        m.textCalls = 0;
+    }
     SDL_RenderSetClipRect(m.renderer, nullptr);
     if (m.ownRenderer) {
         m.settle();
@@ -1176,7 +1337,10 @@ void SdlCanvas::endFrame() {
 void SdlCanvas::setOffset(double dx, double dy) {
     impl_->offX = dx;
     impl_->offY = dy;
+    if (impl_->record) ++impl_->offsetsSet;
 }
+
+void SdlCanvas::recordDraws(DrawList* list) { impl_->record = list; }
 
 bool SdlCanvas::exists(std::string_view name) { return impl_->resolve(name) != nullptr; }
 
@@ -1211,6 +1375,9 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
     if (style.rotation == 0 && m.offFrame(dst)) return;
     Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
     if (!t) return;
+    if (m.record)
+        m.recordShape(DrawnItem::Kind::Picture, {left, top, dw, dh}, style.tint, style.alpha,
+                      style.alpha >= 1 && style.rotation == 0 && Impl::covers(*t), name);
     const SDL_FPoint center{static_cast<float>((x - left) * m.scale),
                             static_cast<float>((y - top) * m.scale)};
     int flip = SDL_FLIP_NONE;
@@ -1257,6 +1424,9 @@ void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, dou
     if (m.offFrame(dst)) return;
     Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
     if (!t) return;
+    if (m.record)
+        m.recordShape(DrawnItem::Kind::Picture, {std::min(x, x + w), std::min(y, y + h), aw, ah},
+                      tint, alpha, alpha >= 1 && Impl::covers(*t), name);
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
@@ -1319,6 +1489,10 @@ void SdlCanvas::rect(double x1, double y1, double x2, double y2, Color c, double
     Impl& m = *impl_;
     if (!m.renderer) return;
     m.setDraw(c, alpha);
+    if (m.record && !outline && alpha > 0)
+        m.recordShape(DrawnItem::Kind::Rect,
+                      {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)}, c,
+                      alpha, std::lround(std::clamp(alpha, 0.0, 1.0) * 255) == 255);
     const float l = m.px(std::min(x1, x2)), t = m.py(std::min(y1, y2));
     const float r = m.pxRight(std::max(x1, x2)), b = m.py(std::max(y1, y2));
     if (!outline) {
@@ -1429,6 +1603,7 @@ void SdlCanvas::text(double x, double y, std::string_view text, const TextStyle&
     else if (style.valign == VAlign::Bottom) top -= h;
     const SDL_FRect dst{m.px(left), m.py(top), static_cast<float>(w * m.scale),
                         static_cast<float>(h * m.scale)};
+    if (m.record) m.recordText(*L, style, x, left, top);
     if (m.offFrame(dst)) return;
     Tex* t = m.textTexture(*L, style, lkey);
     if (!t) return;
@@ -1461,6 +1636,8 @@ void SdlCanvas::drawDiagnostics(const std::vector<std::string>& lines) {
     if (!m.diag || !m.renderer || lines.empty()) return;
     const double ox = m.offX, oy = m.offY;
     m.offX = m.offY = 0;
+    // The canvas's own overlay is no part of a screen's layout.
+    DrawList* const record = std::exchange(m.record, nullptr);
     const TextStyle st{.font = kDiagnosticsFont, .color = kWhite};
     constexpr double kPad = 4, kAt = 4;
     double w = 0, h = 0;
@@ -1478,6 +1655,7 @@ void SdlCanvas::drawDiagnostics(const std::vector<std::string>& lines) {
     }
     m.offX = ox;
     m.offY = oy;
+    m.record = record;
 }
 
 }  // namespace fortivo

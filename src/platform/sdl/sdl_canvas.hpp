@@ -15,6 +15,8 @@ struct SDL_Surface;
 
 namespace fortivo {
 
+struct DrawList;
+
 // The app's named fonts: face file and size in canvas units (TTF point size at one pixel per
 // unit). The recording canvas measures with the same sizes.
 struct FontDef {
@@ -50,6 +52,11 @@ public:
     // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
     bool savePng(const std::string& path);
     SDL_Surface* surface() const;
+
+    // While a list is given, each frame begun clears it and every text line and filled shape
+    // drawn is added to it, with the real fonts' ink boxes and, off-screen, the colour under each
+    // line: what the layout check reads. Null stops it; drawing is the same either way.
+    void recordDraws(DrawList* list);
 
     // Test aids: how many texts were rendered and how many pictures rasterised so far.
     std::size_t renderedTextCount() const;
