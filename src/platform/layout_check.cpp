@@ -158,9 +158,9 @@ struct Checker {
         out.push_back({k, text, std::move(detail)});
     }
 
-    bool pair_exempt(Color text, Color ground) const {
+    bool pair_exempt(const DrawnItem& t) const {
         for (const ColourPairExemption& p : exempt.pairs)
-            if (p.text == text && p.ground == ground) return true;
+            if (p.text == t.color && std::abs(p.alpha - t.alpha) < 0.005 && p.ground == t.ground) return true;
         return false;
     }
 
@@ -281,7 +281,7 @@ struct Checker {
         if (t.groundKnown && !veiled) {
             const Color shown = blend(t.color, t.ground, std::clamp(t.alpha, 0.0, 1.0));
             const double ratio = contrast_ratio(shown, t.ground);
-            if (ratio < kLeastContrast - 1e-9 && !pair_exempt(t.color, t.ground))
+            if (ratio < kLeastContrast - 1e-9 && !pair_exempt(t))
                 add(FindingKind::Contrast, t.text,
                     num(ratio) + ":1, " + hex(t.color) + " on " + hex(t.ground));
         }

@@ -64,14 +64,17 @@ struct LayoutFinding {
     std::string detail;
 };
 
-// Colours of text and ground that a screen's design fixes, however low their contrast.
+// A text colour at an alpha on a ground that a screen's design fixes, however low their
+// contrast.
 struct ColourPairExemption {
-    Color text, ground;
+    Color text;
+    double alpha;
+    Color ground;
     const char* reason;
 };
 // A screen whose findings of one kind are not reported.
 struct ScreenExemption {
-    const char* screen;
+    std::string_view screen;
     FindingKind kind;
     const char* reason;
 };

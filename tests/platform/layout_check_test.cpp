@@ -156,11 +156,19 @@ TEST(LayoutCheck, ExemptionsLeaveTheirPairsAndScreensOut) {
                               "color ffffff alpha 1 ground 92d961 \"White on green\"\n";
     const std::string tiny = "text overlay call 2 box 40 300 100 8 given none font OpenSans18 size 8 "
                              "color 000000 alpha 1 ground ffffff \"Tiny\"\n";
-    const ColourPairExemption pairs[] = {{kWhite, {146, 217, 97}, "the card's green band"}};
+    const ColourPairExemption pairs[] = {{kWhite, 1, {146, 217, 97}, "the card's green band"},
+                                         {kBlack, 0.4, {255, 255, 255}, "faded section titles"}};
     const ScreenExemption screens[] = {{"TEST", FindingKind::Small, "a developer screen"}};
     EXPECT_EQ(findings_of(white + tiny), (std::vector<std::string>{"contrast White on green", "small Tiny"}));
     EXPECT_EQ(findings_of(white + tiny, {pairs, {}}), std::vector<std::string>{"small Tiny"});
     EXPECT_EQ(findings_of(white + tiny, {pairs, screens}), std::vector<std::string>{});
+    // A pair holds at its own alpha only.
+    const std::string faded = "text overlay call 3 box 40 400 200 24 given none font OpenSans18 size 24 "
+                              "color 000000 alpha 0.4 ground ffffff \"Section\"\n";
+    EXPECT_EQ(findings_of(faded, {pairs, {}}), std::vector<std::string>{});
+    std::string fainter = faded;
+    fainter.replace(fainter.find("alpha 0.4"), 9, "alpha 0.2");
+    EXPECT_EQ(findings_of(fainter, {pairs, {}}), std::vector<std::string>{"contrast Section"});
     // A screen exemption holds for its own screen and kind only.
     EXPECT_EQ(findings_of(white + tiny, {{}, screens}), std::vector<std::string>{"contrast White on green"});
     EXPECT_EQ(findings_of(white + tiny, {{}, screens}, "screen OTHER size 473 1024 background ffffff\n").size(), 2u);
