@@ -21,7 +21,7 @@ struct DrawnItem {
     enum class Kind { Text, Rect, Picture };
     Kind kind = Kind::Text;
     bool overlay = false;  // the fixed layer; otherwise the content layer, which the view moves
-    Box box;               // a line's ink; a shape's rectangle
+    Box box;               // a line's ink; a shape's rectangle (a picture's opaque core, if it has one)
     Color color = kBlack;  // text or fill colour, a picture's tint
     double alpha = 1;
     std::string text;      // the line as drawn; a picture's name
@@ -34,7 +34,7 @@ struct DrawnItem {
     bool groundKnown = false;
     Color ground = kWhite;  // the colour most of the line's box showed before it was drawn
     // Shapes.
-    bool opaque = false;  // every pixel of its rectangle covered
+    bool opaque = false;  // it covers its box whole: a band
 };
 
 // A frame's drawing in order, with what the check needs of the view: its offset and how far

@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -296,6 +298,49 @@ TEST(LayoutCheck, TheSdlCanvasRecordsItsFrameAndDrawsTheSame) {
     EXPECT_NEAR(top.box.x + top.box.w / 2, 150, 1);
     EXPECT_NEAR(top.ground.r, 128, 1);  // black at half over white
     EXPECT_EQ(top.ground.r, top.ground.b);
+}
+
+// A picture counts as a band where it is opaque: a tile with rounded corners nearly whole, a
+// card whose top half is clear from its middle down, a ring not at all.
+TEST(LayoutCheck, APictureIsABandWhereItsCoreIsOpaque) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("fortivo_layout_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "pictures");
+    const auto svg = [&](const char* name, const std::string& body) {
+        std::ofstream(dir / "pictures" / (std::string(name) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)" << body << "</svg>";
+    };
+    svg("tile", R"(<rect x="0" y="0" width="100" height="60" rx="4" fill="#7fc04c"/>)");
+    svg("card", R"(<rect x="0" y="30" width="100" height="30" fill="#ffffff"/>)");
+    svg("ring", R"(<circle cx="50" cy="30" r="25" fill="none" stroke="#000000" stroke-width="4"/>)");
+    {
+        SdlCanvas c(dir, nullptr);
+        DrawList list;
+        c.recordDraws(&list);
+        c.beginFrame(kWhite, 300, 200);
+        c.picture("tile", 0, 10, 10);
+        c.pictureStretched("card", 0, 120, 10, 200, 120);
+        c.picture("ring", 0, 10, 100);
+        c.picture("tile", 0, 10, 10, PictureStyle{.alpha = 0.5});
+        c.endFrame();
+        ASSERT_EQ(list.items.size(), 4u);
+        const DrawnItem &tile = list.items[0], &card = list.items[1], &ring = list.items[2],
+                        &faded = list.items[3];
+        EXPECT_TRUE(tile.opaque);
+        EXPECT_EQ(tile.text, "tile");
+        EXPECT_NEAR(tile.box.x, 10, 1);
+        EXPECT_NEAR(tile.box.w, 100, 2);
+        EXPECT_NEAR(tile.box.h, 60, 2);
+        EXPECT_TRUE(card.opaque);
+        EXPECT_NEAR(card.box.y, 70, 1);  // the lower half of 120 from y 10
+        EXPECT_NEAR(card.box.h, 60, 1);
+        EXPECT_NEAR(card.box.w, 200, 1);
+        EXPECT_FALSE(ring.opaque);
+        EXPECT_NEAR(ring.box.w, 100, 0.01);  // a shape that is no band keeps its whole rectangle
+        EXPECT_FALSE(faded.opaque);
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -139,7 +139,13 @@ struct Tex {
     bool noAlpha = false;                       // made from pixels without alpha (a JPG's)
     Uint32 flatColor = 0;
     std::vector<std::uint16_t> spans;           // of px: per row, where it has any alpha
-    std::int8_t covers = -1;                    // every pixel opaque: 1, not: 0, not known yet: -1
+    // The layout check's opaque core, in fractions of the raster: the rows and columns that are
+    // nearly all opaque (rounded corners aside); none when it is under half the raster.
+    struct Core {
+        bool known = false, any = false;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Core core;
     int w = 0, h = 0;
     std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
 };
@@ -1069,24 +1075,50 @@ struct SdlCanvas::Impl {
         }
     }
 
-    // Whether a raster covers its whole rectangle, worked out once.
-    static bool covers(Tex& t) {
-        if (t.covers < 0) {
-            bool all = t.flat || t.noAlpha;
-            if (!all && t.px) {
-                all = true;
-                const auto* p = static_cast<const Uint32*>(t.px->pixels);
-                const int pitch = t.px->pitch / 4;
-                for (int y = 0; y < t.h && all; ++y)
-                    for (int x = 0; x < t.w; ++x)
-                        if ((p[y * pitch + x] >> 24) != 255) {
-                            all = false;
-                            break;
-                        }
-            }
-            t.covers = all ? 1 : 0;
+    // The opaque core of a raster, worked out once: the span of its rows and of its columns
+    // that are at least nine tenths opaque, when that holds half of it or more.
+    static const Tex::Core& coreOf(Tex& t) {
+        Tex::Core& c = t.core;
+        if (c.known) return c;
+        c.known = true;
+        if (t.flat || t.noAlpha) {
+            c = {true, true, 0, 0, 1, 1};
+            return c;
         }
-        return t.covers == 1;
+        if (!t.px || t.w <= 0 || t.h <= 0) return c;
+        const auto* p = static_cast<const Uint32*>(t.px->pixels);
+        const int pitch = t.px->pitch / 4;
+        const auto solid = [&](int x, int y) { return (p[y * pitch + x] >> 24) == 255; };
+        const auto span = [](const std::vector<int>& n, int full, int& lo, int& hi) {
+            lo = -1;
+            hi = -1;
+            for (int i = 0; i < static_cast<int>(n.size()); ++i)
+                if (n[static_cast<std::size_t>(i)] * 10 >= full * 9) {
+                    if (lo < 0) lo = i;
+                    hi = i + 1;
+                }
+        };
+        // The rows first; then, within them, the columns.
+        std::vector<int> rows(static_cast<std::size_t>(t.h)), cols(static_cast<std::size_t>(t.w));
+        for (int y = 0; y < t.h; ++y)
+            for (int x = 0; x < t.w; ++x) rows[static_cast<std::size_t>(y)] += solid(x, y);
+        int y0, y1, x0, x1;
+        span(rows, t.w, y0, y1);
+        if (y0 < 0) return c;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < t.w; ++x) cols[static_cast<std::size_t>(x)] += solid(x, y);
+        span(cols, y1 - y0, x0, x1);
+        if (x0 < 0 || 2.0 * (y1 - y0) * (x1 - x0) < static_cast<double>(t.w) * t.h) return c;
+        c = {true, true, static_cast<float>(x0) / t.w, static_cast<float>(y0) / t.h,
+             static_cast<float>(x1) / t.w, static_cast<float>(y1) / t.h};
+        return c;
+    }
+
+    // A picture drawn at `b`: a band where its core is, when drawn plain and at full alpha.
+    void recordPicture(Tex& t, Box b, Color tint, double alpha, bool plain, std::string_view name) {
+        const Tex::Core& c = plain && alpha >= 1 ? coreOf(t) : Tex::Core{};
+        if (c.any) b = {b.x + c.x0 * b.w, b.y + c.y0 * b.h, (c.x1 - c.x0) * b.w, (c.y1 - c.y0) * b.h};
+        recordShape(DrawnItem::Kind::Picture, b, tint, alpha, c.any, name);
     }
 
     static const FontDef& fontDef(std::string_view name) {
@@ -1376,8 +1408,8 @@ void SdlCanvas::picture(std::string_view name, int frame, double x, double y,
     Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
     if (!t) return;
     if (m.record)
-        m.recordShape(DrawnItem::Kind::Picture, {left, top, dw, dh}, style.tint, style.alpha,
-                      style.alpha >= 1 && style.rotation == 0 && Impl::covers(*t), name);
+        m.recordPicture(*t, {left, top, dw, dh}, style.tint, style.alpha,
+                        style.rotation == 0 && style.xscale > 0 && style.yscale > 0, name);
     const SDL_FPoint center{static_cast<float>((x - left) * m.scale),
                             static_cast<float>((y - top) * m.scale)};
     int flip = SDL_FLIP_NONE;
@@ -1425,8 +1457,8 @@ void SdlCanvas::pictureStretched(std::string_view name, int frame, double x, dou
     Tex* t = m.pictureTexture(name, *p, frame, pw, ph);
     if (!t) return;
     if (m.record)
-        m.recordShape(DrawnItem::Kind::Picture, {std::min(x, x + w), std::min(y, y + h), aw, ah},
-                      tint, alpha, alpha >= 1 && Impl::covers(*t), name);
+        m.recordPicture(*t, {std::min(x, x + w), std::min(y, y + h), aw, ah}, tint, alpha, w > 0 && h > 0,
+                        name);
     int flip = SDL_FLIP_NONE;
     if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) flip |= SDL_FLIP_VERTICAL;
