@@ -177,6 +177,9 @@ void build_services(const Options& o, Built& b) {
 class LayoutCheck {
 public:
     LayoutCheck(Engine& e, SdlCanvas& canvas) : e_(e), canvas_(canvas) {}
+    ~LayoutCheck() { canvas_.recordDraws(nullptr); }
+    LayoutCheck(const LayoutCheck&) = delete;
+    LayoutCheck& operator=(const LayoutCheck&) = delete;
 
     void beforeFrame(bool shotFrame) {
         recorded_ = shotFrame;
@@ -210,7 +213,6 @@ public:
     }
 
     int found() const { return found_; }
-    void stop() { canvas_.recordDraws(nullptr); }
 
 private:
     Engine& e_;
@@ -323,7 +325,6 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     shot("last");
     e.setFrameCostObserver(nullptr);
     if (check) {
-        check->stop();
         e.log().write({"LAYOUT", "FINDINGS", std::to_string(check->found())});
         if (check->found() > 0) status.add(kExitLayoutFinding);
     }

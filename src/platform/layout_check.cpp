@@ -220,6 +220,47 @@ struct Checker {
         return true;
     }
 
+    // A box's place and length on the axis the view scrolls on, and its span across it.
+    struct Span {
+        double at, len;
+    };
+    Span along(const Box& b) const { return list.scrollY > 0 ? Span{b.y, b.h} : Span{b.x, b.w}; }
+    Span across(const Box& b) const { return list.scrollY > 0 ? Span{b.x, b.w} : Span{b.y, b.h}; }
+    bool scrolls(const DrawnItem& t) const { return !t.overlay && (list.scrollY > 0 || list.scrollX > 0); }
+
+    // Whether some scroll offset shows the content line whole, clear of these fixed bands.
+    bool reachable(const DrawnItem& t, const std::vector<std::pair<double, double>>& bands) const {
+        const bool v = list.scrollY > 0;
+        return reachable_clear(along(t.box).at + (v ? list.viewY : list.viewX), along(t.box).len,
+                               v ? list.height : list.width, v ? list.scrollY : list.scrollX, bands);
+    }
+
+    // Drawn under: a band of the same layer covers it wherever the view is; a fixed band over
+    // a scrolling list only when no scroll offset shows the line clear of it.
+    void underBand(std::size_t i) {
+        const DrawnItem& t = list.items[i];
+        std::vector<std::pair<double, double>> fixed;
+        const DrawnItem* now = nullptr;  // a fixed band over it in this frame
+        for (std::size_t j = i + 1; j < veilAfter[i]; ++j) {
+            const DrawnItem& s = list.items[j];
+            if (!is_band(s)) continue;
+            if (scrolls(t) && s.overlay) {
+                // Only bands beside the line across the axis it scrolls on can meet it.
+                const Span a = across(s.box), b = across(t.box);
+                if (std::min(a.at + a.len, b.at + b.len) - std::max(a.at, b.at) <= kSlack) continue;
+                fixed.emplace_back(along(s.box).at, along(s.box).len);
+                if (!now && overlaps(s.box, t.box)) now = &s;
+            } else if (overlaps(s.box, t.box)) {
+                add(FindingKind::UnderBand, t.text, "under " + box_text(s.box));
+                return;
+            }
+        }
+        // A line no offset shows whole is the outside finding's.
+        if (!fixed.empty() && !reachable(t, fixed) && reachable(t, {}))
+            add(FindingKind::UnderBand, t.text,
+                "under a fixed band at every scroll" + (now ? " (now " + box_text(now->box) + ")" : std::string()));
+    }
+
     void check(std::size_t i) {
         const DrawnItem& t = list.items[i];
         if (t.alpha <= 0 || t.text.empty() || hidden(t.call)) return;
@@ -241,42 +282,7 @@ struct Checker {
                 add(FindingKind::Overlap, t.text, "over " + quoted(u.text));
         }
 
-        // Drawn under: a band of the same layer covers it wherever the view is; a fixed band
-        // over a scrolling list only when no scroll offset shows the line clear of it.
-        const bool scrolls = !t.overlay && (list.scrollY > 0 || list.scrollX > 0);
-        const bool vertical = list.scrollY > 0;
-        std::vector<std::pair<double, double>> fixed;
-        const DrawnItem* firstFixed = nullptr;
-        for (std::size_t j = i + 1; j < veilAfter[i]; ++j) {
-            const DrawnItem& s = list.items[j];
-            if (!is_band(s)) continue;
-            if (scrolls && s.overlay) {
-                // Only bands beside the line across the axis it scrolls on can meet it.
-                const bool across = vertical ? std::min(s.box.right(), t.box.right()) - std::max(s.box.x, t.box.x) > kSlack
-                                             : std::min(s.box.bottom(), t.box.bottom()) - std::max(s.box.y, t.box.y) > kSlack;
-                if (!across) continue;
-                fixed.emplace_back(vertical ? s.box.y : s.box.x, vertical ? s.box.h : s.box.w);
-                if (!firstFixed && overlaps(s.box, t.box)) firstFixed = &s;
-                continue;
-            }
-            if (overlaps(s.box, t.box)) {
-                add(FindingKind::UnderBand, t.text, "under " + box_text(s.box));
-                break;
-            }
-        }
-        if (!fixed.empty()) {
-            const bool clear =
-                vertical ? reachable_clear(t.box.y + list.viewY, t.box.h, list.height, list.scrollY, fixed)
-                         : reachable_clear(t.box.x + list.viewX, t.box.w, list.width, list.scrollX, fixed);
-            // A line no offset shows whole is the outside finding's.
-            const bool showable = vertical ? reachable_clear(t.box.y + list.viewY, t.box.h, list.height, list.scrollY, {})
-                                           : reachable_clear(t.box.x + list.viewX, t.box.w, list.width, list.scrollX, {});
-            if (!clear && showable) {
-                add(FindingKind::UnderBand, t.text,
-                    "under a fixed band at every scroll" +
-                        (firstFixed ? " (now " + box_text(firstFixed->box) + ")" : std::string()));
-            }
-        }
+        underBand(i);
 
         if (t.groundKnown && !veiled) {
             const Color shown = blend(t.color, t.ground, std::clamp(t.alpha, 0.0, 1.0));
