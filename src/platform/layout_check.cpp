@@ -131,7 +131,8 @@ struct Checker {
     std::size_t first(int id) const { return calls.at(id).lines.front(); }
 
     // A text drawn across the edge of a band under it: a band under part of its lines, back to
-    // the first band that holds them all. Found once per drawing.
+    // the first band that holds them all. Found once per drawing, on a line that crosses the
+    // band's edge, else on the first line that lies on it.
     void overBand(int id) {
         const Call& c = calls.at(id);
         for (std::size_t j = c.lines.front(); j-- > 0;) {
@@ -140,12 +141,19 @@ struct Checker {
             if (!is_band(u)) continue;
             if (contains(u.box, c.box)) return;
             if (!overlaps(u.box, c.box)) continue;
+            const DrawnItem* on = nullptr;
             for (std::size_t k : c.lines) {
                 const DrawnItem& line = list.items[k];
-                if (line.alpha > 0 && overlaps(u.box, line.box)) {
-                    add(FindingKind::OverBand, line.text, "on " + box_text(u.box));
-                    return;
+                if (line.alpha <= 0 || !overlaps(u.box, line.box)) continue;
+                if (!contains(u.box, line.box)) {
+                    on = &line;
+                    break;
                 }
+                if (!on) on = &line;
+            }
+            if (on) {
+                add(FindingKind::OverBand, on->text, "on " + box_text(u.box));
+                return;
             }
         }
     }

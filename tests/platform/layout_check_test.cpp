@@ -74,6 +74,10 @@ TEST(LayoutCheck, EachKindOfFindingIsCaughtAndACleanFramePasses) {
          band("overlay", 0, 0, 473, 80) + text("overlay", 1, 40, 60, 300, 24, "Starts on the band") +
              text("overlay", 1, 40, 90, 300, 24, "ends below it"),
          {"over-band Starts on the band"}},
+        {"a panel's last line running past its edge",
+         band("overlay", 30, 300, 400, 200, "ffffff") + text("overlay", 1, 60, 320, 300, 24, "Inside") +
+             text("overlay", 1, 20, 350, 420, 24, "Past the edge"),
+         {"over-band Past the edge"}},
         {"a band drawn over the lower half of a line",
          text("overlay", 1, 40, 100, 300, 24, "Half hidden") + band("overlay", 0, 112, 473, 200),
          {"under-band Half hidden"}},
