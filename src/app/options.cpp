@@ -70,6 +70,8 @@ std::string usage_text() {
            "                          under a band or another text, too small, ended with an\n"
            "                          ellipsis or of too little contrast, one line each\n"
            "                          (screen, kind, text); exit 4 when any is found\n"
+           "  --draw all|shot         draw every frame (the default), or only the frames shot\n"
+           "                          (the others run every phase but drawing: faster, same shots)\n"
            "  --help                  this text\n"
            "exit status: 0 done, 2 bad arguments or unusable folders, 3 a failed expect-room or\n"
            "wait-room, 4 a layout finding, 5 a save failed, 6 a shot not written, 128 + a signal;\n"
@@ -109,6 +111,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.fullPixels = true;
         } else if (a == "--layout-check") {
             o.layoutCheck = true;
+        } else if (a == "--draw") {
+            if (!value(v) || (v != "all" && v != "shot")) return fail("--draw needs all or shot");
+            o.drawShotsOnly = v == "shot";
         } else if (a == "--data-dir" || a == "--content-dir" || a == "--screenshot" ||
                    a == "--script" || a == "--frame-times") {
             if (!value(v) || v.empty()) return fail(a + " needs a folder or file");
@@ -156,8 +161,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         }
     }
     if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks || o.fullPixels ||
-                        o.layoutCheck))
-        return fail("--screenshot, --script, --open-links, --full-pixels and --layout-check need --headless");
+                        o.layoutCheck || o.drawShotsOnly))
+        return fail("--screenshot, --script, --open-links, --full-pixels, --layout-check and --draw shot "
+                    "need --headless");
+    if (o.drawShotsOnly && !o.frameTimes.empty())
+        return fail("--frame-times needs every frame drawn, not --draw shot");
     if (o.fullPixels && o.system == SystemProfile::Desktop)
         return fail("--full-pixels needs a phone profile (--system android or ios)");
     std::string notice;

@@ -21,6 +21,7 @@ struct Options {
     bool openLinks = false;  // headless: links go to the desktop's opener as in a window
     bool fullPixels = false;  // headless phone: frames drawn at the display's pixel count
     bool layoutCheck = false;  // headless: each shot's frame checked for layout findings
+    bool drawShotsOnly = false;  // headless: only the frames a shot takes are drawn
     std::optional<DateTime> date;
     std::uint64_t seed = 0;
     bool seeded = false;

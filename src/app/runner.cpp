@@ -115,6 +115,8 @@ struct Built {
     LoggedMessageBox* loggedBox = nullptr;
     SdlMessageBox* sdlBox = nullptr;
     DevicePush* push = nullptr;
+    CurlHttp* http = nullptr;
+    CurlHttp* socialHttp = nullptr;
     // An online run loads libcurl beside the frame thread, so the first request's frame does
     // not load it; joined before the services go.
     std::jthread curlLoader;
@@ -134,7 +136,9 @@ void build_services(const Options& o, Built& b) {
     b.canvas = canvas.get();
     s.canvas = std::move(canvas);
     s.audio = std::make_unique<SdlAudio>(s.paths.sounds, logFn);
-    s.http = std::make_unique<CurlHttp>(logFn);
+    auto http = std::make_unique<CurlHttp>(logFn);
+    b.http = http.get();
+    s.http = std::move(http);
     if (!o.offline) b.curlLoader = std::jthread([] { CurlHttp::preload(); });
     const std::string lang = o.lang.empty() ? DesktopDevice::environmentLanguage() : o.lang;
     const std::string region = o.region.empty() ? DesktopDevice::environmentRegion() : o.region;
@@ -162,8 +166,10 @@ void build_services(const Options& o, Built& b) {
         s.messageBox = std::move(box);
     }
     s.analytics = std::make_unique<LocalAnalytics>(o.dataDir);
+    auto socialHttp = std::make_unique<CurlHttp>(logFn);
+    b.socialHttp = socialHttp.get();
     s.social = std::make_unique<ServerSocialNetwork>(ServerSocialNetwork::fromSettings(),
-                                                     std::make_unique<CurlHttp>(logFn), *s.log);
+                                                     std::move(socialHttp), *s.log);
     s.notifications = std::make_unique<FileNotifications>(o.dataDir, s.log.get());
     auto push = std::make_unique<DevicePush>(o.dataDir);
     b.push = push.get();
@@ -243,6 +249,9 @@ double thread_cpu_ms() {
 }
 
 // Canvas size, view and the mapping of display pixels to canvas units.
+// About what drawing a frame takes on this build's canvas, in milliseconds.
+constexpr int kUndrawnFrameMs = 4;
+
 void set_geometry(Engine& e, const Options& o, DisplayMapping mapping) {
     const double w = canvas_width(o.system, o.display);
     e.setCanvasSize(w, 1024);
@@ -258,6 +267,15 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     if (o.system != SystemProfile::Desktop) m.scale = o.display.h / 1024.0;
     set_geometry(e, o, m);
     if (o.fullPixels) b.canvas->drawOffscreenAt(m.scale);
+    if (o.drawShotsOnly) {
+        e.setDrawing(false);
+        // An undrawn frame gives the requests in flight the wall time a drawn one takes, so that
+        // replies come in about as many frames as when every frame is drawn.
+        e.setUndrawnFrameHook([&b] {
+            if (b.http->inFlight() > 0) b.http->wait(kUndrawnFrameMs);
+            else if (b.socialHttp->inFlight() > 0) b.socialHttp->wait(kUndrawnFrameMs);
+        });
+    }
     if (!o.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.screenshotDir, ec);
@@ -283,6 +301,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             status.add(kExitShotNotWritten);
             return;
         }
+        e.drawLastFrame();
         const auto path = o.screenshotDir / (name + ".png");
         if (!b.canvas->savePng(path.string())) {
             e.log().write({"SCREENSHOT", "NOT WRITTEN", name, path.string()});

@@ -578,10 +578,20 @@ void Engine::runFrame() {
     if (ended_) return;
     sweep();
 
-    // (5) Drawing.
-    if (!drawing_) return;
+    // (5) Drawing. The notice's frames run out whether they are drawn or not.
+    noticeDrawn_ = noticeFrames_ > 0;
+    if (noticeDrawn_) --noticeFrames_;
+    undrawn_ = !drawing_;
+    if (!drawing_) {
+        if (undrawnHook_) undrawnHook_();
+        return;
+    }
     if (costObserver_) drawStartMs_ = thread_cpu_ms();
     draw();
+}
+
+void Engine::drawLastFrame() {
+    if (undrawn_) draw();
 }
 
 void Engine::listAlarms(Object& o) {
@@ -690,6 +700,7 @@ void Engine::doRestart() {
     fileRequests_.clear();
     laterFiles_.clear();
     noticeFrames_ = 0;
+    noticeDrawn_ = false;
     noticeTag_.clear();
     dialogs_.clear();
     heldTargets_.clear();
@@ -752,13 +763,11 @@ void Engine::draw() {
     for (Object* o : order) o->draw(c);
     c.setOffset(0, 0);
     for (Object* o : order) o->drawOverlay(c);
-    if (noticeFrames_ > 0) {
-        --noticeFrames_;
-        drawNotice(c);
-    }
+    if (noticeDrawn_) drawNotice(c);
     if (!dialogs_.empty()) drawDialog(c);
     if (c.diagnostics() && diag_) c.drawDiagnostics(diag_());
     c.endFrame();
+    undrawn_ = false;
 }
 
 namespace {

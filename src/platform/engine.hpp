@@ -187,7 +187,12 @@ public:
     // One frame: replies, alarms, input, steps, drawing.
     void frame();
     std::uint64_t frameCount() const { return frame_; }
+    // Off: frames run every phase but drawing (the canvas keeps the last frame drawn).
     void setDrawing(bool on) { drawing_ = on; }
+    // Draws the frame just run if drawing was off for it, so that it can be shot.
+    void drawLastFrame();
+    // Runs in place of drawing in a frame that is not drawn.
+    void setUndrawnFrameHook(std::function<void()> f) { undrawnHook_ = std::move(f); }
     // Called after every frame with its cost; empty: frames are not timed.
     void setFrameCostObserver(std::function<void(const FrameCost&)> f) { costObserver_ = std::move(f); }
     void setDiagnosticLines(std::function<std::vector<std::string>()> f) { diag_ = std::move(f); }
@@ -303,11 +308,14 @@ private:
     bool fingerDown_ = false;
     double fingerX_ = 0, fingerY_ = 0;
     bool drawing_ = true;
+    bool undrawn_ = false;  // the last frame run skipped drawing
+    std::function<void()> undrawnHook_;
     std::function<std::vector<std::string>()> diag_;
     std::function<void(const FrameCost&)> costObserver_;
     double drawStartMs_ = -1;
     std::string notice_;
     int noticeFrames_ = 0;
+    bool noticeDrawn_ = false;  // this frame draws the notice
     std::string noticeTag_;  // the tag of the local notification the notice shows, if one
     bool noticeStays_ = false;  // a release leaves it until its frames run out
     std::deque<PlatformDialog> dialogs_;

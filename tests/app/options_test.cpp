@@ -22,6 +22,9 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
         {"--system", "android", "--display", "240x961"},
         {"--open-links"}, {"--system", "android", "--full-pixels"}, {"--headless", "--full-pixels"},
         {"--layout-check"},
+        // Only a headless run leaves frames undrawn, and undrawn frames have no drawing to time.
+        {"--draw", "shot"}, {"--headless", "--draw", "some"}, {"--headless", "--draw"},
+        {"--headless", "--draw", "shot", "--frame-times", "t.tsv"},
     };
     for (const auto& args : bad) {
         ParseResult r = parse_options(args);
@@ -43,6 +46,9 @@ TEST(CommandLine, GoodArguments) {
     EXPECT_NEAR(canvas_width(r.options->system, r.options->display), 472.6, 0.1);
     EXPECT_EQ(canvas_width(SystemProfile::Desktop, r.options->display), 576);
     EXPECT_TRUE(r.notice.empty());
+    EXPECT_FALSE(r.options->drawShotsOnly);
+    for (const auto& [draw, shotsOnly] : {std::pair{"all", false}, std::pair{"shot", true}})
+        EXPECT_EQ(parse_options({"--headless", "--draw", draw}).options->drawShotsOnly, shotsOnly);
 }
 
 TEST(CommandLine, TheEdgesOfDatesAndDisplaysAreTaken) {

@@ -356,6 +356,35 @@ TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
     EXPECT_FALSE(app.canvas().drewText("Saved"));
 }
 
+// Frames run undrawn do everything but draw: the notice runs out in as many frames as when
+// each is drawn, and the frame just run, drawn when asked, looks as it would have.
+TEST_F(EngineTest, UndrawnFramesRunOutTheNoticeAndDrawTheLastOneWhenAsked) {
+    for (const bool drawing : {true, false}) {
+        SCOPED_TRACE(drawing ? "every frame drawn" : "frames undrawn");
+        test::TestApp app{test::TestOptions{.startApp = false}};
+        Events ev;
+        app.engine().start(app.addTestScreen("S", [&ev](Engine& e) { e.create<Probe>(0, 0, &ev, "Sa"); }));
+        app.step();
+        Engine& e = app.engine();
+        e.setDrawing(drawing);
+        e.showNotice("Saved", 3);
+        for (int k = 1; k <= 5; ++k) {
+            ev.clear();
+            app.step();
+            EXPECT_TRUE(has(ev, "Sa:step"));
+            EXPECT_EQ(has(ev, "Sa:draw"), drawing) << "frame " << k;
+            e.drawLastFrame();
+            EXPECT_TRUE(has(ev, "Sa:draw")) << "frame " << k;
+            EXPECT_EQ(app.canvas().drewText("Saved"), k <= 3) << "frame " << k;
+            EXPECT_EQ(e.noticeShown(), k < 3) << "frame " << k;
+        }
+        // A frame already drawn is not drawn again.
+        ev.clear();
+        e.drawLastFrame();
+        EXPECT_FALSE(has(ev, "Sa:draw"));
+    }
+}
+
 // Downloads into files answered together reach their owners one a frame, in order of arrival;
 // other replies do not wait for them, and a restart drops those still held.
 TEST_F(EngineTest, DownloadsIntoFilesArriveOneAFrame) {

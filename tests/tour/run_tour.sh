@@ -7,9 +7,20 @@
 # build) it walks twice more and fails with status 3 on a screen whose median over the three
 # walks of any figure is over the frame target; with FORTIVO_FULL_PIXELS also set, a phone walk
 # then walks once more at the display's full pixel count, whose figures are shown, not gated.
+# FORTIVO_TOUR_DRAW=shot draws only the frames shot (no frame costs, so no table and no target);
+# =both walks so, then once more drawing every frame, and fails unless both walks shot the same
+# pixels and reached the same screens; all (the default) draws every frame.
 #   run_tour.sh BUILD_DIR LANG PROFILE OUT
 set -u
 build="$1" lang="$2" profile="$3" out="$4"
+draw="${FORTIVO_TOUR_DRAW:-all}"
+case "$draw" in
+  all|shot|both) ;;
+  *) echo "FORTIVO_TOUR_DRAW must be all, shot or both, not $draw"; exit 2 ;;
+esac
+if [ "$draw" != all ] && [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
+  echo "the frame target needs every frame drawn (FORTIVO_TOUR_DRAW=all)"; exit 2
+fi
 bin="$build/src/fortivo" sheet="$build/tools/fortivo_contact_sheet"
 here=$(cd "$(dirname "$0")" && pwd)
 case "$lang" in it) region=IT ;; es) region=ES ;; *) region=GB ;; esac
@@ -73,14 +84,25 @@ msg() {  # the request's message in the walk's language
     *-tre) echo "Congratulations you have gained 3 UP points, great job!" ;;
   esac
 }
+# The checking walk's frames: each one drawn and the tour's timed, or only those shot.
+shotonly=()
+[ "$draw" = all ] || shotonly=(--draw shot)
 : >"$log"
-walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt"
+walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt" \
+  ${shotonly[@]+"${shotonly[@]}"}
 # The development social account, as the run command has it: the statistics show once the walk
 # has given the data consent and logged in.
 unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
 start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
-walk tour --data-dir "$work/data" --script "$here/tour.txt" --frame-times "$times"
+before=$(wc -l <"$log")
+if [ "$draw" = all ]; then
+  walk tour --data-dir "$work/data" --script "$here/tour.txt" --frame-times "$times"
+else
+  walk tour --data-dir "$work/data" --script "$here/tour.txt" --draw shot
+fi
+rooms="$out/$lang-$profile.rooms"
+tail -n +"$((before + 1))" "$log" | grep '^ROOM' >"$rooms"
 # Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
 # then online.
 "$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
@@ -126,8 +148,33 @@ if [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
       "$out/$lang-$profile.full.frames.tsv" | grep -E 'frames|every screen' || exit 1
   fi
   [ "$rc" -eq 0 ] || exit "$rc"
-else
+elif [ "$draw" = all ]; then
   python3 "$table" --label "$canvas" "$times" || exit 1
+else
+  echo "frames drawn only when shot: no frame costs"
+fi
+if [ "$draw" = both ]; then
+  # The same walk drawing every frame, on fresh servers: the same screens, and each shot the
+  # same to the byte, but for those that show what differs between any two runs (the process's
+  # memory and timings, the servers' request ids and times).
+  checked="$shots" shots="$out/shots/$lang-$profile-all" log="$out/$lang-$profile.all.log"
+  rm -rf "$shots" && mkdir -p "$shots" && : >"$log"
+  stop_local_servers
+  start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
+  send_requests || exit 1
+  walk "walk drawing every frame" --data-dir "$work/data-all" --script "$here/tour.txt"
+  grep '^ROOM' "$log" | diff -q "$rooms" - >/dev/null ||
+    { echo "FAIL: drawing every frame, the $lang walk on $profile reached other screens"; exit 1; }
+  differ=()
+  for n in last $(awk '$1 == "shot" { print $2 }' "$here/tour.txt"); do
+    case "$n" in DEBUG_TOTALE*|SETTING-developer|NOTIFICHE_PUSH_REMOTE_LANDING|RICHIESTE-read|RICHIESTE-scrolled) continue ;; esac
+    cmp -s "$checked/$n.png" "$shots/$n.png" || differ+=("$n")
+  done
+  if [ ${#differ[@]} -gt 0 ]; then
+    echo "FAIL: drawing only the shot frames, the $lang walk on $profile shot other pixels: $(printf '%s\n' "${differ[@]}" | sort -u | tr '\n' ' ')"
+    exit 1
+  fi
+  echo "the walk drawing every frame reached the same screens and shot the same pixels"
 fi
 [ -z "${layout_found:-}" ] || { echo "FAIL: the $lang walk on $profile has layout findings"; exit 4; }
 echo "ok: $out/$lang-$profile.png"
