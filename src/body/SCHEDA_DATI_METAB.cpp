@@ -18,6 +18,7 @@
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/widgets/list_builder.hpp"
 
 namespace fortivo {
@@ -152,6 +153,7 @@ void SCHEDA_DATI_METAB::create() {
     PulsantiOff = 0;
 
     layout_ = layout_scheda(g.AreaSinistra);
+    aree();
     if (config_.titoli) {
         const std::string* titoli[] = {&txt_.TxtInserisciDati, &txt_.TxtLivelloAttivita,
                                        &txt_.TxtRisultati, &txt_.TxtGeneraDieta};
@@ -184,13 +186,29 @@ void SCHEDA_DATI_METAB::step() {
     if (config_.prontezza) DietePronte = dati_metab_pronti(dati_) ? 1 : 0;
 }
 
-void SCHEDA_DATI_METAB::release(const Touch& t) {
-    if (t.secondary) return;
+// Every row and plate that acts is a tap area. The top bar, the header and the bottom band lie
+// over the form: a lift there is theirs. A keypad on the way holds the form.
+void SCHEDA_DATI_METAB::aree() {
+    Engine& e = engine();
     const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0 || PulsantiOff != 0) return;
-    // The top bar, the header and the bottom band lie over the form: a lift there is theirs.
-    if (t.sy <= BarraSuH + g.HeaderH || t.sy >= g.Altezza - g.BarraSottoH) return;
-    if (auto colpo = colpisci_scheda(layout_, t.x, t.y)) agisci(*colpo);
+    const auto area = [&](const RettangoloScheda& r, ColpoScheda colpo) {
+        auto* a = e.create<TapArea>(0, 0);
+        a->content = true;
+        a->area = {r.x, r.y, r.x + r.w, r.y + r.h};
+        a->band = {{BarraSuH + g.HeaderH, g.Altezza - g.BarraSottoH}};
+        a->onTap = [this, colpo](Engine&) {
+            if (PulsantiOff == 0) agisci(colpo);
+        };
+    };
+    const std::pair<const RettangoloScheda&, ElementoScheda> semplici[] = {
+        {layout_.uomo, ElementoScheda::Uomo},       {layout_.donna, ElementoScheda::Donna},
+        {layout_.unita, ElementoScheda::Unita},     {layout_.peso, ElementoScheda::Peso},
+        {layout_.altezza, ElementoScheda::Altezza}, {layout_.eta, ElementoScheda::Eta}};
+    for (const auto& [r, el] : semplici) area(r, ColpoScheda{el});
+    for (int i = 0; i < 5; ++i)
+        area(layout_.attivita[static_cast<std::size_t>(i)], ColpoScheda{ElementoScheda::Attivita, i});
+    for (int i = 0; i < 3; ++i)
+        area(layout_.obiettivi[static_cast<std::size_t>(i)], ColpoScheda{ElementoScheda::Obiettivo, i});
 }
 
 void SCHEDA_DATI_METAB::agisci(const ColpoScheda& colpo) {

@@ -32,7 +32,6 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
     void roomEnd() override;
 
@@ -44,6 +43,7 @@ public:
     const TxtDietaCalcoloFabbisognoCalorico& testi() const { return txt_; }
 
 private:
+    void aree();
     void agisci(const ColpoScheda& colpo);
     void apri_tastierino(ElementoScheda riga);
     void scegli_obiettivo(int i);

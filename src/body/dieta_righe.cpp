@@ -34,15 +34,13 @@ void piastra(Canvas& c, double x, double y, double w, double h) {
     c.rect(x, y + h - 1, x + w, y + h, ColoreDietaDivisore);
 }
 
-bool dentro(const Touch& t, double x, double y, double w, double h) {
-    return strictly_inside(t.x, x, x + w) && strictly_inside(t.y, y, y + h);
-}
 }  // namespace
 
-bool lift_riga_dieta(Engine& e, const Touch& t) {
-    const ShellGlobals& g = global(e);
-    if (t.secondary || g.PulsantiAttivi != 1) return false;
-    return t.sy > BarraSuH + g.HeaderH + kMargineTap && t.sy < g.Altezza - g.BarraSottoH;
+void riga_dieta(TapArea& riga) {
+    const ShellGlobals& g = global(riga);
+    riga.content = true;
+    riga.dialogGate = false;
+    riga.band = {{BarraSuH + g.HeaderH + kMargineTap, g.Altezza - g.BarraSottoH}};
 }
 
 void disegna_banda_giorno(Canvas& c, Engine& e, double L, const std::string& didascalia, double alpha) {
@@ -58,6 +56,8 @@ void disegna_banda_giorno(Canvas& c, Engine& e, double L, const std::string& did
 
 void DIETA_PERSONALIZZATA_ITEM_INFO::create() {
     LarghezzaItem = global(*this).AreaSinistra - 50;
+    riga_dieta(*this);
+    onTap = [this](Engine&) { tocca(); };
     setAlarm(0, 1);
 }
 
@@ -65,9 +65,8 @@ void DIETA_PERSONALIZZATA_ITEM_INFO::alarm(int i) {
     if (i == 0) altezza_ = AltezzaItem;
 }
 
-void DIETA_PERSONALIZZATA_ITEM_INFO::release(const Touch& t) {
+void DIETA_PERSONALIZZATA_ITEM_INFO::tocca() {
     Engine& e = engine();
-    if (!dentro(t, x, y, LarghezzaItem, altezza_) || !lift_riga_dieta(e, t)) return;
     if (OnClick) OnClick(e);
     if (RoomTarget == 0) return;
     const Color colore = global(e).ColoreHeader;
@@ -101,6 +100,8 @@ void DIETA_PERSONALIZZATA_ITEM_INFO::draw(Canvas& c) {
 
 void ITEM_DIETA_GIORNO::create() {
     larghezza_ = global(*this).AreaSinistra - 50;
+    riga_dieta(*this);
+    onTap = [this](Engine&) { tocca(); };
     setAlarm(0, 1);
 }
 
@@ -108,9 +109,9 @@ void ITEM_DIETA_GIORNO::alarm(int i) {
     if (i == 0) altezza_ = AltezzaItem;
 }
 
-void ITEM_DIETA_GIORNO::release(const Touch& t) {
+void ITEM_DIETA_GIORNO::tocca() {
     Engine& e = engine();
-    if (RoomTarget == 0 || !dentro(t, x, y, larghezza_, altezza_) || !lift_riga_dieta(e, t)) return;
+    if (RoomTarget == 0) return;
     // One day opens at a time.
     if (e.exists<ANIMA_GIORNO_DIETA>()) return;
     global<BodyGlobals>(e).GlobalGiornoDieta = GiornoDieta;

@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -17,16 +18,16 @@ inline constexpr Color ColoreDietaSfondo{229, 229, 229};
 inline constexpr Color ColoreDietaEtichetta{128, 128, 128};
 inline constexpr Color ColoreDietaDivisore{211, 211, 211};
 
-// The diet rows act on a lift only while taps are on, more than 30 below the header and above
-// the bottom band.
-bool lift_riga_dieta(Engine& e, const Touch& t);
+// The diet rows are tap areas that act on a lift only while taps are on (a dialog does not shut
+// them), more than 30 below the header and above the bottom band.
+void riga_dieta(TapArea& riga);
 
 // The white band a day screen opens with under the header, its line and its caption; `L` is
 // the header's lower edge in the layer it is drawn on.
 void disegna_banda_giorno(Canvas& c, Engine& e, double L, const std::string& didascalia, double alpha = 1);
 
 // A label and its value on a white plate, optionally opening a screen.
-class DIETA_PERSONALIZZATA_ITEM_INFO : public Object {
+class DIETA_PERSONALIZZATA_ITEM_INFO : public TapArea {
 public:
     std::string Testo;
     std::string Valore;
@@ -40,17 +41,18 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override { return {x, y, x + LarghezzaItem, y + altezza_}; }
 
     double altezza() const { return altezza_; }
 
 private:
+    void tocca();
     double altezza_ = 71;
 };
 
 // A day of a diet week: its weekday name, opening the day through ANIMA_GIORNO_DIETA.
-class ITEM_DIETA_GIORNO : public Object {
+class ITEM_DIETA_GIORNO : public TapArea {
 public:
     std::string GiornoDieta;
     std::string TxtGiorno;
@@ -60,13 +62,14 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override { return {x, y, x + larghezza_, y + altezza_}; }
 
     double altezza() const { return altezza_; }
     double larghezza() const { return larghezza_; }
 
 private:
+    void tocca();
     double altezza_ = 71;
     double larghezza_ = 0;
 };

@@ -54,20 +54,4 @@ double altezza_scheda(const LayoutScheda& l, double BarraSottoH) {
     return l.fine + kSottoFine + BarraSottoH;
 }
 
-std::optional<ColpoScheda> colpisci_scheda(const LayoutScheda& l, double x, double y) {
-    const std::pair<const RettangoloScheda&, ElementoScheda> semplici[] = {
-        {l.uomo, ElementoScheda::Uomo},       {l.donna, ElementoScheda::Donna},
-        {l.unita, ElementoScheda::Unita},     {l.peso, ElementoScheda::Peso},
-        {l.altezza, ElementoScheda::Altezza}, {l.eta, ElementoScheda::Eta}};
-    for (const auto& [r, el] : semplici)
-        if (r.contiene(x, y)) return ColpoScheda{el};
-    for (int i = 0; i < 5; ++i)
-        if (l.attivita[static_cast<std::size_t>(i)].contiene(x, y))
-            return ColpoScheda{ElementoScheda::Attivita, i};
-    for (int i = 0; i < 3; ++i)
-        if (l.obiettivi[static_cast<std::size_t>(i)].contiene(x, y))
-            return ColpoScheda{ElementoScheda::Obiettivo, i};
-    return std::nullopt;
-}
-
 }  // namespace fortivo

@@ -28,13 +28,11 @@ LayoutScheda layout_scheda(double AreaSinistra);
 // The screen height that holds the whole form above the bottom band.
 double altezza_scheda(const LayoutScheda& l, double BarraSottoH);
 
-// What a lift can act on.
+// What a tap can act on.
 enum class ElementoScheda { Uomo, Donna, Unita, Peso, Altezza, Eta, Attivita, Obiettivo };
 struct ColpoScheda {
     ElementoScheda elemento;
     int indice = 0;  // the activity row or the goal row
 };
-// The rectangle under a content point; an edge counts as outside.
-std::optional<ColpoScheda> colpisci_scheda(const LayoutScheda& l, double x, double y);
 
 }  // namespace fortivo

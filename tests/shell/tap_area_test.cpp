@@ -19,22 +19,23 @@ struct Case {
     int PulsantiAttivi, Disattivato;
     bool secondary;
     double fx, fy;  // 0 and 1 are the area's edges
-    bool actsIfGated, actsIfNot;
+    bool actsIfGated, actsIfTapsOnOnly, actsIfNot;
 };
 const Case kCases[] = {
-    {"inside, gates open", 1, 0, false, 0.5, 0.5, true, true},
-    {"a dialog up", 1, 1, false, 0.5, 0.5, false, true},
-    {"taps off", 0, 0, false, 0.5, 0.5, false, true},
-    {"secondary button", 1, 0, true, 0.5, 0.5, false, true},
-    {"on the left edge", 1, 0, false, 0, 0.5, false, false},
-    {"on the right edge", 1, 0, false, 1, 0.5, false, false},
-    {"on the top edge", 1, 0, false, 0.5, 0, false, false},
-    {"on the bottom edge", 1, 0, false, 0.5, 1, false, false},
-    {"outside", 1, 0, false, -0.5, 0.5, false, false},
+    {"inside, gates open", 1, 0, false, 0.5, 0.5, true, true, true},
+    {"a dialog up", 1, 1, false, 0.5, 0.5, false, true, true},
+    {"taps off", 0, 0, false, 0.5, 0.5, false, false, true},
+    {"secondary button", 1, 0, true, 0.5, 0.5, false, false, true},
+    {"on the left edge", 1, 0, false, 0, 0.5, false, false, false},
+    {"on the right edge", 1, 0, false, 1, 0.5, false, false, false},
+    {"on the top edge", 1, 0, false, 0.5, 0, false, false, false},
+    {"on the bottom edge", 1, 0, false, 0.5, 1, false, false, false},
+    {"outside", 1, 0, false, -0.5, 0.5, false, false, false},
 };
 
 // Every declared tap area of every built screen: a press and a release act only inside its
-// strict edges and band, and a gated one only through both gates with the primary button.
+// strict edges and band, and a gated one only through both gates (or the taps-on gate where a
+// dialog does not shut it) with the primary button.
 TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
     std::vector<Screen> built;
     {
@@ -75,7 +76,7 @@ TEST(TapAreas, EveryScreensTapAreasActOnlyInsideAndThroughTheirGates) {
                 acted = 0;
                 a->press(t);
                 a->release(t);
-                const bool acts = a->gated                           ? c.actsIfGated
+                const bool acts = a->gated                           ? (a->dialogGate ? c.actsIfGated : c.actsIfTapsOnOnly)
                                   : a->primaryOnly && c.secondary ? false
                                                                   : c.actsIfNot;
                 EXPECT_EQ(acted, shown && acts ? handlers : 0);

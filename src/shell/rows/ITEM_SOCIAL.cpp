@@ -36,21 +36,19 @@ RigaAdattata ITEM_SOCIAL::didascalia(Canvas& c) const {
     return fit_line(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
 }
 
-void ITEM_SOCIAL::create() { LarghezzaItem = global(*this).AreaSinistra - 50; }
+void ITEM_SOCIAL::create() {
+    LarghezzaItem = global(*this).AreaSinistra - 50;
+    content = true;
+    // The highlight and the action have zones of their own, tested separately.
+    onTap = [this](Engine& e) {
+        if (row_tap_zone(e, touch.y)) evidenza_ = row_highlight_up(evidenza_);
+        if (strictly_inside(touch.sy, kSopraAzione, kDisplay - kSottoAzione - SAFE_AREA))
+            setAlarm(kAlarmAzione, kAttesaAzione);
+    };
+}
 
 void ITEM_SOCIAL::step() {
     if (global(*this).PulsantiAttivi == 0) evidenza_ = 0;
-}
-
-void ITEM_SOCIAL::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (t.secondary || !row_taps_open(g)) return;
-    if (t.x < x || t.x >= x + LarghezzaItem || t.y < y || t.y >= y + AltezzaItem) return;
-    // The highlight and the action have zones of their own, tested separately.
-    if (row_tap_zone(engine(), t.y)) evidenza_ = row_highlight_up(evidenza_);
-    const double vy = engine().view().y;
-    if (t.y > vy + kSopraAzione && t.y < vy + kDisplay - kSottoAzione - SAFE_AREA)
-        setAlarm(kAlarmAzione, kAttesaAzione);
 }
 
 void ITEM_SOCIAL::alarm(int i) {

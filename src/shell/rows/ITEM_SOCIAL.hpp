@@ -4,6 +4,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
@@ -12,8 +13,9 @@ namespace fortivo {
 void draw_velo_condivisione(Canvas& c, Engine& e);
 
 // A link row: a coloured disc with an icon, a caption and a chevron. Two frames after a
-// release it opens a link, changes screen, shares the app or runs a routine.
-class ITEM_SOCIAL : public Object {
+// release it opens a link, changes screen, shares the app or runs a routine. A tap area at its
+// content position; where on the display the release lands decides the highlight and the action.
+class ITEM_SOCIAL : public TapArea {
 public:
     static constexpr int kVeloFrames = 30;
 
@@ -30,8 +32,8 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void alarm(int i) override;
+    Rect rect() const override { return {x, y, x + LarghezzaItem, y + AltezzaItem}; }
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 

@@ -1,6 +1,7 @@
 #include "list_rows.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/navigation.hpp"
@@ -46,22 +47,26 @@ void RigaTesto::create() {
     ShellGlobals& g = global(*this);
     g.PulsantiAttivi = 1;
     LarghezzaItem = g.GlobalOverlayW - 50;
+    // row_tap_zone as a band: its top lies in the content, at the rectangle's top.
+    content = true;
+    band = {{std::numeric_limits<double>::lowest(), kDisplay - g.BarraSottoH - kSopraBarraSotto}};
+    onTap = [this](Engine&) {
+        if (!takesTaps()) return;
+        evidenza_ = row_highlight_up(evidenza_);
+        ShellGlobals& gl = global(*this);
+        if (!VariabileTemporanea.empty()) gl.VariabileTemporanea = VariabileTemporanea;
+        // A second release within the wait starts it again; the action still runs once.
+        setAlarm(kAlarmAzione, kAttesaAzione);
+    };
+}
+
+Rect RigaTesto::rect() const {
+    return {x, std::max(y, kSopraLista), x + LarghezzaItem, y + rowHeight()};
 }
 
 // A drag (or a share veil) that suspends taps cancels every highlight.
 void RigaTesto::step() {
     if (global(*this).PulsantiAttivi == 0) evidenza_ = 0;
-}
-
-void RigaTesto::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (t.secondary || !takesTaps() || !row_taps_open(g)) return;
-    if (t.x < x || t.x >= x + LarghezzaItem || t.y < y || t.y >= y + rowHeight()) return;
-    if (!row_tap_zone(engine(), t.y)) return;
-    evidenza_ = row_highlight_up(evidenza_);
-    if (!VariabileTemporanea.empty()) g.VariabileTemporanea = VariabileTemporanea;
-    // A second release within the wait starts it again; the action still runs once.
-    setAlarm(kAlarmAzione, kAttesaAzione);
 }
 
 void RigaTesto::alarm(int i) {

@@ -5,6 +5,7 @@
 #include "platform/object.hpp"
 #include "shell/globals.hpp"
 #include "shell/registry.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -30,8 +31,9 @@ bool row_taps_open(const ShellGlobals& g);
 bool run_row_action(Engine& e, const std::string& azione, const ArgomentiAzione& a);
 
 // The text row with a right-hand icon that ITEM_SETTING (content layer) and ITEM_DRAW_GUI
-// (overlay layer) share: highlighted on release, acting two frames later.
-class RigaTesto : public Object {
+// (overlay layer) share: a tap area at its content position, taking taps in the list's band;
+// highlighted on release, acting two frames later.
+class RigaTesto : public TapArea {
 public:
     std::string TestoItem = "none";
     double AltezzaTesto = 0;
@@ -51,8 +53,8 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void alarm(int i) override;
+    Rect rect() const override;
 
     double highlight() const { return evidenza_; }
     // The height the row takes taps over.

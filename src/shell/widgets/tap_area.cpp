@@ -19,16 +19,23 @@ bool TapArea::hit(double px, double py) const {
 }
 
 bool TapArea::open(const Touch& t) const {
-    if (gated) return !t.secondary && row_taps_open(global(*this));
+    if (gated) {
+        const ShellGlobals& g = global(*this);
+        return !t.secondary && (dialogGate ? row_taps_open(g) : g.PulsantiAttivi == 1);
+    }
     return !(primaryOnly && t.secondary);
 }
 
 void TapArea::press(const Touch& t) {
-    if (onPress && open(t) && hit(t.x, t.y)) onPress(engine());
+    if (!onPress || !open(t) || !hit(t.x, t.y)) return;
+    touch = t;
+    onPress(engine());
 }
 
 void TapArea::release(const Touch& t) {
-    if (onTap && open(t) && hit(t.x, t.y)) onTap(engine());
+    if (!onTap || !open(t) || !hit(t.x, t.y)) return;
+    touch = t;
+    onTap(engine());
 }
 
 }  // namespace fortivo

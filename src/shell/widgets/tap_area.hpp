@@ -22,8 +22,8 @@ struct Rect {
 // it (strict edges, the view's offset added on the overlay) and applies the tap gates, so a
 // screen only says where and what. onTap runs on
 // a release inside it, onPress on a press inside it. A gated area answers only a primary touch
-// while both tap gates are open (no drag, no dialog); an area that is not gated answers any,
-// or with primaryOnly any primary touch.
+// while both tap gates are open (no drag, no dialog), or with dialogGate off while taps are on
+// alone; an area that is not gated answers any, or with primaryOnly any primary touch.
 // Create it in the screen's create(), before the scroller, so that the release ending a drag
 // finds taps off.
 class TapArea : public Object {
@@ -35,10 +35,13 @@ public:
     // row takes no tap under the chrome around the list.
     std::optional<std::pair<double, double>> band;
     bool gated = true;
+    bool dialogGate = true;    // a gated area that a modal dialog shuts too
     bool primaryOnly = false;  // an ungated area that still refuses the secondary button
     bool round = false;        // it takes taps in the disc (or ellipse) inscribed in its rectangle
     std::function<void(Engine&)> onTap;
     std::function<void(Engine&)> onPress;
+    // The touch being answered, for an action that depends on where in the area it landed.
+    Touch touch;
 
     void press(const Touch& t) override;
     void release(const Touch& t) override;
