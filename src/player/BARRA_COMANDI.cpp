@@ -1,5 +1,8 @@
 #include "player/BARRA_COMANDI.hpp"
 
+#include <functional>
+#include <vector>
+
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
 #include "player/fase.hpp"
@@ -9,6 +12,7 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -41,6 +45,48 @@ void BARRA_COMANDI::create() {
     TxtStop = t.TxtStop;
     TxtPause = t.TxtPause;
     TxtStart = t.TxtStart;
+    pulsanti();
+}
+
+// The plates and the switches take every release, under no tap gate; under the leave dialog
+// they stand frozen with the rest. A release on a plate is not a switch's too.
+void BARRA_COMANDI::pulsanti() {
+    Engine& e = engine();
+    const double w = global(*this).Larghezza / 4;
+    const auto area = [&](Rect r, std::function<void(Engine&)> azione) {
+        auto* a = e.create<TapArea>(0, 0);
+        a->area = r;
+        a->gated = false;
+        a->onTap = std::move(azione);
+    };
+    area({esciX(), kPiastraY, esciX() + w, kPiastraY + kPiastraH}, [this](Engine& en) {
+        piastra_ = en.frameCount();
+        en.services().audio->pauseAll();
+        global(*this).Disattivato = 1;
+        auto* d = en.create<VUOI_ABBANDONARE>(0, 0);
+        d->depth = depth - 10;  // over the bar, which stays awake under it
+        dialogo_ = d->handle();
+        std::vector<Handle> svegli{handle(), dialogo_};
+        for (Handle h : d->aree()) svegli.push_back(h);
+        en.freezeAllExcept(svegli);
+    });
+    area({pausaX(), kPiastraY, pausaX() + w, kPiastraY + kPiastraH}, [this](Engine& en) {
+        piastra_ = en.frameCount();
+        Audio& audio = *en.services().audio;
+        if (Attesa != -1) {
+            audio.pauseAll();
+            en.create<PAUSA_RESTART>(0, 0);
+            return;
+        }
+        audio.stopAll();
+        if (FaseAllenamento* f = fase_corrente(en)) f->PASSAGGIO = 1;
+    });
+    if (!interruttori()) return;
+    for (double sx : {kMusicaX, kRespiroX, kVoceX}) {
+        area({sx, kInterruttoreY, sx + kStrisciaW, kAltezza}, [this, sx](Engine& en) {
+            if (piastra_ != en.frameCount()) interruttore(sx + kStrisciaW / 2);
+        });
+    }
 }
 
 double BARRA_COMANDI::esciX() const {
@@ -54,38 +100,6 @@ double BARRA_COMANDI::pausaX() const {
 
 bool BARRA_COMANDI::interruttori() const { return !engine().onScreen(Screen::PREPARATI); }
 
-bool BARRA_COMANDI::dialogoAperto() const { return engine().find(dialogo_) != nullptr; }
-
-void BARRA_COMANDI::release(const Touch& t) {
-    // Under the leave dialog only the back key answers.
-    if (dialogoAperto()) return;
-    Engine& e = engine();
-    Audio& audio = *e.services().audio;
-    const double vx = e.view().x, vy = e.view().y;
-    const double w = global(*this).Larghezza / 4;
-    if (strictly_inside(t.y, vy + kPiastraY, vy + kPiastraY + kPiastraH)) {
-        if (strictly_inside(t.x, vx + esciX(), vx + esciX() + w)) {
-            audio.pauseAll();
-            global(*this).Disattivato = 1;
-            auto* d = e.create<VUOI_ABBANDONARE>(0, 0);
-            d->depth = depth - 10;  // over the bar, which stays awake under it
-            dialogo_ = d->handle();
-            e.freezeAllExcept({handle(), dialogo_});
-            return;
-        }
-        if (strictly_inside(t.x, vx + pausaX(), vx + pausaX() + w)) {
-            if (Attesa != -1) {
-                audio.pauseAll();
-                e.create<PAUSA_RESTART>(0, 0);
-                return;
-            }
-            audio.stopAll();
-            if (FaseAllenamento* f = fase_corrente(e)) f->PASSAGGIO = 1;
-            return;
-        }
-    }
-    if (interruttori() && t.y > vy + kInterruttoreY) interruttore(t.x - vx);
-}
 
 void BARRA_COMANDI::salva(const char* chiave, int valore) {
     IniFile ini(main_settings_file(engine()));
@@ -172,11 +186,21 @@ void VUOI_ABBANDONARE::create() {
     TxtVuoiAbbandonare = t.TxtVuoiAbbandonare;
     TxtNo = t.TxtNo;
     TxtSi = t.TxtSi;
-}
-
-bool VUOI_ABBANDONARE::su(const Touch& t, double py) const {
+    // NO and YES take any release, under no tap gate.
     const double px = global(*this).Larghezza / 2 - kW / 2;
-    return strictly_inside(t.sx, px, px + kW) && strictly_inside(t.sy, py, py + kH);
+    for (const bool si : {false, true}) {
+        auto* a = engine().create<TapArea>(0, 0);
+        const double py = si ? kSiY : kNoY;
+        a->area = {px, py, px + kW, py + kH};
+        a->gated = false;
+        a->onTap = [h = handle(), si](Engine& en) {
+            auto* d = en.find<VUOI_ABBANDONARE>(h);
+            if (!d) return;
+            if (si) d->si();
+            else d->no();
+        };
+        aree_.push_back(a->handle());
+    }
 }
 
 void VUOI_ABBANDONARE::no() {
@@ -186,12 +210,7 @@ void VUOI_ABBANDONARE::no() {
     destroy();
 }
 
-void VUOI_ABBANDONARE::release(const Touch& t) {
-    if (su(t, kNoY)) {
-        no();
-        return;
-    }
-    if (!su(t, kSiY)) return;
+void VUOI_ABBANDONARE::si() {
     ShellGlobals& g = global(*this);
     g.GlobalNumeroEsercizio = 1;
     g.GlobalCicloCorrente = 1;
@@ -199,6 +218,11 @@ void VUOI_ABBANDONARE::release(const Touch& t) {
     engine().services().audio->stopAll();
     engine().unfreezeAll();
     engine().gotoScreen(back_target(engine()));
+}
+
+void VUOI_ABBANDONARE::destroyed() {
+    for (Handle h : aree_)
+        if (Object* a = engine().find(h)) a->destroy();
 }
 
 void VUOI_ABBANDONARE::drawOverlay(Canvas& c) {

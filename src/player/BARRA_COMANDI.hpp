@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/object.hpp"
 
@@ -15,21 +17,21 @@ public:
     int Attesa = 0;  // -1 on a guide page
 
     void create() override;
-    void release(const Touch& t) override;
     void backKey() override;
     void drawOverlay(Canvas& c) override;
 
     // The plates' left edges, in screen coordinates.
     double esciX() const;
     double pausaX() const;
-    bool dialogoAperto() const;
 
 private:
     bool interruttori() const;  // only on the execution screens
+    void pulsanti();
     void interruttore(double x);
     void salva(const char* chiave, int valore);
     std::string TxtStop, TxtPause, TxtStart;
     Handle dialogo_ = 0;
+    std::uint64_t piastra_ = ~std::uint64_t{0};  // the frame of the last release on a plate
 };
 
 // PAUSE: everything stands under a plain cover until the next release anywhere.
@@ -45,14 +47,18 @@ class VUOI_ABBANDONARE : public Object {
 public:
     static constexpr double kW = 150, kH = 80, kNoY = 562, kSiY = 662;
     void create() override;
-    void release(const Touch& t) override;
+    void destroyed() override;
     void drawOverlay(Canvas& c) override;
     // NO, and the back key: the workout goes on where it stood.
     void no();
+    // NO's and YES's tap areas, which stay awake with the dialog.
+    const std::vector<Handle>& aree() const { return aree_; }
 
 private:
-    bool su(const Touch& t, double py) const;
+    // YES: back to the day screen, nothing recorded.
+    void si();
     std::string TxtVuoiAbbandonare, TxtNo, TxtSi;
+    std::vector<Handle> aree_;
 };
 
 }  // namespace fortivo

@@ -29,6 +29,17 @@ void MAIN_TRACK_CALORIE::create() {
     // On the weight chart the screen is that chart's: its chrome and view are made there.
     standalone_ = e.onScreen(Screen::MAIN_TRACK_CALORIE);
     if (standalone_) crea_cornice_grafico(*this, txt_.TxtTitoloRoom, Cornice::Grafico);
+    // The range box, placed with the layout; it opens the range popup.
+    auto* range = e.create<TapArea>(0, 0);
+    range->content = true;
+    range->onTap = [this](Engine& en) {
+        if (occupato()) return;
+        global(en).PulsantiAttivi = 0;
+        global<TrackingGlobals>(en).MenuRangeAperto = 1;
+        premuto_ = true;
+        setAlarm(kPopup, 2);
+    };
+    range_area_ = range->handle();
     setAlarm(kRange, 1);
 }
 
@@ -55,6 +66,7 @@ void MAIN_TRACK_CALORIE::impagina() {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
     layout_ = layout_calorie(g.Larghezza, PassaPlaccaBiancaY, scala_);
+    if (auto* range = e.find<TapArea>(range_area_)) range->area = layout_.range.rect();
     scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
     const double H = altezza_schermo(layout_, g.BarraSottoH);
@@ -63,24 +75,13 @@ void MAIN_TRACK_CALORIE::impagina() {
     if (H > g.Altezza) ListBuilder(*this).finish(H, Fit::Tall);
 }
 
-bool MAIN_TRACK_CALORIE::quieto() const {
+bool MAIN_TRACK_CALORIE::occupato() const {
     Engine& e = engine();
-    const ShellGlobals& g = global(e);
-    if (!PuoiDisegnare || g.PulsantiAttivi != 1 || g.Disattivato != 0 || menu_range_occupa(e))
-        return true;
+    if (!PuoiDisegnare || menu_range_occupa(e)) return true;
     // Under the weight chart, its keypad keeps this panel quiet too.
     for (const MAIN_TRACK_PESO* p : e.all<MAIN_TRACK_PESO>())
         if (p->PulsantiOff != 0 || p->tastierinoInArrivo()) return true;
     return false;
-}
-
-void MAIN_TRACK_CALORIE::release(const Touch& t) {
-    if (quieto() || !layout_.range.contiene(t.x, t.y)) return;
-    Engine& e = engine();
-    global(e).PulsantiAttivi = 0;
-    global<TrackingGlobals>(e).MenuRangeAperto = 1;
-    premuto_ = true;
-    setAlarm(kPopup, 2);
 }
 
 void MAIN_TRACK_CALORIE::draw(Canvas& c) {

@@ -15,7 +15,6 @@ class MAIN_TRACK_CALORIE : public Object {
 public:
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
 
     double PassaPlaccaBiancaY = 0;  // the plate's top; set by the creator
@@ -30,7 +29,8 @@ public:
 
 private:
     void impagina();
-    bool quieto() const;
+    // The popup, the layout to come or the weight chart's keypad hold the range box.
+    bool occupato() const;
 
     bool standalone_ = false;
     TxtMainStatistiche txt_;
@@ -40,6 +40,7 @@ private:
     LayoutCalorie layout_;
     double scalaDate_ = 0.6;
     bool premuto_ = false;
+    Handle range_area_ = 0;
 };
 
 // An earlier week chart of the same history, without plate; nothing opens it.

@@ -22,6 +22,7 @@ void MAIN_TRACK_PESO::create() {
     Engine& e = engine();
     txt_ = TXT_MAIN_STATISTICHE(e);
     crea_cornice_grafico(*this, txt_.TxtTitoloRoom, Cornice::Grafico);
+    pulsanti();
     setAlarm(kRange, 1);
 }
 
@@ -77,33 +78,37 @@ void MAIN_TRACK_PESO::impagina() {
     w.unita = c.measureText(UnitaMisuraAttiva, grassetto).w;
     w.modifica = c.measureText(txt_.TxtModificaPeso, stile_sinistra(FontCorpo, BluGrafico)).w;
     layout_ = layout_peso(g.Larghezza, g.HeaderH, scala_, w);
+    const Riquadro* riquadri[3] = {&layout_.modificaSopra, &layout_.range, &layout_.modificaSotto};
+    for (int i = 0; i < 3; ++i)
+        if (auto* a = e.find<TapArea>(pulsanti_[i])) a->area = riquadri[i]->rect();
     scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
     const double sotto = layout_.placca.bottom() + 20;
     e.create<MAIN_TRACK_CALORIE>(20, sotto)->PassaPlaccaBiancaY = sotto;
 }
 
-void MAIN_TRACK_PESO::release(const Touch& t) {
+// The two edit buttons and the range box, placed with the layout. A tap on one holds them all
+// until its keypad or popup comes.
+void MAIN_TRACK_PESO::pulsanti() {
     Engine& e = engine();
-    ShellGlobals& g = global(e);
-    if (!PuoiDisegnare || PulsantiOff != 0 || tastierinoInArrivo_ || g.PulsantiAttivi != 1 ||
-        g.Disattivato != 0 || menu_range_occupa(e))
-        return;
-    const Riquadro* pulsanti[3] = {&layout_.modificaSopra, &layout_.range, &layout_.modificaSotto};
     for (int i = 0; i < 3; ++i) {
-        if (!pulsanti[i]->contiene(t.x, t.y)) continue;
-        g.PulsantiAttivi = 0;
-        premuto_[i] = true;
-        if (i == 1) {
-            global<TrackingGlobals>(e).MenuRangeAperto = 1;
-            setAlarm(kPopup, 2);
-        } else {
-            tastierinoInArrivo_ = true;
-            rippleX_ = t.sx;
-            rippleY_ = t.sy;
-            setAlarm(kRipple, 4);
-        }
-        return;
+        auto* a = e.create<TapArea>(0, 0);
+        a->content = true;
+        a->onTap = [this, a, i](Engine& en) {
+            if (!PuoiDisegnare || PulsantiOff != 0 || tastierinoInArrivo_ || menu_range_occupa(en)) return;
+            global(en).PulsantiAttivi = 0;
+            premuto_[i] = true;
+            if (i == 1) {
+                global<TrackingGlobals>(en).MenuRangeAperto = 1;
+                setAlarm(kPopup, 2);
+            } else {
+                tastierinoInArrivo_ = true;
+                rippleX_ = a->touch.sx;
+                rippleY_ = a->touch.sy;
+                setAlarm(kRipple, 4);
+            }
+        };
+        pulsanti_[i] = a->handle();
     }
 }
 

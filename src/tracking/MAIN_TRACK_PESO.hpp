@@ -16,7 +16,6 @@ class MAIN_TRACK_PESO : public Object, public OspiteTastierino {
 public:
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
 
     int PuoiDisegnare = 0;
@@ -34,6 +33,7 @@ public:
 
 private:
     void punti_del_range();
+    void pulsanti();
     void impagina();
 
     TxtMainStatistiche txt_;
@@ -45,6 +45,7 @@ private:
     bool premuto_[3] = {false, false, false};
     bool tastierinoInArrivo_ = false;
     double rippleX_ = 0, rippleY_ = 0;
+    Handle pulsanti_[3] = {};  // upper edit button, range box, lower edit button
 };
 
 }  // namespace fortivo

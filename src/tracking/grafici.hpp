@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/widgets/tap_area.hpp"
 #include "body/dati_metab.hpp"
 #include "platform/services.hpp"
 
@@ -50,6 +51,7 @@ struct Riquadro {
     double bottom() const { return y + h; }
     // Open rectangle: a point on an edge is outside.
     bool contiene(double px, double py) const;
+    Rect rect() const { return {x, y, right(), bottom()}; }
 };
 
 // What both charts place alike: the plate, the range box, the popup anchor, the separators
