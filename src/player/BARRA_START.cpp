@@ -37,35 +37,30 @@ StartBar::StartBar(double altezza, double passo)
 void StartBar::create() {
     TargetRoom = number_of(Screen::PREPARATI);
     ScriptTransizione = RIPPLE_TOUCH_START;
+    onPress = [this](Engine& e) {
+        // One transition per bar: a second press before the screen changes does nothing more.
+        if (partito_) return;
+        partito_ = true;
+        avvia();
+        Hover = 1;
+        global(*this).GlobalNumeroEsercizio = 1;
+        if (ScriptTransizione) ScriptTransizione(e, TargetRoom, ColoreTransi);
+    };
 }
 
 void StartBar::step() {
     if (anima_ > 0) anima_ = std::max(0.0, anima_ - passo_);
+    // The hover shows while the finger that started the bar stays down.
+    if (!engine().fingerDown()) Hover = 0;
 }
 
-bool StartBar::inZona(const Touch& t) const {
+Rect StartBar::rect() const {
     const ShellGlobals& g = global(*this);
-    const View& v = engine().view();
-    const double fondo = v.y + v.h - g.BarraSottoH;
-    return strictly_inside(t.y, fondo - AltezzaPulsante, fondo) &&
-           strictly_inside(t.x, v.x, v.x + g.AreaSinistra);
-}
-
-void StartBar::press(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0 || !inZona(t)) return;
-    // One transition per bar: a second press before the screen changes does nothing more.
-    if (partito_) return;
-    partito_ = true;
-    avvia();
-    Hover = 1;
-    global(*this).GlobalNumeroEsercizio = 1;
-    if (ScriptTransizione) ScriptTransizione(engine(), TargetRoom, ColoreTransi);
+    const double fondo = engine().view().h - g.BarraSottoH;
+    return {0, fondo - AltezzaPulsante, g.AreaSinistra, fondo};
 }
 
 void StartBar::avvia() {}
-
-void StartBar::release(const Touch&) { Hover = 0; }
 
 void StartBar::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);

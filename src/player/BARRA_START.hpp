@@ -3,13 +3,15 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // The bar at the bottom of the day screens that starts the workout, or on a rest day records
 // the rest. It slides in, and acts when a finger touches down in its strip above the bottom
-// band; it is drawn on the overlay layer in one of three looks (GlobalQualeBarraStart).
-class StartBar : public Object {
+// band, a tap area acting on the press; it is drawn on the overlay layer in one of three looks
+// (GlobalQualeBarraStart).
+class StartBar : public TapArea {
 public:
     using Transizione = void (*)(Engine&, int stanza, Color colore);
 
@@ -21,12 +23,11 @@ public:
 
     void create() override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
+    // Its strip above the bottom band, across the left area.
+    Rect rect() const override;
 
     double AnimaStart() const { return anima_; }
-    bool inZona(const Touch& t) const;
 
 protected:
     StartBar(double altezza, double passo);

@@ -125,11 +125,12 @@ void RACCOLTA_PUNTI::drawOverlay(Canvas& c) {
     c.picture(kIconaBanner, 0, g.AreaSinistra - 30 - s.w / 2, (y1 + y2) / 2 - s.h / 2);
 }
 
-void RACCOLTA_PUNTI::press(const Touch& t) {
+void RACCOLTA_PUNTI::create() {
     const ShellGlobals& g = global(*this);
     const double y2 = g.Altezza - g.BarraSottoH;
-    if (t.sx < g.AreaSinistra && t.sy > y2 - 60 && t.sy < y2)
-        engine().gotoScreen(Screen::PRIMA_RACCOLTA_PUNTI);
+    area = {0, y2 - 60, g.AreaSinistra, y2};
+    gated = false;
+    onPress = [](Engine& e) { e.gotoScreen(Screen::PRIMA_RACCOLTA_PUNTI); };
 }
 
 }  // namespace fortivo

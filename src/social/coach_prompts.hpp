@@ -3,6 +3,7 @@
 
 #include "consent/PromptCard.hpp"
 #include "platform/engine.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -46,11 +47,12 @@ protected:
     void second() override;
 };
 
-// The points banner at the bottom of the column; a press opens the first collection prompt.
-class RACCOLTA_PUNTI : public Object {
+// The points banner at the bottom of the column; a press on it opens the first collection
+// prompt, whatever the tap gates say.
+class RACCOLTA_PUNTI : public TapArea {
 public:
+    void create() override;
     void drawOverlay(Canvas& c) override;
-    void press(const Touch& t) override;
 };
 // Shows the banner when logged in and RaccoltaPunti is exactly 10, 17, 20 or 33.
 bool TESTA_SE_INCASSARE_PUNTI(Engine& e);

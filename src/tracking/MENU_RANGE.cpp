@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "tracking/disegno_grafico.hpp"
 #include "tracking/tracking_globals.hpp"
 #include "tracking/tracking_texts.hpp"
@@ -22,6 +23,26 @@ void MenuRange::create() {
     testi_[1] = t.TxtMese;
     testi_[2] = t.Txt6Mesi;
     global<TrackingGlobals>(*this).MenuRangeAperto = 1;
+    // The rows take any release inside them.
+    const double h = kH / 3;
+    for (int r = 0; r < 3; ++r) {
+        auto* a = engine().create<TapArea>(0, 0);
+        a->content = true;
+        a->gated = false;
+        a->area = {x - kW, y + h * r, x, y + h * (r + 1)};
+        a->onTap = [h = handle(), r](Engine& e) {
+            auto* m = e.find<MenuRange>(h);
+            if (!m || m->riga_ != 0) return;  // a row was chosen: the rebuild comes
+            m->riga_ = r + 1;
+            m->setAlarm(kSceltaAlarm, 3);
+        };
+        righe_.push_back(a->handle());
+    }
+}
+
+void MenuRange::destroyed() {
+    for (Handle h : righe_)
+        if (Object* a = engine().find(h)) a->destroy();
 }
 
 void MenuRange::step() { alpha_ = std::min(1.0, alpha_ + 0.1); }
@@ -40,22 +61,10 @@ void MenuRange::chiudi() {
     destroy();
 }
 
+// A release outside the panel closes it; its rows are tap areas of their own.
 void MenuRange::release(const Touch& t) {
     if (riga_ != 0) return;  // a row was chosen: the rebuild comes
-    const double sinistra = x - kW, alto = y, basso = y + kH;
-    if (t.x > x || t.x < sinistra || t.y < alto || t.y > basso) {
-        chiudi();
-        return;
-    }
-    const double h = kH / 3;
-    for (int r = 0; r < 3; ++r) {
-        const double top = alto + h * r;
-        if (strictly_inside(t.x, sinistra, x) && strictly_inside(t.y, top, top + h)) {
-            riga_ = r + 1;
-            setAlarm(kSceltaAlarm, 3);
-            return;
-        }
-    }
+    if (t.x > x || t.x < x - kW || t.y < y || t.y > y + kH) chiudi();
 }
 
 void MenuRange::drawOverlay(Canvas& c) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/object.hpp"
 #include "shell/globals.hpp"
@@ -8,8 +9,8 @@ namespace fortivo {
 
 // The range popup of a chart: three rows (a week, a month, six months) in a 200 x 400
 // panel whose top-right corner is the object's position, in content coordinates. It takes
-// every release: a row stores its range three frames later and rebuilds the screen; a
-// release outside closes it; one on a border or between rows does nothing.
+// every release: a row (a tap area) stores its range three frames later and rebuilds the
+// screen; a release outside closes it; one on a border or between rows does nothing.
 class MenuRange : public Object {
 public:
     static constexpr double kW = 200, kH = 400;
@@ -18,6 +19,7 @@ public:
     void step() override;
     void alarm(int i) override;
     void release(const Touch& t) override;
+    void destroyed() override;
     void drawOverlay(Canvas& c) override;
 
     double alpha() const { return alpha_; }
@@ -33,6 +35,7 @@ private:
     double alpha_ = 0;
     int riga_ = 0;
     std::string testi_[3];
+    std::vector<Handle> righe_;
 };
 
 class MENU_RANGE_PESO : public MenuRange {
