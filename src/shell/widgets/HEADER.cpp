@@ -13,18 +13,24 @@ namespace {
 constexpr double kPassoRotazione = 9, kPassoAlfa = 0.05;
 constexpr double kLarghezzaFreccia = 90;
 constexpr double kTitoloDopoFreccia = 10;
-
-bool in_arrow_zone(Engine& e, const Touch& t) {
-    const View& v = e.view();
-    const double top = v.y + BarraSuH;
-    return strictly_inside(t.y, top, top + global(e).HeaderH) &&
-           strictly_inside(t.x, v.x, v.x + kLarghezzaFreccia);
-}
 }  // namespace
 
 void HEADER::create() {
     LarghezzaHeader = global(*this).AreaSinistra;
     freccia_ = back_arrow_picture(engine());
+    // The arrow zone: the full-width slide when the header is wider than the left area.
+    auto* a = engine().create<TapArea>(0, 0);
+    a->area = {0, BarraSuH, kLarghezzaFreccia, BarraSuH + global(*this).HeaderH};
+    a->onTap = [h = handle()](Engine& en) {
+        const HEADER* hd = en.find<HEADER>(h);
+        if (!hd) return;
+        const ShellGlobals& g = global(en);
+        en.services().audio->stopAll();
+        if (hd->LarghezzaHeader > g.AreaSinistra)
+            AVVIA_ANIMA_BACK_BIG(en, back_target(en), g.ColoreHeader, hd->TitoloHeader);
+        else
+            AVVIA_ANIMA_BACK(en, back_target(en), g.ColoreHeader, hd->TitoloHeader);
+    };
     // The workout-day screen shows its arrow and title at once.
     if (engine().onScreen(Screen::MAIN_GIORNO_PROGRAMMA)) {
         alfa_ = 1;
@@ -38,15 +44,6 @@ void HEADER::step() {
     if (alfa_ < 1) alfa_ = alfa_ + kPassoAlfa > 1 - 1e-9 ? 1 : alfa_ + kPassoAlfa;
 }
 
-void HEADER::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (LarghezzaHeader > g.AreaSinistra)
-        PREMI_FRECCIA_BACK_BIG(engine(), t, g.ColoreHeader, TitoloHeader);
-    else
-        PREMI_FRECCIA_BACK(engine(), t, g.ColoreHeader, TitoloHeader);
-}
-
 void HEADER::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double mezzo = BarraSuH + g.HeaderH / 2;
@@ -57,13 +54,6 @@ void HEADER::drawOverlay(Canvas& c) {
     if (TitoloHeader != "none") c.text(g.HeaderH + kTitoloDopoFreccia, mezzo, TitoloHeader, st);
 }
 
-bool PREMI_FRECCIA_BACK(Engine& e, const Touch& t, Color colore, const std::string& titolo) {
-    if (!in_arrow_zone(e, t)) return false;
-    e.services().audio->stopAll();
-    AVVIA_ANIMA_BACK(e, back_target(e), colore, titolo);
-    return true;
-}
-
 TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo) {
     auto* a = e.create<TapArea>(0, 0);
     a->area = {0, BarraSuH, kLarghezzaFreccia, BarraSuH + global(e).HeaderH};
@@ -72,13 +62,6 @@ TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo) {
         AVVIA_ANIMA_BACK(en, back_target(en), global(en).ColoreHeader, titolo);
     };
     return a;
-}
-
-bool PREMI_FRECCIA_BACK_BIG(Engine& e, const Touch& t, Color colore, const std::string& titolo) {
-    if (!in_arrow_zone(e, t)) return false;
-    e.services().audio->stopAll();
-    AVVIA_ANIMA_BACK_BIG(e, back_target(e), colore, titolo);
-    return true;
 }
 
 }  // namespace fortivo

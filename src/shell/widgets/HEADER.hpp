@@ -8,7 +8,7 @@
 namespace fortivo {
 
 // The header band under the top bar, with its back arrow and title. The arrow turns upright
-// and fades in with the title when the screen is built.
+// and fades in with the title when the screen is built; its zone is a tap area.
 class HEADER : public Object {
 public:
     std::string TitoloHeader = "Titolo Header";
@@ -16,7 +16,6 @@ public:
 
     void create() override;
     void step() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     double arrowAlpha() const { return alfa_; }
@@ -28,11 +27,6 @@ private:
     std::string freccia_;
 };
 
-// The back-arrow test of a release: inside the arrow zone it stops all sound and starts the
-// back slide to the previous screen. True when it fired.
-bool PREMI_FRECCIA_BACK(Engine& e, const Touch& t, Color colore, const std::string& titolo);
-// The same with the full-width back slide.
-bool PREMI_FRECCIA_BACK_BIG(Engine& e, const Touch& t, Color colore, const std::string& titolo);
 // The back arrow of a header a screen draws itself: a tap area over the arrow zone that starts
 // the back slide with the header's colour of the moment and the given title.
 TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo);
