@@ -439,7 +439,11 @@ std::string write_draw_list(const DrawList& l) {
             out += (d.kind == DrawnItem::Kind::Rect ? "rect" : "picture") + layer + " box " +
                    box_text(d.box) + " color " + hex(d.color) + " alpha " + num(d.alpha) +
                    " opaque " + (d.opaque ? "1" : "0");
-            if (d.kind == DrawnItem::Kind::Picture) out += " " + quoted(d.text);
+            // Appended in two steps: GCC 12 at -O3 misreads " " + a temporary as overlapping.
+            if (d.kind == DrawnItem::Kind::Picture) {
+                out += ' ';
+                out += quoted(d.text);
+            }
             out += "\n";
         }
     }
