@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "platform/curl_http.hpp"
@@ -15,6 +16,7 @@
 #include "social/INVITA_AMICI.hpp"
 #include "social/SCEGLI_AMICI.hpp"
 #include "social/social_server.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -45,28 +47,18 @@ std::string seed(int friends, int contacts = 0) {
 class ChooseCoaches : public ::testing::Test {
 protected:
     void serve(int friends, int contacts = 0) {
-        std::ofstream(dir_.path() / "seed.json") << seed(friends, contacts);
-        SocialServerOptions o;
-        o.recordRequests = true;
-        o.database = ":memory:";
-        o.seed = (dir_.path() / "seed.json").string();
-        server_ = std::make_unique<SocialServer>(o);
-        ASSERT_GT(server_->start(0), 0) << server_->error();
+        local_.emplace(seed(friends, contacts));
+        server_ = &local_->server();
+        ASSERT_GT(server_->port(), 0) << server_->error();
     }
     void open(Screen s, SystemProfile system = SystemProfile::Desktop) {
         test::TestOptions o;
-        o.startApp = false;
         o.system = system;
         o.assetPictures = true;
         if (system != SystemProfile::Desktop) o.display = {1080, 2340};
-        app_ = std::make_unique<test::TestApp>(o);
-        ServerSocialNetwork::Config c;
-        c.base = "http://127.0.0.1:" + std::to_string(server_->port()) + "/";
-        c.account = "10001";
-        c.password = "pw-ada";
-        auto curl = std::make_unique<CurlHttp>();
-        curl_ = curl.get();
-        app_->services().social = std::make_unique<ServerSocialNetwork>(c, std::move(curl), app_->log());
+        user_.emplace(*local_, "10001", "pw-ada", o,
+                      test::LoopbackSetup{.loggedIn = false, .http = false, .waitMs = 3});
+        app_ = &user_->app();
         INI_GEOMETRIA(app_->engine());
         g().BarraSottoH = system == SystemProfile::Desktop ? 90 : 0;  // as the start-up screen sets it
         g().GlobalLingua = "en";
@@ -75,21 +67,9 @@ protected:
         app_->startAt(s);
     }
     ShellGlobals& g() { return global(app_->engine()); }
-    void frame() {
-        app_->step();
-        curl_->wait(3);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) frame();
-    }
-    bool runUntil(const std::function<bool()>& pred, int ms = 20000) {
-        const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
-        while (steady_clock::now() < end) {
-            frame();
-            if (pred()) return true;
-        }
-        return false;
-    }
+    void frame() { user_->frame(); }
+    void frames(int n) { user_->frames(n); }
+    bool runUntil(const std::function<bool()>& pred, int ms = 20000) { return user_->runUntil(pred, ms); }
     bool on(Screen s) { return app_->engine().currentScreen() == number_of(s); }
     std::vector<PULSANTE_SCELGO*> rows() { return app_->engine().all<PULSANTE_SCELGO>(); }
     bool loaded() {
@@ -130,10 +110,10 @@ protected:
         return IniFile(app_->dataDir() / g().File_Ini_Lista_Amici_Selezionati).readString("Lists", "0", "");
     }
 
-    test::TempDir dir_;
-    std::unique_ptr<SocialServer> server_;
-    std::unique_ptr<test::TestApp> app_;
-    CurlHttp* curl_ = nullptr;
+    std::optional<test::LocalSocialServer> local_;
+    SocialServer* server_ = nullptr;
+    std::optional<test::LoopbackUser> user_;
+    test::TestApp* app_ = nullptr;
 };
 
 TEST_F(ChooseCoaches, TwentyFriendsGrowTheScreenOnceAndTheLastRowToggles) {

@@ -14,6 +14,7 @@
 #include "social/fan_gate.hpp"
 #include "social/scores.hpp"
 #include "social/social_server.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -212,14 +213,9 @@ constexpr const char* kSeed = R"({
 // The local social server in process: its scores listed on the screen, the test button's
 // score stored there.
 TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
-    test::TempDir dir;
-    std::ofstream(dir.path() / "seed.json") << kSeed;
-    SocialServerOptions o;
-    o.recordRequests = true;
-    o.database = ":memory:";
-    o.seed = (dir.path() / "seed.json").string();
-    SocialServer server(o);
-    ASSERT_GT(server.start(0), 0) << server.error();
+    test::LocalSocialServer local{kSeed};
+    SocialServer& server = local.server();
+    ASSERT_GT(server.port(), 0) << server.error();
     httplib::Client cli("127.0.0.1", server.port());
     auto token = [&](const char* account, const char* password, const char* perms) {
         auto r = cli.Post("/login", std::string("account=") + account + "&password=" + password +
@@ -242,26 +238,14 @@ TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
     // Without user_friends only the account's own.
     EXPECT_EQ(listed(token("10002", "pw-bruno", "public_profile")).size(), 1u);
 
-    TestApp app(TestOptions{.startApp = false});
-    ServerSocialNetwork::Config c;
-    c.base = "http://127.0.0.1:" + std::to_string(server.port()) + "/";
-    c.account = "10001";
-    c.password = "pw-ada";
-    auto curl = std::make_unique<CurlHttp>();
-    CurlHttp* h = curl.get();
-    app.services().social = std::make_unique<ServerSocialNetwork>(c, std::move(curl), app.log());
+    test::LoopbackUser ada(local, "10001", "pw-ada", TestOptions{},
+                           test::LoopbackSetup{.permissions = {"public_profile", "user_friends", "email"},
+                                               .http = false,
+                                               .waitMs = 3});
+    ASSERT_TRUE(ada.loggedIn());
+    TestApp& app = ada.app();
     INI_GEOMETRIA(app.engine());
-    global(app.engine()).Auth = 1;
-    app.services().social->login({"public_profile", "user_friends", "email"});
-    auto runUntil = [&](const std::function<bool()>& pred) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < end) {
-            app.step();
-            h->wait(3);
-            if (pred()) return true;
-        }
-        return false;
-    };
+    auto runUntil = [&](const std::function<bool()>& pred) { return ada.runUntil(pred, 15000); };
     app.startAt(Screen::CLASSIFICA_GENERALE);
     ASSERT_TRUE(runUntil([&] { return app.engine().count<PULSANTE_CLASSIFICATO>() > 0; }));
     auto rows = app.engine().all<PULSANTE_CLASSIFICATO>();
@@ -275,12 +259,7 @@ TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
     app.tap(b->x, b->y - app.engine().view().y);
     ASSERT_NE(b->sent(), 0u);
     // Bruno's refused posts above are on the record too: wait for Ada's own.
-    auto handled = [&](const char* method, const char* at, const char* account) {
-        for (const auto& r : server.requests())
-            if (r.method == method && r.path == at && r.account == account) return true;
-        return false;
-    };
-    ASSERT_TRUE(runUntil([&] { return handled("POST", "/me/scores", "10001"); }));
+    ASSERT_TRUE(runUntil([&] { return local.handled("POST", "/me/scores", "10001") > 0; }));
     const json list = listed(bruno);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], json({{"user", {{"name", "Ada Rossi"}, {"id", "10001"}}}, {"score", 105615}}));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "platform/curl_http.hpp"
 #include "platform/social_client.hpp"
@@ -9,6 +10,7 @@
 #include "shell/rows/ITEM_SOCIAL.hpp"
 #include "social/sharing.hpp"
 #include "social/social_server.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -26,55 +28,33 @@ constexpr const char* kSeed = R"({
 
 class SharingServer : public ::testing::Test {
 protected:
+    // A fresh server: the app of an earlier one goes first.
     void SetUp() override {
-        std::ofstream(dir_.path() / "seed.json") << kSeed;
-        SocialServerOptions o;
-        o.recordRequests = true;
-        o.database = ":memory:";
-        o.seed = (dir_.path() / "seed.json").string();
-        server_ = std::make_unique<SocialServer>(o);
-        ASSERT_GT(server_->start(0), 0) << server_->error();
+        user_.reset();
+        local_.emplace(kSeed);
+        server_ = &local_->server();
+        ASSERT_GT(server_->port(), 0) << server_->error();
     }
     // The app on the social screen, logged in to the local server as `account`.
     void runApp(const char* account, const char* password) {
         test::TestOptions o;
-        o.startApp = false;
         o.online = false;  // no daily video: the rows alone
-        app_ = std::make_unique<test::TestApp>(o);
-        ServerSocialNetwork::Config c;
-        c.base = "http://127.0.0.1:" + std::to_string(server_->port()) + "/";
-        c.account = account;
-        c.password = password;
-        auto curl = std::make_unique<CurlHttp>();
-        curl_ = curl.get();
-        auto net = std::make_unique<ServerSocialNetwork>(c, std::move(curl), app_->log());
-        net->login({"public_profile", "user_friends", "email"});
-        std::vector<AsyncReply> out;
-        for (int i = 0; i < 400 && net->status() != SocialNetwork::kAuthorised; ++i) {
-            curl_->wait(5);
-            net->poll(out);
-        }
-        ASSERT_EQ(net->status(), SocialNetwork::kAuthorised);
-        app_->services().social = std::move(net);
-        global(app_->engine()).Auth = 1;
+        user_.emplace(*local_, account, password, o,
+                      test::LoopbackSetup{.permissions = {"public_profile", "user_friends", "email"},
+                                          .http = false,
+                                          .waitMs = 3});
+        ASSERT_TRUE(user_->loggedIn());
+        app_ = &user_->app();
         app_->startAt(Screen::MAIN_SOCIAL);
         app_->step(2);
     }
-    bool runUntil(const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            app_->step();
-            curl_->wait(3);
-            if (done()) return true;
-        }
-        return false;
-    }
+    bool runUntil(const std::function<bool()>& done, int ms = 10000) { return user_->runUntil(done, ms); }
     std::size_t handled() { return server_->requests().size(); }
 
-    test::TempDir dir_;
-    std::unique_ptr<SocialServer> server_;
-    std::unique_ptr<test::TestApp> app_;
-    CurlHttp* curl_ = nullptr;
+    std::optional<test::LocalSocialServer> local_;
+    SocialServer* server_ = nullptr;
+    std::optional<test::LoopbackUser> user_;
+    test::TestApp* app_ = nullptr;
 };
 
 TEST_F(SharingServer, TheFeedPostReachesTheServerWithItsFiveKeysInOrder) {
@@ -170,6 +150,7 @@ TEST_F(SharingServer, InvitesGoToTheContactsUnlessTheDialogIsCancelled) {
 }
 
 TEST_F(SharingServer, AContactMayNotBeAnAccount) {
+    test::TempDir dir_;
     std::ofstream(dir_.path() / "bad.json")
         << R"({"accounts": [{"id": "10001", "password": "pw-a"}, {"id": "10002", "password": "pw-b"}],
                "contacts": {"10001": [{"id": "10002"}]}})";

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "platform/curl_http.hpp"
 #include "platform/ini_file.hpp"
@@ -10,6 +11,7 @@
 #include "shell/globals.hpp"
 #include "social/CONNETTI_FACEBOOK.hpp"
 #include "social/social_server.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -30,37 +32,20 @@ constexpr const char* kSeed = R"({
 // The local social server in process, and the app talking to it through the social layer.
 class SocialLoopback : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::ofstream(dir_.path() / "seed.json") << kSeed;
-        SocialServerOptions o;
-        o.recordRequests = true;
-        o.database = (dir_.path() / "social.db").string();
-        o.seed = (dir_.path() / "seed.json").string();
-        server_ = std::make_unique<SocialServer>(o);
-        ASSERT_GT(server_->start(0), 0) << server_->error();
-    }
+    void SetUp() override { ASSERT_GT(server_->port(), 0) << server_->error(); }
 
     void runApp(const std::string& account = "10001", const std::string& password = "pw-ada") {
-        test::TestOptions o;
-        o.startApp = false;
-        app_ = std::make_unique<test::TestApp>(o);
-        ServerSocialNetwork::Config c;
-        c.base = "http://127.0.0.1:" + std::to_string(server_->port()) + "/";
-        c.account = account;
-        c.password = password;
-        auto curl = std::make_unique<CurlHttp>();
-        curl_ = curl.get();
-        app_->services().social =
-            std::make_unique<ServerSocialNetwork>(c, std::move(curl), app_->log());
+        user_.emplace(local_, account, password, test::TestOptions{},
+                      test::LoopbackSetup{.loggedIn = false, .http = false, .waitMs = 3});
+        app_ = &user_->app();
         global(app_->engine()).RoomRitorno = number_of(Screen::MAIN_HOME);
         app_->engine().start(number_of(Screen::CONNETTI_FACEBOOK));
         frame_ = 0;
     }
     // One frame, then a short wait for the layer's replies.
     void frame() {
-        app_->step();
+        user_->frame();
         ++frame_;
-        curl_->wait(3);
     }
     bool runUntil(const std::function<bool()>& pred, int ms = 20000) {
         const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
@@ -81,10 +66,10 @@ protected:
     }
     CONNETTI_FACEBOOK* screen() { return app_->first<CONNETTI_FACEBOOK>(); }
 
-    test::TempDir dir_;
-    std::unique_ptr<SocialServer> server_;
-    std::unique_ptr<test::TestApp> app_;
-    CurlHttp* curl_ = nullptr;
+    test::LocalSocialServer local_{kSeed};
+    SocialServer* server_ = &local_.server();
+    std::optional<test::LoopbackUser> user_;
+    test::TestApp* app_ = nullptr;
     int frame_ = 0;
 };
 

@@ -65,12 +65,15 @@ int LocalSocialServer::handled(const std::string& method, const std::string& pat
 }
 
 LoopbackUser::LoopbackUser(LocalSocialServer& server, const std::string& account,
-                           const std::string& password, TestOptions options) {
+                           const std::string& password, TestOptions options, LoopbackSetup setup)
+    : waitMs_(setup.waitMs) {
     options.startApp = false;
     app_ = std::make_unique<TestApp>(options);
-    auto http = std::make_unique<CurlHttp>();
-    http_ = http.get();
-    app_->services().http = std::move(http);
+    if (setup.http) {
+        auto http = std::make_unique<CurlHttp>();
+        http_ = http.get();
+        app_->services().http = std::move(http);
+    }
     ServerSocialNetwork::Config c;
     c.base = server.base();
     c.account = account;
@@ -78,21 +81,24 @@ LoopbackUser::LoopbackUser(LocalSocialServer& server, const std::string& account
     auto socialHttp = std::make_unique<CurlHttp>();
     social_ = socialHttp.get();
     auto net = std::make_unique<ServerSocialNetwork>(c, std::move(socialHttp), app_->log());
-    net->login({"public_profile", "user_friends"});
-    std::vector<AsyncReply> ignored;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (net->status() != SocialNetwork::kAuthorised && std::chrono::steady_clock::now() < end) {
-        social_->wait(5);
-        net->poll(ignored);
+    if (setup.loggedIn) {
+        net->login(setup.permissions);
+        std::vector<AsyncReply> ignored;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (net->status() != SocialNetwork::kAuthorised && std::chrono::steady_clock::now() < end) {
+            social_->wait(5);
+            net->poll(ignored);
+        }
+        loggedIn_ = net->status() == SocialNetwork::kAuthorised;
     }
     app_->services().social = std::move(net);
-    global(app_->engine()).Auth = 1;
+    if (setup.loggedIn) global(app_->engine()).Auth = 1;
 }
 
 void LoopbackUser::frame() {
     app_->step();
-    social_->wait(1);
-    http_->wait(1);
+    social_->wait(waitMs_);
+    if (http_) http_->wait(waitMs_);
 }
 
 void LoopbackUser::frames(int n) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/curl_http.hpp"
 #include "social/social_server.hpp"
@@ -33,14 +34,27 @@ private:
     std::unique_ptr<SocialServer> server_;
 };
 
-// A test app whose social network and HTTP go over loopback to the local social server,
-// logged in as the account (Auth 1).
+// How a loopback user's app is set up.
+struct LoopbackSetup {
+    // Logged in before the app starts (Auth 1) with these permissions; else the app logs in on
+    // its way, as a user's does.
+    bool loggedIn = true;
+    std::vector<std::string> permissions{"public_profile", "user_friends"};
+    // The app's own HTTP over loopback too; else the test app's fake answers it.
+    bool http = true;
+    int waitMs = 1;  // how long a frame waits for each client's replies on their way
+};
+
+// A test app whose social network (and HTTP) go over loopback to the local social server as
+// the account: the one set-up of every test that talks to it.
 class LoopbackUser {
 public:
     LoopbackUser(LocalSocialServer& server, const std::string& account,
-                 const std::string& password, TestOptions options = {});
+                 const std::string& password, TestOptions options = {}, LoopbackSetup setup = {});
     TestApp& app() { return *app_; }
     Engine& engine() { return app_->engine(); }
+    // Whether the login before the start went through (always, when none was asked).
+    bool loggedIn() const { return loggedIn_; }
     // One frame, then a short wait for the replies on their way.
     void frame();
     void frames(int n);
@@ -51,6 +65,8 @@ private:
     std::unique_ptr<TestApp> app_;
     CurlHttp* social_ = nullptr;
     CurlHttp* http_ = nullptr;
+    int waitMs_ = 1;
+    bool loggedIn_ = true;
 };
 
 }  // namespace fortivo::test

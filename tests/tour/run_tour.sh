@@ -105,7 +105,8 @@ rooms="$out/$lang-$profile.rooms"
 tail -n +"$((before + 1))" "$log" | grep '^ROOM' >"$rooms"
 # Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
 # then online.
-"$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
+"$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" \
+  ${shotonly[@]+"${shotonly[@]}"} 2>>"$log" ||
   { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
 startup="$here/../../tools/start_up.py"
 python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start[@]:1}" --offline &&

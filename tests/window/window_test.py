@@ -102,6 +102,16 @@ def read_xwd(path):
 
     rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
     rows = []
+    if all(m == 255 << sh and sh % 8 == 0 for m, sh in ((red_mask, rs), (green_mask, gs), (blue_mask, bs))):
+        # Each channel a whole byte of the pixel: taken by slices, not pixel by pixel.
+        at = [sh // 8 if order == "<" else 3 - sh // 8 for sh in (rs, gs, bs)]
+        for y in range(h):
+            line = pixels[y * line_bytes:y * line_bytes + 4 * w]
+            out = bytearray(3 * w)
+            for k in range(3):
+                out[k::3] = line[at[k]::4]
+            rows.append(bytes(out))
+        return w, h, rows
     for y in range(h):
         line = pixels[y * line_bytes:y * line_bytes + 4 * w]
         out = bytearray()
@@ -129,8 +139,8 @@ def compare(window, frame):
     ww, wh, wrows = window
     fw, fh, frows = frame
     sx, sy = fw / ww, fh / wh
-    scaled = []
-    for y in range(wh):
+    scaled = [] if (fw, fh) != (ww, wh) else frows
+    for y in range(wh if scaled is not frows else 0):
         y0, y1 = int(y * sy), max(int(y * sy) + 1, int((y + 1) * sy))
         line = bytearray()
         for x in range(ww):
@@ -142,12 +152,14 @@ def compare(window, frame):
         scaled.append(bytes(line))
     off = 0
     for y in range(wh):
-        near = [scaled[j] for j in (y - 1, y, y + 1) if 0 <= j < wh]
+        # The same point first: most pixels match there.
+        near = [scaled[j] for j in (y, y - 1, y + 1) if 0 <= j < wh]
         wr = wrows[y]
         for x in range(ww):
-            c = wr[3 * x:3 * x + 3]
-            if not any(max(abs(r[3 * i + k] - c[k]) for k in range(3)) <= 24
-                       for r in near for i in (x - 1, x, x + 1) if 0 <= i < ww):
+            r0, g0, b0 = wr[3 * x], wr[3 * x + 1], wr[3 * x + 2]
+            if not any(abs(r[3 * i] - r0) <= 24 and abs(r[3 * i + 1] - g0) <= 24
+                       and abs(r[3 * i + 2] - b0) <= 24
+                       for r in near for i in (x, x - 1, x + 1) if 0 <= i < ww):
                 off += 1
     return off / (ww * wh)
 
