@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -510,6 +511,85 @@ TEST_F(SdlCanvasTest, FontsAreReadOnFirstUseOnceAFile) {
     EXPECT_EQ(canvas->fontFilesRead(), files.size());
     EXPECT_LT(files.size(), fontTable().size());
     EXPECT_GT(inkBox(canvas->surface(), {0, 0, 576, 1024}, {255, 255, 255}).h, 300);
+}
+
+// A picture mostly clear keeps only the inked part of each row, and every way of drawing it
+// (plain, tinted, translucent, mirrored, turned, cut by the frame's edges) gives the renderer's
+// pixels for the whole picture.
+TEST_F(SdlCanvasTest, AMostlyClearPictureKeepsItsInkAndDrawsTheWholePicturesPixels) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120">)"
+        R"(<line x1="6" y1="110" x2="114" y2="110" stroke="#d5dbe5" stroke-width="2"/>)"
+        R"(<line x1="30" y1="100" x2="70" y2="30" stroke="#24324d" stroke-width="7" stroke-linecap="round"/>)"
+        R"(<circle cx="74" cy="24" r="9" fill="#8797b5" fill-opacity="0.7"/></svg>)";
+    writeFile(assets.path / "pictures" / "figure.svg", svg);
+    constexpr int N = 120, F = 200;
+
+    struct Draw {
+        double x, y, xscale, yscale, rotation, alpha;
+        Color tint;
+    };
+    const Draw draws[] = {
+        {10, 10, 1, 1, 0, 1, kWhite},
+        {60, 40, 1, 1, 0, 1, Color{200, 100, 50}},
+        {-50, 100, 1, 1, 0, 0.6, kWhite},        // across the left edge
+        {150, 120, -1, 1, 0, 1, kWhite},         // mirrored, across the bottom edge
+        {140, -30, 1, -1, 0, 0.8, Color{90, 180, 255}},  // upside down, across two edges
+        {100, 60, 1, 1, 30, 1, kWhite},          // turned: the renderer draws it
+    };
+
+    SDL_Surface* ref = SDL_CreateRGBSurfaceWithFormat(0, F, F, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(ref);
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    SDL_RenderClear(r);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, N, N);
+    SDL_RWclose(rw);
+    ASSERT_NE(whole, nullptr);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, whole);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+
+    canvas->beginFrame(kWhite, F, F);
+    bool measured = false;
+    for (const Draw& d : draws) {
+        if (d.rotation != 0 && !measured) {
+            // Before a texture of it is made: the raster alone.
+            EXPECT_LT(canvas->keptBytes(), static_cast<std::size_t>(N * N * 4) / 2);
+            measured = true;
+        }
+        PictureStyle st;
+        st.xscale = d.xscale;
+        st.yscale = d.yscale;
+        st.rotation = d.rotation;
+        st.alpha = d.alpha;
+        st.tint = d.tint;
+        canvas->picture("figure", 0, d.x, d.y, st);
+
+        const SDL_FRect dst{static_cast<float>(d.xscale < 0 ? d.x - N : d.x),
+                            static_cast<float>(d.yscale < 0 ? d.y - N : d.y), N, N};
+        const SDL_FPoint centre{static_cast<float>(d.x - dst.x), static_cast<float>(d.y - dst.y)};
+        int flip = SDL_FLIP_NONE;
+        if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+        if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(tex, d.tint.r, d.tint.g, d.tint.b);
+        SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(d.alpha * 255)));
+        SDL_RenderCopyExF(r, tex, nullptr, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+    canvas->endFrame();
+    SDL_RenderFlush(r);
+
+    SDL_Surface* s = canvas->surface();
+    long differing = 0;
+    for (int y = 0; y < F; ++y)
+        for (int x = 0; x < F; ++x)
+            differing += static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x] !=
+                         static_cast<const Uint32*>(ref->pixels)[y * ref->pitch / 4 + x];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(canvas->rasterisedPictureCount(), 1u);
+    SDL_DestroyTexture(tex);
+    SDL_FreeSurface(whole);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(ref);
 }
 
 // A preloaded frame is made beside the frame thread and handed over; a drawing that needs it

@@ -225,6 +225,67 @@ TEST(SurfacePaint, MirroredCopiesGiveSdlsPixels) {
     }
 }
 
+// A picture kept as its rows' non-zero parts reads back whole and draws what the whole picture
+// draws: plain, tinted, translucent, stretched, shrunk and mirrored, inside the buffer and cut by
+// its edges. Clear pixels with colour (as a rasteriser leaves beside its ink) are kept.
+TEST(SurfacePaint, PackedRowsDrawWhatTheWholePictureDraws) {
+    constexpr int W = 120, Hs = 90;
+    std::mt19937 rng{11};
+    std::vector<U32> whole(static_cast<std::size_t>(W) * Hs, 0);
+    for (int y = 0; y < Hs; ++y) {
+        if (y % 23 == 4) continue;  // a row of nothing
+        const int first = (y * 7) % 50, last = W - (y * 5) % 40;
+        for (int x = first; x < last; ++x) {
+            const U32 a = (x + y) % 9 == 0 ? 0u : rng() & 0xffu;
+            whole[static_cast<std::size_t>(y) * W + x] = (a << 24) | (rng() & 0xffffffu);
+        }
+    }
+    const paint::Source full{whole.data(), W, W, Hs, false};
+    const std::vector<std::uint16_t> spans = paint::ink_spans(full);
+    const paint::PackedRows packed = paint::pack_rows(full);
+    EXPECT_LT(packed.bytes(), whole.size() * 4 * 3 / 4);
+    std::vector<U32> back(whole.size(), 1);
+    paint::unpack_rows(packed, W, Hs, back.data());
+    EXPECT_EQ(back, whole);
+
+    struct Case {
+        int x, y, w, h;
+        Uint8 mr, mg, mb, ma;
+        bool flipx, flipy, swapped;
+    };
+    const Case cases[] = {
+        {10, 20, W, Hs, 255, 255, 255, 255, false, false, false},
+        {10, 20, W, Hs, 255, 255, 255, 255, false, false, true},
+        {30, 5, W, Hs, 200, 100, 50, 153, false, false, false},
+        {7, 3, 179, 61, 255, 255, 255, 255, false, false, false},
+        {-9, 150, 301, 131, 90, 180, 255, 77, false, false, true},
+        {200, -20, 61, 200, 255, 255, 255, 255, false, false, false},
+        {-40, -17, W, Hs, 255, 255, 255, 255, true, false, false},
+        {190, 200, W, Hs, 200, 100, 50, 200, true, true, true},
+        {7, 3, 179, 61, 255, 255, 255, 255, false, true, false},
+    };
+    for (const Case& c : cases) {
+        Bench a, b;
+        paint::Source one = full, other{packed.pixels.data(), W, W, Hs, c.swapped, spans.data(),
+                                         packed.rowAt.data()};
+        one.swapped = c.swapped;
+        one.spans = spans.data();
+        const paint::PixelRect r{c.x, c.y, c.w, c.h};
+        const paint::PixelRect in = paint::clip(r, 256, 256);
+        const bool inside = in.x == r.x && in.y == r.y && in.w == r.w && in.h == r.h;
+        for (auto [bench, src] : {std::pair{&a, &one}, std::pair{&b, &other}}) {
+            if (inside && !c.flipx && !c.flipy)
+                paint::blit(bench->pixels(), r, *src, c.mr, c.mg, c.mb, c.ma);
+            else
+                paint::blit_mirrored(bench->pixels(), r, in, *src, c.flipx, c.flipy, c.mr, c.mg, c.mb,
+                                     c.ma, !c.flipx && !c.flipy);
+        }
+        EXPECT_EQ(a.ours, b.ours) << "at " << c.x << "," << c.y << " " << c.w << "x" << c.h << " flip "
+                                  << c.flipx << c.flipy;
+        EXPECT_NE(a.ours, Bench().ours);  // it drew something
+    }
+}
+
 // Held opaque fills, painted only where no later one covers them, leave what painting every
 // one in turn leaves: overlapping, nested, touching, repeated and one-pixel rectangles.
 TEST(SurfacePaint, HeldOpaqueFillsLeaveWhatPaintingInOrderLeaves) {

@@ -146,8 +146,18 @@ struct Tex {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     Core core;
+    // Instead of px, for a raster mostly clear: only each row's part from its first non-zero
+    // pixel to its last.
+    paint::PackedRows packed;
     int w = 0, h = 0;
-    std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
+    bool hasPixels() const { return px || !packed.kept.empty(); }
+    // What it keeps, and what a texture of it holds.
+    std::size_t bytes() const { return packed.kept.empty() ? fullBytes() : packed.bytes(); }
+    std::size_t fullBytes() const { return static_cast<std::size_t>(w) * h * 4; }
+    Uint32 pixel(int x, int y) const {
+        if (!px) return packed.at(x, y);
+        return static_cast<const Uint32*>(px->pixels)[y * (px->pitch / 4) + x];
+    }
 };
 
 void dropTex(Tex& t) {
@@ -157,6 +167,7 @@ void dropTex(Tex& t) {
     t.tex = nullptr;
     t.px = nullptr;
     t.owner = nullptr;
+    t.packed = {};
 }
 
 // ABGR8888 to ARGB8888 where the pixels lie: red and blue change places.
@@ -307,7 +318,7 @@ struct SdlCanvas::Impl {
     // Picture rasters are keyed "p" + name + "#frame#WxH", text rasters "t" + layout and colour.
     // A texture made later for a raster that has pixels counts as pinned while it lives.
     Lru<Tex> rasters{kRasterEntries, kCanvasBudgetBytes, [this](Tex& t) {
-                         if (t.tex && t.px) rasters.unpin(t.bytes());
+                         if (t.tex && t.hasPixels()) rasters.unpin(t.fullBytes());
                          dropTex(t);
                      }};
     // Per open font, the glyphs its cache may hold (counted against the budget).
@@ -611,12 +622,13 @@ struct SdlCanvas::Impl {
             if (ours && s->s && ownPixels(s->s) && !pixelsOf(made->t, s->take(), true)) made->t = {};
             return [this, key, s, made, ours] {
                 inFlight.erase(key);
-                if (!renderer || (!s->s && !made->t.px)) return;
+                if (!renderer || (!s->s && !made->t.hasPixels())) return;
                 ++picturesRasterised;
                 Tex t;
-                if (made->t.px && ours == direct()) t = std::exchange(made->t, Tex{});
+                if (made->t.hasPixels() && ours == direct()) t = std::exchange(made->t, Tex{});
                 else if (!s->s || !makeTex(t, s->take(), true)) return;
-                rasters.put(key, t, t.bytes());
+                const std::size_t bytes = t.bytes();
+                rasters.put(key, std::move(t), bytes);
             };
         });
     }
@@ -663,7 +675,8 @@ struct SdlCanvas::Impl {
         }
         Tex t;
         if (!makeTex(t, src, owned)) return nullptr;
-        return &rasters.put(key, t, t.bytes());
+        const std::size_t bytes = t.bytes();
+        return &rasters.put(key, std::move(t), bytes);
     }
 
     // Off-screen, 32-bit pictures and those without alpha keep ARGB pixels for our own loops
@@ -732,7 +745,19 @@ struct SdlCanvas::Impl {
             if (!t.px) return false;
         }
         inkOf(t);
+        pack(t);
         return true;
+    }
+
+    // A raster whose rows are mostly clear keeps only their kept parts, when that saves a
+    // quarter of it or more: a strip's figure on its wide clear square.
+    static void pack(Tex& t) {
+        if (t.flat || !t.px) return;
+        paint::PackedRows p = paint::pack_rows(source(t));
+        if (p.bytes() * 4 > t.fullBytes() * 3) return;
+        SDL_FreeSurface(std::exchange(t.px, nullptr));
+        if (t.owner) SDL_FreeSurface(std::exchange(t.owner, nullptr));
+        t.packed = std::move(p);
     }
 
     // A raster of an ARGB bitmap made in `layout`, sharing its pixels.
@@ -762,22 +787,33 @@ struct SdlCanvas::Impl {
     }
 
     static paint::Source source(const Tex& t) {
-        return {static_cast<const Uint32*>(t.px->pixels), t.px->pitch / 4, t.w, t.h,
-                t.format == SDL_PIXELFORMAT_ABGR8888, t.spans.empty() ? nullptr : t.spans.data()};
+        const bool swapped = t.format == SDL_PIXELFORMAT_ABGR8888;
+        const std::uint16_t* spans = t.spans.empty() ? nullptr : t.spans.data();
+        if (!t.px)
+            return {t.packed.pixels.data(), t.w, t.w, t.h, swapped, spans, t.packed.rowAt.data()};
+        return {static_cast<const Uint32*>(t.px->pixels), t.px->pitch / 4, t.w, t.h, swapped, spans};
     }
 
     // The renderer's texture of a raster, made in its own layout (the renderer's arithmetic
     // depends on it).
     SDL_Texture* texture(Tex& t) {
-        if (t.tex || !t.px) return t.tex;
-        SDL_Surface* s = t.px;
+        if (t.tex || !t.hasPixels()) return t.tex;
+        SDL_Surface* whole = t.px;
+        SDL_Surface* unpacked = nullptr;
+        if (!whole) {
+            whole = unpacked = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!whole) return nullptr;
+            paint::unpack_rows(t.packed, t.w, t.h, static_cast<Uint32*>(whole->pixels));
+        }
+        SDL_Surface* s = whole;
         SDL_Surface* conv = nullptr;
-        if (t.format != SDL_PIXELFORMAT_ARGB8888) s = conv = SDL_ConvertSurfaceFormat(t.px, t.format, 0);
+        if (t.format != SDL_PIXELFORMAT_ARGB8888) s = conv = SDL_ConvertSurfaceFormat(whole, t.format, 0);
         if (s) t.tex = SDL_CreateTextureFromSurface(renderer, s);
         if (conv) SDL_FreeSurface(conv);
+        if (unpacked) SDL_FreeSurface(unpacked);
         if (t.tex) {
             SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            rasters.pin(static_cast<std::ptrdiff_t>(t.bytes()));
+            rasters.pin(static_cast<std::ptrdiff_t>(t.fullBytes()));
         }
         return t.tex;
     }
@@ -790,7 +826,7 @@ struct SdlCanvas::Impl {
                                  static_cast<int>(dst.w), static_cast<int>(dst.h)};
         // A picture without alpha, unstretched, untinted and translucent, blends by a formula
         // of the renderer's own.
-        const bool own = t.px && !(t.noAlpha && a != 255 && (tint.r & tint.g & tint.b) == 255 &&
+        const bool own = t.hasPixels() && !(t.noAlpha && a != 255 && (tint.r & tint.g & tint.b) == 255 &&
                                    r.w == t.w && r.h == t.h);
         if (direct() && own && angleCcw == 0 && flip == SDL_FLIP_NONE) {
             if (r.w <= 0 || r.h <= 0) return;
@@ -821,7 +857,7 @@ struct SdlCanvas::Impl {
                 return;
             }
         }
-        if (direct() && t.px && !t.noAlpha && angleCcw == 0 && flip != SDL_FLIP_NONE) {
+        if (direct() && t.hasPixels() && !t.noAlpha && angleCcw == 0 && flip != SDL_FLIP_NONE) {
             // Mirrored (with alpha): the renderer stretches and turns a copy first, then blends
             // it unstretched, so a mirrored copy clips like a plain one.
             const paint::PixelRect in = paint::clip(r, target->w, target->h);
@@ -1005,7 +1041,8 @@ struct SdlCanvas::Impl {
         Tex t;
         if (!makeTex(t, block, true)) return nullptr;
         ++textsRendered;
-        return &rasters.put(key, t, t.bytes());
+        const std::size_t bytes = t.bytes();
+        return &rasters.put(key, std::move(t), bytes);
     }
 
     // --- shapes
@@ -1085,10 +1122,8 @@ struct SdlCanvas::Impl {
             c = {true, true, 0, 0, 1, 1};
             return c;
         }
-        if (!t.px || t.w <= 0 || t.h <= 0) return c;
-        const auto* p = static_cast<const Uint32*>(t.px->pixels);
-        const int pitch = t.px->pitch / 4;
-        const auto solid = [&](int x, int y) { return (p[y * pitch + x] >> 24) == 255; };
+        if (!t.hasPixels() || t.w <= 0 || t.h <= 0) return c;
+        const auto solid = [&](int x, int y) { return (t.pixel(x, y) >> 24) == 255; };
         const auto span = [](const std::vector<int>& n, int full, int& lo, int& hi) {
             lo = -1;
             hi = -1;

@@ -13,7 +13,7 @@ constexpr U32 div255(U32 v) { return (v + 1 + (v >> 8)) >> 8; }
 
 inline U32* row(Pixels p, int y) { return p.data + static_cast<std::ptrdiff_t>(y) * p.pitch; }
 inline const U32* row(const Source& s, int y) {
-    return s.data + static_cast<std::ptrdiff_t>(y) * s.pitch;
+    return s.data + (s.rowAt ? s.rowAt[y] : static_cast<std::ptrdiff_t>(y) * s.pitch);
 }
 
 // Source over destination with straight alpha, every product divided by 255 and floored
@@ -70,6 +70,42 @@ std::vector<std::uint16_t> ink_spans(const Source& src) {
         out[2 * static_cast<std::size_t>(y) + 1] = static_cast<std::uint16_t>(last);
     }
     return out;
+}
+
+PackedRows pack_rows(const Source& src) {
+    PackedRows p;
+    const auto h = static_cast<std::size_t>(std::max(0, src.h));
+    p.kept.assign(h * 2, 0);
+    p.rowAt.assign(h, 0);
+    std::size_t n = 0;
+    for (int y = 0; y < src.h; ++y) {
+        const U32* s = row(src, y);
+        int first = 0, last = src.w;
+        while (first < src.w && s[first] == 0) ++first;
+        while (last > first && s[last - 1] == 0) --last;
+        if (first == last) first = last = 0;
+        p.kept[2 * static_cast<std::size_t>(y)] = static_cast<std::uint16_t>(first);
+        p.kept[2 * static_cast<std::size_t>(y) + 1] = static_cast<std::uint16_t>(last);
+        n += static_cast<std::size_t>(last - first);
+    }
+    p.pixels.resize(n);
+    std::size_t at = 0;
+    for (int y = 0; y < src.h; ++y) {
+        const int first = p.kept[2 * static_cast<std::size_t>(y)], last = p.kept[2 * static_cast<std::size_t>(y) + 1];
+        p.rowAt[static_cast<std::size_t>(y)] = static_cast<std::int32_t>(at) - first;
+        std::copy(row(src, y) + first, row(src, y) + last, p.pixels.begin() + static_cast<std::ptrdiff_t>(at));
+        at += static_cast<std::size_t>(last - first);
+    }
+    return p;
+}
+
+void unpack_rows(const PackedRows& p, int w, int h, std::uint32_t* out) {
+    std::fill_n(out, static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0u);
+    for (int y = 0; y < h; ++y) {
+        const int first = p.kept[2 * static_cast<std::size_t>(y)], last = p.kept[2 * static_cast<std::size_t>(y) + 1];
+        const auto from = p.pixels.begin() + p.rowAt[static_cast<std::size_t>(y)];
+        std::copy(from + first, from + last, out + static_cast<std::ptrdiff_t>(y) * w + first);
+    }
 }
 
 PixelRect clip(PixelRect r, int w, int h) {
@@ -160,15 +196,25 @@ void blit(Pixels dst, PixelRect r, const Source& src, std::uint8_t mr, std::uint
     std::vector<U32> sampled(static_cast<std::size_t>(r.w));
     U32 posy = incy / 2;
     for (int y = 0; y < r.h; ++y, posy += incy) {
-        const U32* s = row(src, static_cast<int>(posy >> 16));
-        for (int x = 0; x < r.w; ++x) sampled[static_cast<std::size_t>(x)] = s[columns[static_cast<std::size_t>(x)]];
+        const int sy = static_cast<int>(posy >> 16);
+        // Columns sampling outside the row's inked span change nothing.
+        x0 = 0;
+        x1 = r.w;
+        if (src.spans) {
+            const int a = src.spans[2 * sy], b = src.spans[2 * sy + 1];
+            if (a == b) continue;
+            while (x0 < x1 && columns[static_cast<std::size_t>(x0)] < a) ++x0;
+            while (x1 > x0 && columns[static_cast<std::size_t>(x1 - 1)] >= b) --x1;
+        }
+        const U32* s = row(src, sy);
+        for (int x = x0; x < x1; ++x) sampled[static_cast<std::size_t>(x)] = s[columns[static_cast<std::size_t>(x)]];
         U32* d = row(dst, r.y + y) + r.x;
         const U32* p = sampled.data();
         if (colourMod || alphaMod) {
-            for (int x = 0; x < r.w; ++x) d[x] = modulated(d[x], p[x], cr, cg, cb, ca);
+            for (int x = x0; x < x1; ++x) d[x] = modulated(d[x], p[x], cr, cg, cb, ca);
         } else {
             // Unmodulated, the same sums: an opaque pixel comes out as it is.
-            for (int x = 0; x < r.w; ++x)
+            for (int x = x0; x < x1; ++x)
                 d[x] = (p[x] >> 24) == 255 ? p[x]
                                            : blendExact(d[x], (p[x] >> 16) & 255, (p[x] >> 8) & 255,
                                                         p[x] & 255, p[x] >> 24);

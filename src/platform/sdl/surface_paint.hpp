@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,13 +19,35 @@ struct Pixels {
 
 // A picture as ARGB8888 values. `swapped`: it was made in the ABGR layout, whose plain blended
 // copy SDL computes differently. `spans` (optional): per row, the first pixel with any alpha and
-// one past the last, as ink_spans gives them.
+// one past the last, as ink_spans gives them. `rowAt` (optional, with spans): per row, where its
+// pixel 0 lies in data instead of y * pitch; only the pixels within a row's span are read then.
 struct Source {
     const std::uint32_t* data = nullptr;
     int pitch = 0, w = 0, h = 0;
     bool swapped = false;
     const std::uint16_t* spans = nullptr;
+    const std::int32_t* rowAt = nullptr;
 };
+
+// A picture kept as only the part of each row from its first non-zero value to one past its
+// last: what lies outside is all zero, so it blends to nothing and is made again exactly.
+struct PackedRows {
+    std::vector<std::uint32_t> pixels;  // the rows' kept parts, back to back
+    std::vector<std::int32_t> rowAt;    // per row: where its pixel 0 would lie in pixels
+    std::vector<std::uint16_t> kept;    // per row: first kept pixel and one past the last
+    std::size_t bytes() const {
+        return pixels.size() * 4 + rowAt.size() * 4 + kept.size() * 2;
+    }
+    // The value at (x, y): 0 outside a row's kept part.
+    std::uint32_t at(int x, int y) const {
+        const auto i = static_cast<std::size_t>(y);
+        if (x < kept[2 * i] || x >= kept[2 * i + 1]) return 0;
+        return pixels[static_cast<std::size_t>(rowAt[i] + x)];
+    }
+};
+PackedRows pack_rows(const Source& src);
+// The whole picture again, w x h values at pitch w.
+void unpack_rows(const PackedRows& p, int w, int h, std::uint32_t* out);
 
 // Per row of a picture, the first pixel with any alpha and one past the last (0, 0: none).
 std::vector<std::uint16_t> ink_spans(const Source& src);
