@@ -1,7 +1,5 @@
 #include "CERCHIO_BUTTON.hpp"
 
-#include <cmath>
-
 #include "platform/engine.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
@@ -15,8 +13,6 @@ constexpr double kPasso = 0.2;
 
 double step_up(double v) { return v + kPasso > 1 - 1e-9 ? 1 : v + kPasso; }
 double step_down(double v) { return v - kPasso < 1e-9 ? 0 : v - kPasso; }
-
-bool taps_allowed(const ShellGlobals& g) { return g.PulsantiAttivi == 1 && g.Disattivato == 0; }
 }  // namespace
 
 void CERCHIO_BUTTON::create() {
@@ -24,6 +20,8 @@ void CERCHIO_BUTTON::create() {
     CerchioX = g.AreaSinistra - kDalBordo;
     CerchioY = BarraSuH + g.HeaderH;
     ColoreIcona = g.ColoreHeader;
+    onPress = [this](Engine&) { flashSale_ = true; };
+    onTap = [this](Engine&) { fire(); };
 }
 
 void CERCHIO_BUTTON::step() {
@@ -42,17 +40,8 @@ void CERCHIO_BUTTON::step() {
     }
 }
 
-bool CERCHIO_BUTTON::inSquare(const Touch& t) const {
-    return std::abs(t.x - CerchioX) < kMezzoTasto &&
-           std::abs(t.y - (engine().view().y + CerchioY)) < kMezzoTasto;
-}
-
-void CERCHIO_BUTTON::press(const Touch& t) {
-    if (taps_allowed(global(*this)) && inSquare(t)) flashSale_ = true;
-}
-
-void CERCHIO_BUTTON::release(const Touch& t) {
-    if (taps_allowed(global(*this)) && inSquare(t)) fire();
+Rect CERCHIO_BUTTON::rect() const {
+    return {CerchioX - kMezzoTasto, CerchioY - kMezzoTasto, CerchioX + kMezzoTasto, CerchioY + kMezzoTasto};
 }
 
 void CERCHIO_BUTTON::paint(Canvas& c) const {

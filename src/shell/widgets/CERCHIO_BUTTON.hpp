@@ -2,13 +2,14 @@
 #include <string>
 
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // A circular icon button, by default on the header band's lower edge at its right end. It
 // grows in, flashes while pressed, shrinks away when told, and fires on a release inside its
-// square, which stays at the same place on the display in both layers.
-class CERCHIO_BUTTON : public Object {
+// square, a tap area that stays at the same place on the display in both layers.
+class CERCHIO_BUTTON : public TapArea {
 public:
     double CerchioX = 0;  // AreaSinistra - 41
     double CerchioY = 0;  // a screen y: 79 + HeaderH
@@ -21,9 +22,8 @@ public:
 
     void create() override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override;
     void drawOverlay(Canvas& c) override;
 
     double scale() const { return scala_; }
@@ -33,7 +33,6 @@ protected:
     virtual void fire() = 0;
 
 private:
-    bool inSquare(const Touch& t) const;
     void paint(Canvas& c) const;
 
     double scala_ = 0;

@@ -1,10 +1,10 @@
 #include "CHIUDI.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/screens/USCITA.hpp"
@@ -29,6 +29,19 @@ void CHIUDI::create() {
     cx_ = g.Larghezza / 2 + g.GlobalMezzoOverlay - kDalBordo;
     cy_ = kCentroY;
     RoomDefinita = g.StanzaPrecedente;
+    // The press flashes the button under the tap gates; the release closes from the corner,
+    // open to the display's edges, without them: a drag that ends there still closes the sheet.
+    auto* tasto = engine().create<TapArea>(0, 0);
+    tasto->area = {cx_ - kMezzoTasto, cy_ - kMezzoTasto, cx_ + kMezzoTasto, cy_ + kMezzoTasto};
+    tasto->onPress = [this](Engine&) { flashSale_ = true; };
+    auto* angolo = engine().create<TapArea>(0, 0);
+    angolo->area = {g.Larghezza / 2 + kAngoloX, -1, g.Larghezza + 1, kAngoloY};
+    angolo->gated = false;
+    angolo->onTap = [this](Engine& e) {
+        if (!armato_) return;
+        e.services().audio->stopAll();
+        e.gotoScreen(RoomDefinita);
+    };
     setAlarm(0, 1);
 }
 
@@ -46,23 +59,6 @@ void CHIUDI::step() {
         if (flash_ >= 1) flashSale_ = false;
     } else if (flash_ > 0) {
         flash_ = step_down(flash_);
-    }
-}
-
-void CHIUDI::press(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    if (std::abs(t.x - cx_) < kMezzoTasto && std::abs(t.y - (engine().view().y + cy_)) < kMezzoTasto)
-        flashSale_ = true;
-}
-
-// Taps are not gated here: a drag that ends in the corner still closes the sheet.
-void CHIUDI::release(const Touch& t) {
-    const ShellGlobals& g = global(*this);
-    if (!armato_) return;
-    if (t.x > g.Larghezza / 2 + kAngoloX && t.y < engine().view().y + kAngoloY) {
-        engine().services().audio->stopAll();
-        engine().gotoScreen(RoomDefinita);
     }
 }
 

@@ -13,8 +13,6 @@ public:
     void create() override;
     void alarm(int i) override;
     void step() override;
-    void press(const Touch& t) override;
-    void release(const Touch& t) override;
     void backKey() override;
     void drawOverlay(Canvas& c) override;
 
