@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/widgets/ICONA_SETTING.hpp"
+#include "shell/widgets/tap_area.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
@@ -77,9 +78,27 @@ std::vector<VoceMenu> MOD_MENU_LATO(Engine& e) {
     return v;
 }
 
+// Each entry is a tap area across the column, open to the display's right edge.
 void BARRA_LATO::create() {
-    voci_ = MOD_MENU_LATO(engine());
-    engine().create<ICONA_SETTING>(0, 0);
+    Engine& e = engine();
+    const ShellGlobals& g = global(*this);
+    voci_ = MOD_MENU_LATO(e);
+    const double h = entryHeight();
+    for (std::size_t i = 0; i < voci_.size(); ++i) {
+        auto* a = e.create<TapArea>(0, 0);
+        const double top = BarraSuH + h * static_cast<double>(i);
+        a->area = {g.AreaSinistra, top, g.Larghezza + 1, top + h};
+        a->onTap = [voce = voci_[i]](Engine& en) {
+            global(en).GlobalYview = 0;
+            if (voce.Azione) {
+                voce.Azione(en);
+            } else {
+                en.setScreenSize(voce.Stanza, en.screenSize(voce.Stanza).w, voce.Altezza);
+                MENU_TOUCH(en, voce.Stanza, ColoreVerdeMenu);
+            }
+        };
+    }
+    e.create<ICONA_SETTING>(0, 0);
 }
 
 double BARRA_LATO::entryHeight() const {
@@ -91,30 +110,6 @@ constexpr double kMargineEtichetta = 3;
 
 double BARRA_LATO::labelScale() const {
     return global(*this).Larghezza > kLarghezzaScalaPiena ? kScalaLarga : kScalaStretta;
-}
-
-void BARRA_LATO::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    Engine& e = engine();
-    const View& v = e.view();
-    if (t.x > v.x + g.AreaSinistra) {
-        const double h = entryHeight();
-        for (std::size_t i = 0; i < voci_.size(); ++i) {
-            const double top = v.y + BarraSuH + h * static_cast<double>(i);
-            if (!strictly_inside(t.y, top, top + h)) continue;
-            const VoceMenu voce = voci_[i];
-            g.GlobalYview = 0;
-            if (voce.Azione) {
-                voce.Azione(e);
-            } else {
-                e.setScreenSize(voce.Stanza, e.screenSize(voce.Stanza).w, voce.Altezza);
-                MENU_TOUCH(e, voce.Stanza, ColoreVerdeMenu);
-            }
-            break;
-        }
-    }
-    PREMI_ANGOLO_SETTING(e, t);
 }
 
 std::vector<LabelBreak> label_breaks(const std::string& s) {

@@ -44,7 +44,6 @@ std::vector<LabelBreak> label_breaks(const std::string& label);
 class BARRA_LATO : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
     void drawOverlay(Canvas& c) override;
 
     const std::vector<VoceMenu>& voci() const { return voci_; }

@@ -14,6 +14,13 @@ constexpr double kAngoloY = 75;
 constexpr const char* kBarra = "BARRA_SETTING";
 }  // namespace
 
+void ICONA_SETTING::create() {
+    const double L = global(*this).Larghezza;
+    area = {L - kDalBordo, -1, L + 1, kAngoloY};
+    // The sheet opening ignores where it starts.
+    onTap = [](Engine& e) { APRI_CON_OVERLAY(e, number_of(Screen::SETTING), ColoreVerdeMenu); };
+}
+
 void ICONA_SETTING::drawOverlay(Canvas& c) {
     const double left = global(*this).Larghezza - kDalBordo;
     for (int i = 1; i <= 3; ++i) {
@@ -21,14 +28,6 @@ void ICONA_SETTING::drawOverlay(Canvas& c) {
         if (c.exists(kBarra)) c.pictureStretched(kBarra, 0, left, top, kBarraW, kBarraH, kWhite);
         else c.rect(left, top, left + kBarraW, top + kBarraH, kWhite);
     }
-}
-
-bool PREMI_ANGOLO_SETTING(Engine& e, const Touch& t) {
-    const View& v = e.view();
-    if (!(t.x > v.x + global(e).Larghezza - kDalBordo && t.y < v.y + kAngoloY)) return false;
-    // The sheet opening ignores where it starts.
-    APRI_CON_OVERLAY(e, number_of(Screen::SETTING), ColoreVerdeMenu);
-    return true;
 }
 
 }  // namespace fortivo

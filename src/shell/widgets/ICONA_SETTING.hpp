@@ -1,16 +1,15 @@
 #pragma once
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
-// The settings icon in the top bar's right corner: three white bars.
-class ICONA_SETTING : public Object {
+// The settings icon in the top bar's right corner: three white bars. The corner, open to the
+// display's top and right edges, is its tap area: a release there opens the settings sheet.
+class ICONA_SETTING : public TapArea {
 public:
+    void create() override;
     void drawOverlay(Canvas& c) override;
 };
-
-// A release in the settings corner of the top bar opens the settings sheet; the side menu and
-// SOLO_MENU_SETTING answer it. True when it fired.
-bool PREMI_ANGOLO_SETTING(Engine& e, const Touch& t);
 
 }  // namespace fortivo

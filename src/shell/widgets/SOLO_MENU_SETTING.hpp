@@ -7,7 +7,6 @@ namespace fortivo {
 class SOLO_MENU_SETTING : public Object {
 public:
     void create() override;
-    void release(const Touch& t) override;
 };
 
 }  // namespace fortivo
