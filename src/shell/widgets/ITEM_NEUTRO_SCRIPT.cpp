@@ -21,7 +21,25 @@ constexpr double kDisplay = 1024;
 
 void ITEM_NEUTRO_SCRIPT::create() {
     ProgrammaCorrente = global(*this).GlobalProgrammaCorrente;
+    content = true;
+    onTap = [this](Engine& e) {
+        if (!disposto_ || touch.sy >= kDisplay - AltraBarraH) return;
+        ShellGlobals& g = global(e);
+        alfa_ = kAlfaToccata;
+        if (TransizioneDaEseguire) {
+            g.GlobalNumeroEsercizio = 1;
+            TransizioneDaEseguire(e, TargetRoom, ColoreTransi);
+        } else {
+            g.GlobalProgrammaCorrente = ProgrammaCorrente;
+            if (ScriptDaEseguire) ScriptDaEseguire(e);
+        }
+    };
     setAlarm(0, 1);
+}
+
+Rect ITEM_NEUTRO_SCRIPT::rect() const {
+    const double fondo = engine().current().height - global(*this).BarraSottoH - AltraBarraH;
+    return {x, fondo - h_, x + w_, fondo};
 }
 
 void ITEM_NEUTRO_SCRIPT::alarm(int) {
@@ -32,33 +50,13 @@ void ITEM_NEUTRO_SCRIPT::alarm(int) {
     testoY_ = y + kSopraTesto + AltezzaTesto / 2;
     iconaY_ = testoY_ + AltezzaTesto / 2 + kIconaSottoTesto;
     disposto_ = true;
+    if (!scalino()) onTap = nullptr;  // a plate takes no taps
 }
 
 double ITEM_NEUTRO_SCRIPT::bandTop() const {
     if (!scalino()) return y;
     const ShellGlobals& g = global(*this);
     return engine().view().y + kDisplay - h_ - g.BarraSottoH - AltraBarraH;
-}
-
-void ITEM_NEUTRO_SCRIPT::release(const Touch& t) {
-    ShellGlobals& g = global(*this);
-    if (!disposto_ || !scalino()) return;
-    if (g.PulsantiAttivi != 1 || g.Disattivato != 0) return;
-    Engine& e = engine();
-    const double R = e.current().height;
-    const double fondo = R - g.BarraSottoH - AltraBarraH;
-    // Over the step's text at the screen's end, never over the START bar.
-    if (!strictly_inside(t.x, x, x + w_) || !strictly_inside(t.y, fondo - h_, fondo) ||
-        !(t.y < e.view().y + kDisplay - AltraBarraH))
-        return;
-    alfa_ = kAlfaToccata;
-    if (TransizioneDaEseguire) {
-        g.GlobalNumeroEsercizio = 1;
-        TransizioneDaEseguire(e, TargetRoom, ColoreTransi);
-    } else {
-        g.GlobalProgrammaCorrente = ProgrammaCorrente;
-        if (ScriptDaEseguire) ScriptDaEseguire(e);
-    }
 }
 
 void ITEM_NEUTRO_SCRIPT::draw(Canvas& c) {

@@ -4,14 +4,16 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
 // A coloured plate with a centred text and an icon in a white disc. A "Placca" only shows in
 // its list; a "Scalino" (step) keeps its band at the bottom of the display and runs its
-// action when a finger lifts on it once the screen is scrolled to its end. It lays itself out
-// one frame after creation.
-class ITEM_NEUTRO_SCRIPT : public Object {
+// action when a finger lifts on it once the screen is scrolled to its end: its tap area is the
+// screen's end above the bottom bands, never under the START bar. It lays itself out one frame
+// after creation.
+class ITEM_NEUTRO_SCRIPT : public TapArea {
 public:
     using Transizione = void (*)(Engine&, int stanza, Color colore);
 
@@ -32,8 +34,8 @@ public:
 
     void create() override;
     void alarm(int i) override;
-    void release(const Touch& t) override;
     void draw(Canvas& c) override;
+    Rect rect() const override;
 
     bool laidOut() const { return disposto_; }
     double plateWidth() const { return w_; }
