@@ -89,6 +89,26 @@ TEST_F(ScrollTest, FlickFiresNothingOnReleaseThenCoastsDownToRest) {
     }
 }
 
+// A widget made after the scroller, as a card builds its band once it comes into view, meets
+// the flick's release after the scroller's: taps come back only in the scroller's step.
+TEST_F(ScrollTest, AWidgetMadeAfterTheScrollerFindsTapsOffOnAFlicksReleaseToo) {
+    const int s = app.addTestScreen(
+        "LATE",
+        [this](Engine& en) {
+            en.create<SCROLL_MAIN>(0, 0);
+            en.create<TapCounter>(0, 0, &fired);
+        },
+        576, 3000);
+    e().start(s);
+    app.step();
+    app.drag(200, 800, 200, 700, 10);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(g().PulsantiAttivi, 1);
+    app.step(20);  // coasting to rest
+    app.tap(200, 500);
+    EXPECT_EQ(fired, 1);
+}
+
 TEST_F(ScrollTest, EndsStopTheContentDead) {
     struct Case {
         const char* name;

@@ -40,11 +40,12 @@ void DragScroller::press(const Touch& t) {
     if (!t.secondary) pressed_ = true;
 }
 
+// Taps come back in the step (or later), so that every widget, whenever it was made, meets
+// the release ending a drag with taps off.
 void DragScroller::release(const Touch& t) {
     if (t.secondary) return;
     released_ = true;
     if (delayed_) setAlarm(kTapsBackAlarm, kTapsBackFrames);
-    else global(*this).PulsantiAttivi = 1;
 }
 
 void DragScroller::alarm(int i) {
