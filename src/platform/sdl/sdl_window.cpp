@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "sdl_canvas.hpp"
@@ -58,17 +59,31 @@ SdlWindow::SdlWindow(const std::string& title, double canvasW, double canvasH, L
         SDL_SetWindowSize(window_, static_cast<int>(std::lround(canvasW * f)),
                           static_cast<int>(std::lround(canvasH * f)));
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        if (log_) log_(std::string("WINDOW >>> NO RENDERER >>> ") + SDL_GetError());
-        return;
+    // Shown at its own pixels, the frame goes straight into the window's surface (shared
+    // memory where the display allows); scaled, or with a renderer asked for by name, it goes
+    // through a renderer, which filters it.
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    const bool unscaled = pw == static_cast<int>(std::lround(canvasW)) &&
+                          ph == static_cast<int>(std::lround(canvasH));
+    // The surface in the display's own memory, not SDL's texture in its place (unless asked).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    if (unscaled && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SDL_GetWindowSurface(window_)) {
+        direct_ = true;
+    } else {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            if (log_) log_(std::string("WINDOW >>> NO RENDERER >>> ") + SDL_GetError());
+            return;
+        }
     }
     SDL_ShowWindow(window_);
     layout();
 }
 
 SdlWindow::~SdlWindow() {
+    if (canvas_ && direct_) canvas_->drawInto(nullptr, 0, 0, 0);
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -78,7 +93,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::layout() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (ww <= 0 || wh <= 0) return;
     pixelRatio_ = pw > 0 ? static_cast<double>(pw) / ww : 1.0;
     const double s = std::min(ww / canvasW_, wh / canvasH_);
@@ -88,11 +104,28 @@ void SdlWindow::layout() {
 }
 
 // The canvas draws off-screen with its own loops, as headless; the window only shows the result.
-void SdlWindow::attach(SdlCanvas& canvas) { canvas_ = &canvas; }
+// Shown at its own pixels in a 32-bit surface, the frame is drawn straight into the window's.
+void SdlWindow::attach(SdlCanvas& canvas) {
+    canvas_ = &canvas;
+    if (direct_) intoSurface();
+}
+
+void SdlWindow::intoSurface() {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out || SDL_MUSTLOCK(out)) return;
+    const Uint32 f = out->format->format;
+    if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
+        canvas_->drawInto(out->pixels, out->pitch, out->w, out->h);
+}
 
 void SdlWindow::present() {
     SDL_Surface* s = canvas_ ? canvas_->surface() : nullptr;
-    if (!renderer_ || !s) return;
+    if (!s) return;
+    if (direct_) {
+        presentDirect(s);
+        return;
+    }
+    if (!renderer_) return;
     if (!frame_ || frameW_ != s->w || frameH_ != s->h) {
         if (frame_) SDL_DestroyTexture(frame_);
         // Scaled down to fit a small display, the frame is filtered rather than sampled.
@@ -115,6 +148,40 @@ void SdlWindow::present() {
                        static_cast<int>(std::lround(s->w * k)), static_cast<int>(std::lround(s->h * k))};
     SDL_RenderCopy(renderer_, frame_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::presentDirect(SDL_Surface* s) {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) {
+        if (log_ && !reported_) log_(std::string("WINDOW >>> NO SURFACE >>> ") + SDL_GetError());
+        reported_ = true;
+        return;
+    }
+    const Uint32 f = out->format->format;
+    const bool same = out->w == s->w && out->h == s->h && !SDL_MUSTLOCK(out) &&
+                      (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888);
+    if (s->pixels == out->pixels) {
+        // Drawn in place.
+    } else if (same) {
+        // A surface made anew: this frame is copied, the next drawn in it.
+        intoSurface();
+        // The same 32-bit words: the display ignores the top byte.
+        const auto rowBytes = static_cast<std::size_t>(s->w) * 4;
+        for (int y = 0; y < s->h; ++y)
+            std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                        rowBytes);
+    } else {
+        // Another layout, or a frame of another size: converted, centred on black.
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        SDL_Rect at{(out->w - s->w) / 2, (out->h - s->h) / 2, s->w, s->h};
+        SDL_BlendMode was = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(s, &was);
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, out, &at);
+        SDL_SetSurfaceBlendMode(s, was);
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlWindow::bind(Engine& engine) const {

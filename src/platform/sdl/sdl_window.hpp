@@ -8,6 +8,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace fortivo {
 
@@ -28,8 +29,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool ok() const { return renderer_ != nullptr; }
+    bool ok() const { return renderer_ != nullptr || direct_; }
     SDL_Window* window() const { return window_; }
+    // Null when the frame goes straight into the window's surface.
     SDL_Renderer* renderer() const { return renderer_; }
     // Window points per canvas unit.
     double scale() const { return mapping_.scale; }
@@ -37,7 +39,8 @@ public:
 
     // Gives the canvas the renderer, its pixel scale and the letterbox offset.
     void attach(SdlCanvas& canvas);
-    // Shows the canvas's frame: uploaded into one streaming texture, scaled into the window.
+    // Shows the canvas's frame: copied into the window's surface when the window shows it at its
+    // own pixels, else uploaded into one streaming texture and scaled into the window.
     void present();
     // Tells the engine the canvas size and how window points map to canvas units.
     void bind(Engine& engine) const;
@@ -49,6 +52,8 @@ public:
 
 private:
     void layout();
+    void presentDirect(SDL_Surface* frame);
+    void intoSurface();
 
     LogFn log_;
     double canvasW_, canvasH_;
@@ -58,6 +63,8 @@ private:
     SDL_Texture* frame_ = nullptr;  // the canvas's pixels, streamed each frame
     int frameW_ = 0, frameH_ = 0;
     bool videoInit_ = false;
+    bool direct_ = false;    // the frame is copied into the window's surface
+    bool reported_ = false;  // a missing surface is logged once
     DisplayMapping mapping_;
     double pixelRatio_ = 1;  // renderer pixels per window point
     long long finger_ = -1;  // the finger being followed, -1 none
