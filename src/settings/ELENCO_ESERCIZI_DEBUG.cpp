@@ -25,8 +25,7 @@ constexpr double kColonnaX = 25;
 void ITEM_ANTEPRIMA_ELENCO_DEBUG::create() {
     ITEM_ANTEPRIMA_ELENCO::create();
     onTap = nullptr;  // its clip buttons take the taps, not the card
-    // One tap area per clip that may exist, made now so that a drag's release finds taps off;
-    // the clips found place them.
+    // One tap area per clip that may exist; the clips found place them.
     for (std::size_t i = 0; i < std::size(kClip); ++i) pulsanti_.push_back(engine().create<TapArea>(0, 0)->handle());
     setAlarm(kAlarmClip + 1, 1);
 }

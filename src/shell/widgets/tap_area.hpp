@@ -20,12 +20,10 @@ struct Rect {
 
 // A declared tap area, on the overlay layer or in content coordinates: the framework hit-tests
 // it (strict edges, the view's offset added on the overlay) and applies the tap gates, so a
-// screen only says where and what. onTap runs on
-// a release inside it, onPress on a press inside it. A gated area answers only a primary touch
-// while both tap gates are open (no drag, no dialog), or with dialogGate off while taps are on
-// alone; an area that is not gated answers any, or with primaryOnly any primary touch.
-// Create it in the screen's create(), before the scroller, so that the release ending a drag
-// finds taps off.
+// screen only says where and what. onTap runs on a release inside it, onPress on a press
+// inside it. A gated area answers only a primary touch while both tap gates are open (no drag,
+// no dialog), or with dialogGate off while taps are on alone; an area that is not gated
+// answers any touch, or with primaryOnly any primary touch.
 class TapArea : public Object {
 public:
     Rect area;                    // on the display
