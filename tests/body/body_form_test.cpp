@@ -126,7 +126,7 @@ TEST(BodyForm, NewEnglishUserFillsTheCalculatorAndPicksAGoal) {
     // Both plates, the red lines of the low and normal goals, the high goal's only line.
     EXPECT_EQ(s.testi("Enter information"), 5);
     int rosse = 0;
-    for (const auto& c : s.app.canvas().find("text", "Enter information")) rosse += c.color == Color(255, 0, 0);
+    for (const auto& c : s.app.canvas().find("text", "Enter information")) rosse += c.color == Color{255, 0, 0};
     EXPECT_EQ(rosse, 2);
     EXPECT_EQ(s.testi("Burn Fat"), 1);
     EXPECT_EQ(s.testi("Muscle Building"), 0);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/LOADER_LINE.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -27,29 +29,19 @@ using std::chrono::steady_clock;
 // The articles screen over real HTTP against the local content server on a free port.
 struct ArticlesLoopback : ::testing::Test {
     void start(ContentServerOptions options = {}) {
-        app.reset();
+        user.reset();
         base.reset();  // the previous server's address goes before the next one is set
         server = std::make_unique<ContentServer>(std::move(options));
         ASSERT_GT(server->start(0), 0);
         base = std::make_unique<test::ScopedEnv>("FORTIVO_CONTENT_SERVER_BASE_ADDRESS", server->baseAddress());
-        app = std::make_unique<test::TestApp>(test::TestOptions{.startApp = false});
-        auto c = std::make_unique<CurlHttp>();
-        curl = c.get();
-        app->services().http = std::move(c);
+        user.emplace(test::TestOptions{});
+        app = &user->app();
         INI_GEOMETRIA(app->engine());
         global(app->engine()).GlobalLingua = "en";
         app->startAt(Screen::MAIN_ARTICOLI);
     }
-    void TearDown() override { app.reset(); }
-    bool runUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
-        while (steady_clock::now() < end) {
-            app->step();
-            if (done()) return true;
-            curl->wait(5);
-        }
-        return false;
-    }
+    void TearDown() override { user.reset(); }
+    bool runUntil(const std::function<bool()>& done, int ms = 5000) { return user->runUntil(done, ms); }
     std::vector<FOTO_ARTICOLO*> photos() { return app->engine().all<FOTO_ARTICOLO>(); }
     bool photosAnswered() {
         auto f = photos();
@@ -62,8 +54,8 @@ struct ArticlesLoopback : ::testing::Test {
 
     std::unique_ptr<ContentServer> server;
     std::unique_ptr<test::ScopedEnv> base;
-    std::unique_ptr<test::TestApp> app;
-    CurlHttp* curl = nullptr;
+    std::optional<test::LoopbackUser> user;
+    test::TestApp* app = nullptr;
 };
 
 TEST_F(ArticlesLoopback, TheFirstThreeOfFiveArticlesShowInFeedOrderWithTheirPhotos) {

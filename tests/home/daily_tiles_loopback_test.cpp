@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "home/daily_tiles.hpp"
 #include "platform/curl_http.hpp"
 #include "shell/globals.hpp"
+#include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -29,15 +31,13 @@ struct DailyLoopback : ::testing::Test {
         video = server.todaysCode(ContentRoute::VideoCode, "EN");
         shirt = server.todaysCode(ContentRoute::ShirtCode, "");
     }
-    void TearDown() override { app.reset(); }
+    void TearDown() override { user.reset(); }
 
     // A visit: a screen of the given adders.
     void visit(std::vector<void (*)(Engine&, double&)> adders) {
-        app.reset();
-        app = std::make_unique<test::TestApp>(test::TestOptions{.region = "US", .startApp = false, .dataDir = data.path()});
-        auto c = std::make_unique<CurlHttp>();
-        curl = c.get();
-        app->services().http = std::move(c);
+        user.reset();
+        user.emplace(test::TestOptions{.region = "US", .dataDir = data.path()});
+        app = &user->app();
         global(app->engine()).GlobalLingua = "en";
         const int s = app->addTestScreen("DAILY", [adders](Engine& e) {
             double y = 300;
@@ -45,15 +45,7 @@ struct DailyLoopback : ::testing::Test {
         }, 576, 3000);
         app->engine().start(s);
     }
-    bool runUntil(const std::function<bool()>& done, int ms = 5000) {
-        const auto end = steady_clock::now() + std::chrono::milliseconds(ms);
-        while (steady_clock::now() < end) {
-            app->step();
-            if (done()) return true;
-            curl->wait(5);
-        }
-        return false;
-    }
+    bool runUntil(const std::function<bool()>& done, int ms = 5000) { return user->runUntil(done, ms); }
     // Frames enough for every answer that is coming.
     void settle(int ms = 300) {
         runUntil([] { return false; }, ms);
@@ -71,8 +63,8 @@ struct DailyLoopback : ::testing::Test {
     ContentServer server{ContentServerOptions{}};
     std::unique_ptr<test::ScopedEnv> base;
     test::TempDir data;
-    std::unique_ptr<test::TestApp> app;
-    CurlHttp* curl = nullptr;
+    std::optional<test::LoopbackUser> user;
+    test::TestApp* app = nullptr;
     std::string video, shirt;
 };
 

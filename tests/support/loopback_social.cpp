@@ -95,9 +95,17 @@ LoopbackUser::LoopbackUser(LocalSocialServer& server, const std::string& account
     if (setup.loggedIn) global(app_->engine()).Auth = 1;
 }
 
+LoopbackUser::LoopbackUser(TestOptions options, int waitMs) : waitMs_(waitMs) {
+    options.startApp = false;
+    app_ = std::make_unique<TestApp>(options);
+    auto http = std::make_unique<CurlHttp>();
+    http_ = http.get();
+    app_->services().http = std::move(http);
+}
+
 void LoopbackUser::frame() {
     app_->step();
-    social_->wait(waitMs_);
+    if (social_) social_->wait(waitMs_);
     if (http_) http_->wait(waitMs_);
 }
 

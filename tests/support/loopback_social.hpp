@@ -46,11 +46,14 @@ struct LoopbackSetup {
 };
 
 // A test app whose social network (and HTTP) go over loopback to the local social server as
-// the account: the one set-up of every test that talks to it.
+// the account, or whose HTTP alone does: the one set-up of every test that talks to the local
+// servers.
 class LoopbackUser {
 public:
     LoopbackUser(LocalSocialServer& server, const std::string& account,
                  const std::string& password, TestOptions options = {}, LoopbackSetup setup = {});
+    // No social account: the app's HTTP alone over loopback (to the local content server).
+    explicit LoopbackUser(TestOptions options, int waitMs = 5);
     TestApp& app() { return *app_; }
     Engine& engine() { return app_->engine(); }
     // Whether the login before the start went through (always, when none was asked).
