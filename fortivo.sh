@@ -64,41 +64,46 @@ case "$what" in
     exec tools/run_system.sh build "$@"
     ;;
   test)
-    build build
-    (cd build && ctest --output-on-failure -j "$jobs")
-    if [ -n "${CI:-}" ]; then
-      # Every target, as a packager builds them: a release build of anything must build.
-      release
-      # The tour on the optimised build, one walk at a time, with each screen's frame costs: a
-      # screen over the frame target (a figure's median over three walks, of every frame) fails
-      # the run once every walk has shown its table (FORTIVO_FRAME_GATE=0 only reports it).
-      missed=()
-      for lang in it es en; do
-        for profile in desktop android; do
-          rc=0 full=
-          # One phone walk is measured at the display's full pixel count too.
-          [ "$lang-$profile" = en-android ] && full=1
-          FORTIVO_FRAME_TARGET=1 FORTIVO_FULL_PIXELS=$full tests/tour/run_tour.sh build-release \
-            "$lang" "$profile" build-release/tour || rc=$?
-          # Any other failure of the walk fails the run.
-          [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || exit 1
-          [ "$rc" -eq 0 ] || missed+=("$lang $profile")
-        done
+    if [ -z "${CI:-}" ]; then
+      build build
+      (cd build && ctest --output-on-failure -j "$jobs")
+      exit 0
+    fi
+    # Every target, as a packager builds them: a release build of anything must build. Its
+    # tests are the plain run's, but for the tour walks that the measured walks below repeat on
+    # this tree (the English phone walk stays: it checks that drawing only shot frames shoots
+    # what drawing every frame does).
+    release
+    (cd build-release && ctest --output-on-failure -j "$jobs" -E '^Tour\.(it|es)\.|^Tour\.en\.desktop$')
+    # The tour on the optimised build, one walk at a time, with each screen's frame costs: a
+    # screen over the frame target (a figure's median over three walks, of every frame) fails
+    # the run once every walk has shown its table (FORTIVO_FRAME_GATE=0 only reports it).
+    missed=()
+    for lang in it es en; do
+      for profile in desktop android; do
+        rc=0 full=
+        # One phone walk is measured at the display's full pixel count too.
+        [ "$lang-$profile" = en-android ] && full=1
+        FORTIVO_FRAME_TARGET=1 FORTIVO_FULL_PIXELS=$full tests/tour/run_tour.sh build-release \
+          "$lang" "$profile" build-release/tour || rc=$?
+        # Any other failure of the walk fails the run.
+        [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || exit 1
+        [ "$rc" -eq 0 ] || missed+=("$lang $profile")
       done
-      if [ ${#missed[@]} -gt 0 ]; then
-        for m in "${missed[@]}"; do echo "FRAME TARGET MISSED on the $m walk (table above)"; done
-        [ "${FORTIVO_FRAME_GATE:-1}" = 0 ] || exit 1
-      fi
-      build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-      (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --output-on-failure -j "$jobs")
-      if command -v clang++ >/dev/null; then
-        fuzz_build
-        (cd build-fuzz && ctest --output-on-failure -R '^Fuzz\.')
-        fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
-      else
-        echo "clang++ not found: the fuzz targets are not built" >&2
-      fi
+    done
+    if [ ${#missed[@]} -gt 0 ]; then
+      for m in "${missed[@]}"; do echo "FRAME TARGET MISSED on the $m walk (table above)"; done
+      [ "${FORTIVO_FRAME_GATE:-1}" = 0 ] || exit 1
+    fi
+    build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$jobs")
+    if command -v clang++ >/dev/null; then
+      fuzz_build
+      (cd build-fuzz && ctest --output-on-failure -R '^Fuzz\.')
+      fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
+    else
+      echo "clang++ not found: the fuzz targets are not built" >&2
     fi
     ;;
   fuzz)
