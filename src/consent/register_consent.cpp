@@ -24,10 +24,10 @@ void register_consent(AppRegistry& r) {
     register_consent_dialogs(r);
     // Every visit home starts the sweeper of the records still to send.
     r.screenExtras[Screen::MAIN_HOME].push_back([](Engine& e) { start_sweeper(e); });
-    r.documentFetch = [](Engine& e) {
+    r.hooks.offer(Hook::DocumentFetch, [](Engine& e) {
         if (e.services().device->online() && !e.exists<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>())
             e.create<GDPR_GET_IP_USER_VERSIONE_DOCUMENTI>(0, 0);
-    };
+    });
 }
 
 }  // namespace fortivo

@@ -59,9 +59,9 @@ void MAIN_HOME::create() {
     g.Disattivato = 0;
 
     // The prompts: each chooser applies its own tests.
-    if (const AppRegistry* r = g.registry; r && r->promptChooser) {
-        if (g.ChiediVoto == 0 && g.NumeroAllenamenti > 0) r->promptChooser(e);
-        if (g.ChiediCondividi == 0 && g.NumeroAllenamenti > 4) r->promptChooser(e);
+    if (const AppRegistry* r = g.registry; r) {
+        if (g.ChiediVoto == 0 && g.NumeroAllenamenti > 0) r->hooks.run(Hook::PromptChooser, e);
+        if (g.ChiediCondividi == 0 && g.NumeroAllenamenti > 4) r->hooks.run(Hook::PromptChooser, e);
     }
 
     QuiY = MOD_MAIN_HOME(e, kInizioColonna);

@@ -68,7 +68,7 @@ void POST_ALLENAMENTO::create() {
     ShellGlobals& g = global(*this);
     if (g.NumeroAllenamenti >= 1 && g.GlobalStatoNotifiche == 2) {
         g.GlobalResetNotifiche = 0;
-        if (g.registry && g.registry->reminderChooser) g.registry->reminderChooser(engine());
+        if (g.registry) g.registry->hooks.run(Hook::ReminderChooser, engine());
     }
 }
 

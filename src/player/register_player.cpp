@@ -25,18 +25,18 @@ Handle animazione(Engine& e, double x, double y, const AnimazioneRichiesta& q) {
     return a->handle();
 }
 
-template <class Barra>
+template <class B>
 void barra(Engine& e, int TargetRoom) {
-    e.create<Barra>(0, 0)->TargetRoom = TargetRoom;
+    e.create<B>(0, 0)->TargetRoom = TargetRoom;
 }
 }  // namespace
 
 void register_player(AppRegistry& r) {
-    r.animazione = animazione;
-    r.barraStart = barra<BARRA_START>;
-    r.barraStartBig = barra<BARRA_START_BIG>;
-    r.barraRiposato = barra<BARRA_RIPOSATO>;
-    r.startAllenamento = START_ALLENAMENTO;
+    r.views.offer(ViewHook::ExerciseAnimation, animazione);
+    r.bars.offer(BarHook::Start, barra<BARRA_START>);
+    r.bars.offer(BarHook::StartBig, barra<BARRA_START_BIG>);
+    r.bars.offer(BarHook::Riposato, barra<BARRA_RIPOSATO>);
+    r.hooks.offer(Hook::StartAllenamento, START_ALLENAMENTO);
     r.screen(Screen::PREPARATI, controller<PREPARATI>());
     r.screen(Screen::ESECUZIONE, controller<ESECUZIONE>());
     r.screen(Screen::ESECUZIONE_DX, controller<ESECUZIONE_DX>());

@@ -69,7 +69,7 @@ void ANTEPRIMA::create() {
     titoloH_ = misura(ex_.Nome, g.GlobalOverlayW - kMargineTesto, kInterlinea);
     const double testoH = misura(testo_, g.GlobalOverlayW - kMargineTesto, kInterlinea);
     const double altezza = kAltezzaFissa + titoloH_ + testoH + g.BarraSottoH;
-    if (g.registry && g.registry->animazione) {
+    if (g.registry && g.registry->views.find(ViewHook::ExerciseAnimation)) {
         AnimazioneRichiesta q;
         q.Animazione = ex_.Animazione;
         q.Strip = assets.hostStrip(ex_.split());
@@ -80,7 +80,7 @@ void ANTEPRIMA::create() {
         q.alpha = 1;
         q.scala = 1;  // the animation's own default is 1.5
         if (ex_.split()) q.lato = "dx";
-        g.registry->animazione(e, g.Larghezza / 2, kAnimazioneY, q);
+        g.registry->views.run(ViewHook::ExerciseAnimation, e, g.Larghezza / 2, kAnimazioneY, q);
     }
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
     ListBuilder b(*this);

@@ -104,9 +104,9 @@ void MAIN_GIORNO_PROGRAMMA::create() {
     header->TitoloHeader = info.GlobalTitoloProgramma;
     header->LarghezzaHeader = g.AreaSinistra;
     if (const AppRegistry* r = g.registry) {
-        if (plan_.riposo && r->barraRiposato) r->barraRiposato(e, number_of(Screen::MAIN_PROGRAMMA));
-        else if (!plan_.riposo && grande && r->barraStartBig) r->barraStartBig(e, number_of(Screen::PREPARATI));
-        else if (!plan_.riposo && !grande && r->barraStart) r->barraStart(e, number_of(Screen::PREPARATI));
+        if (plan_.riposo) r->bars.run(BarHook::Riposato, e, number_of(Screen::MAIN_PROGRAMMA));
+        else r->bars.run(grande ? BarHook::StartBig : BarHook::Start, e,
+                         number_of(Screen::PREPARATI));
     }
     if (!b.finish(plan_.altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);

@@ -101,13 +101,13 @@ void MAIN_GIORNO_SINGOLO::create() {
         s->AltezzaTesto = p;
         s->ColoreBlend = g.ColoreHeader;
         s->AltraBarraH = plan_.AltraBarraH;
-        if (g.registry) s->ScriptDaEseguire = g.registry->startAllenamento;
+        if (g.registry) s->ScriptDaEseguire = g.registry->hooks.get(Hook::StartAllenamento);
     }
     auto* header = e.create<HEADER>(0, 0);
     header->TitoloHeader = info_.GlobalTitoloProgramma;
     header->LarghezzaHeader = g.AreaSinistra;
-    if (plan_.placca && g.registry && g.registry->barraStart)
-        g.registry->barraStart(e, number_of(Screen::PREPARATI));
+    if (plan_.placca && g.registry)
+        g.registry->bars.run(BarHook::Start, e, number_of(Screen::PREPARATI));
     // The final build alone opens the dialog and reports the view.
     if (!b.finish(plan_.altezza, Fit::Tall)) return;
 

@@ -29,13 +29,13 @@ void register_settings(AppRegistry& r) {
     r.screen(Screen::NOTIFICHE_PUSH_REMOTE_LANDING, controller<NOTIFICHE_PUSH_REMOTE_LANDING>());
     r.screen(Screen::DEBUG_TOTALE, controller<DEBUG_TOTALE>());
     register_settings_actions(r);
-    r.pushListener = controller<NOTIFICHE_PUSH_REMOTE>();
-    r.reminderChooser = controller<PUSH_NOTIFICATION>();
+    r.hooks.offer(Hook::PushListener, controller<NOTIFICHE_PUSH_REMOTE>());
+    r.hooks.offer(Hook::ReminderChooser, controller<PUSH_NOTIFICATION>());
     r.screenExtras[Screen::MAIN_HOME].push_back(home_reminders);
     r.screenExtras[Screen::MAIN_HOME].push_back(push_home_built);
     for (Screen s : {Screen::MAIN_SINISTRA_GENERICO, Screen::MAIN_RISORSE, Screen::MAIN_ARTICOLI})
         r.screenExtras[s].push_back(controller<DEBUG_GO_RESETTA>());
-    r.settingsCloseText = [](Engine& e) { return TXT_SETTING(e).TxtChiudi; };
+    r.texts.offer(TextHook::SettingsClose, [](Engine& e) { return TXT_SETTING(e).TxtChiudi; });
 }
 
 }  // namespace fortivo

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -45,6 +46,59 @@ struct AnimazioneRichiesta {
 };
 using AzioneRiga = std::function<void(Engine&, const ArgomentiAzione&)>;
 
+// Objects and routines of later subsystems that earlier subsystems' screens create or run.
+enum class Hook {
+    PushListener,      // INI: the receiver of push events
+    DocumentFetch,     // INI: the start-up document-version fetch
+    StartAllenamento,  // the single-day placard's action
+    ShareApp,          // the social row's share action
+    InviteFriends,     // the exit screen's invite action
+    ReminderChooser,   // the daily-reminder chooser, created over the current screen
+    PromptChooser,     // home's prompt chooser, created over the current screen
+};
+
+// The day screens' bottom bars, created leading to a target room.
+enum class BarHook { Start, StartBig, Riposato };
+using BarCostruttore = std::function<void(Engine&, int TargetRoom)>;
+
+// Texts of later subsystems that the shell's screens show.
+enum class TextHook { InviteFriends, SettingsClose };
+using TextOf = std::function<std::string(Engine&)>;
+
+// Views made at (x, y) on the overlay layer: their handle, or 0 when the request has none.
+enum class ViewHook { ExerciseAnimation };
+using ViewCostruttore =
+    std::function<Handle(Engine&, double x, double y, const AnimazioneRichiesta&)>;
+
+// The entries of one kind: a subsystem offers what it has, a screen asks by kind; a kind
+// nobody offered finds nothing and runs nothing.
+template <class Kind, class Fn>
+class Entries {
+public:
+    void offer(Kind k, Fn f) { entries_[k] = std::move(f); }
+    // The entry, or nullptr when none was offered.
+    const Fn* find(Kind k) const {
+        auto it = entries_.find(k);
+        return it != entries_.end() && it->second ? &it->second : nullptr;
+    }
+    // A copy of the entry, empty when none was offered.
+    Fn get(Kind k) const {
+        const Fn* f = find(k);
+        return f ? *f : Fn();
+    }
+    // Runs the entry with args; false when none was offered.
+    template <class... Args>
+    bool run(Kind k, Args&&... args) const {
+        const Fn* f = find(k);
+        if (!f) return false;
+        (*f)(std::forward<Args>(args)...);
+        return true;
+    }
+
+private:
+    std::map<Kind, Fn> entries_;
+};
+
 // A screen as its owner declares it; the app adds it to the engine under its id's number and name.
 struct SchermataRegistrata {
     Screen id;
@@ -64,25 +118,15 @@ struct AppRegistry {
     // Side-menu entries that run an action instead of going to their screen.
     std::map<Screen, void (*)(Engine&)> menuActions;
 
-    // Objects of later subsystems that the shell's own screens create.
-    Costruttore pushListener;                  // INI: the receiver of push events
-    Costruttore documentFetch;                 // INI: the start-up document-version fetch
     // Objects later subsystems add to a screen of an earlier one; its controller creates them
     // with add_screen_extras where its own widgets are made.
     std::map<Screen, std::vector<Costruttore>> screenExtras;
-    // The previews' exercise animation at (x, y) on the overlay layer: its handle, or 0 when
-    // its kind has no animation.
-    std::function<Handle(Engine&, double x, double y, const AnimazioneRichiesta&)> animazione;
-    // The day screens' bottom bars, leading to TargetRoom, and the single-day placard's action.
-    std::function<void(Engine&, int TargetRoom)> barraStart, barraStartBig, barraRiposato;
-    Costruttore startAllenamento;
-    // Routines and texts of later subsystems that the shell's rows and exit screen use.
-    Costruttore shareApp, inviteFriends;
-    // The daily-reminder chooser, created over the current screen.
-    Costruttore reminderChooser;
-    // Home's prompt chooser (CHIEDI), created over the current screen.
-    Costruttore promptChooser;
-    std::function<std::string(Engine&)> inviteFriendsText, settingsCloseText;
+
+    // What later subsystems offer the screens of earlier ones, by kind.
+    Entries<Hook, Costruttore> hooks;
+    Entries<BarHook, BarCostruttore> bars;
+    Entries<TextHook, TextOf> texts;
+    Entries<ViewHook, ViewCostruttore> views;
 
     void screen(Screen id, Costruttore build = {}, Color background = kWhite) {
         screens.push_back({id, background, 576, 1024, std::move(build)});

@@ -61,9 +61,10 @@ void FRASI_DA_CONDIVIDERE::create() {
     salta->area = {p.x1, p.saltaY, p.x2, p.saltaY + p.h};
     salta->gated = false;
     salta->onTap = [](Engine& en) { en.gotoScreen(Screen::MAIN_RISORSE); };
-    if (g.NumeroAllenamenti >= 1 && g.GlobalStatoNotifiche == 2 && g.registry && g.registry->reminderChooser) {
+    if (g.NumeroAllenamenti >= 1 && g.GlobalStatoNotifiche == 2 && g.registry &&
+        g.registry->hooks.find(Hook::ReminderChooser)) {
         g.GlobalResetNotifiche = 0;
-        g.registry->reminderChooser(e);
+        g.registry->hooks.run(Hook::ReminderChooser, e);
     }
 }
 

@@ -48,10 +48,11 @@ void register_social(AppRegistry& r) {
     r.screen(Screen::RICHIESTE_LOAD, controller<CONTA_RICHIESTE>());
     r.screen(Screen::RICHIESTE, controller<RICHIESTE_RICEVUTE>());
     r.screen(Screen::COACH_INCASSA_PUNTI, controller<INCASSA_PUNTI>(), INCASSA_PUNTI::kSfondo);
-    r.shareApp = CONDIVIDI_APP_SU_FACEBOOK;
-    r.promptChooser = controller<CHIEDI>();
-    r.inviteFriends = SEND_INVITE_IGNORATO;
-    r.inviteFriendsText = [](Engine& e) { return TXT_MAIN_SOCIAL(e).TxtInvitaAmici; };
+    r.hooks.offer(Hook::ShareApp, CONDIVIDI_APP_SU_FACEBOOK);
+    r.hooks.offer(Hook::PromptChooser, controller<CHIEDI>());
+    r.hooks.offer(Hook::InviteFriends, SEND_INVITE_IGNORATO);
+    r.texts.offer(TextHook::InviteFriends,
+                  [](Engine& e) { return TXT_MAIN_SOCIAL(e).TxtInvitaAmici; });
 }
 
 }  // namespace fortivo

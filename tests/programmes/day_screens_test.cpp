@@ -15,6 +15,7 @@
 #include "programmes/programmes.hpp"
 #include "programmes/programmes_globals.hpp"
 #include "shell/globals.hpp"
+#include "shell/registry.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_START.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
@@ -211,6 +212,26 @@ TEST(WorkoutDayScreen, TheBigCardFormShowsTheTipToAllAndThePlacardAfterThree) {
         auto cards = a.cards();
         EXPECT_EQ(cards[1]->y - cards[0]->y, 320);
         EXPECT_EQ(a.app.first<ITEM_ANTEPRIMA_SPRITE>()->Sprite_W, 1.5);
+    }
+}
+
+// With no bars offered the day screens build without one.
+TEST(WorkoutDayScreen, WithNoBarsOfferedTheDayScreensBuildWithoutOne) {
+    const Screen kScreens[] = {Screen::MAIN_GIORNO_PROGRAMMA,
+                               Screen::MAIN_GIORNO_PROGRAMMA_SINGOLO_ESERCIZIO};
+    for (Screen s : kScreens) {
+        for (int giorno : {3, 5}) {
+            DayApp a;
+            a.info("PT", "");
+            a.day("PT", 5, 4);
+            a.g().NumeroAllenamenti = 9;
+            a.g().registry->bars = {};
+            a.open(s, "PT", giorno);
+            EXPECT_EQ(a.app.screenName(), screen_name(s));
+            EXPECT_EQ(a.app.engine().count<BARRA_RIPOSATO>(), 0);
+            EXPECT_EQ(a.app.engine().count<BARRA_START>(), 0);
+            EXPECT_EQ(a.app.engine().count<BARRA_START_BIG>(), 0);
+        }
     }
 }
 

@@ -75,7 +75,7 @@ void ITEM_SOCIAL::act() {
         global(*this).PulsantiAttivi = 0;
         velo_ = true;
         setAlarm(kAlarmVelo, kVeloFrames);
-        if (const AppRegistry* r = global(*this).registry; r && r->shareApp) r->shareApp(e);
+        if (const AppRegistry* r = global(*this).registry; r) r->hooks.run(Hook::ShareApp, e);
     } else if (TipoItem == "SCRIPT") {
         if (Script) Script(e);
     }

@@ -68,7 +68,7 @@ void USCITA_LISTA(Engine& e, ListBuilder& b, const TxtUscita& txt) {
              "SHARE", kRigaH);
     const AppRegistry* r = global(e).registry;
     b.social(txt.TxtInvitaAmici, "ICONA_INVITA", kColoreInvita, "SCRIPT", kRigaH)->Script =
-        r ? r->inviteFriends : Costruttore();
+        r ? r->hooks.get(Hook::InviteFriends) : Costruttore();
     b.title(txt.TxtTitoSeguici, kTitoloH);
     const auto link = [&](const std::string& testo, const char* icona, Color cerchio,
                           const std::string& indirizzo) {
@@ -86,9 +86,11 @@ void USCITA::create() {
     depth = kDepth;
     // The social screen's texts, the exit screens' own, then the settings screen's.
     const AppRegistry* r = g.registry;
-    if (r && r->inviteFriendsText) txt_.TxtInvitaAmici = r->inviteFriendsText(e);
+    if (const TextOf* t = r ? r->texts.find(TextHook::InviteFriends) : nullptr)
+        txt_.TxtInvitaAmici = (*t)(e);
     static_cast<TxtRoomEnd&>(txt_) = TXT_ROOM_END(e);
-    if (r && r->settingsCloseText) txt_.TxtChiudi = r->settingsCloseText(e);
+    if (const TextOf* t = r ? r->texts.find(TextHook::SettingsClose) : nullptr)
+        txt_.TxtChiudi = (*t)(e);
 
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::Close, Chrome::Sheet});

@@ -18,8 +18,8 @@ void INI::create() {
     ANALYTICS_INI(e);
     // ATTIVA_DEBUG: the developer mode needs nothing at start.
     if (const AppRegistry* r = global(e).registry) {
-        if (r->pushListener) r->pushListener(e);
-        if (r->documentFetch) r->documentFetch(e);
+        r->hooks.run(Hook::PushListener, e);
+        r->hooks.run(Hook::DocumentFetch, e);
     }
     setAlarm(0, 3);
 }
