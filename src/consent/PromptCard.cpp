@@ -103,7 +103,7 @@ void PromptCard::armButtons() {
     for (Handle h : pulsanti_)
         if (Object* a = engine().find(h)) a->destroy();
     pulsanti_.clear();
-    const auto pulsante = [&](const Rettangolo& r, bool primo) {
+    const auto pulsante = [&](const Rect& r, bool primo) {
         auto* a = engine().create<TapArea>(0, 0);
         a->area = {r.x1, r.y1, r.x2 - kFuoriTapDx, r.y2};
         a->gated = false;
@@ -138,7 +138,7 @@ void PromptCard::answerState() {
     PUOI_PREMERE = 0;
 }
 
-void PromptCard::drawButton(Canvas& c, const Rettangolo& r, Color colore,
+void PromptCard::drawButton(Canvas& c, const Rect& r, Color colore,
                             const std::string& testo) const {
     c.rect(r.x1, r.y1, r.x2, r.y2, colore);
     TextStyle st;

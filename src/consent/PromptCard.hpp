@@ -4,6 +4,7 @@
 
 #include "platform/object.hpp"
 #include "platform/types.hpp"
+#include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
 
@@ -44,13 +45,10 @@ public:
     int PUOI_PREMERE = 0;
     int Loading = 0;
 
-    struct Rettangolo {
-        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    };
     // What the layout step computed.
     struct Geometria {
         double margineSx = 0, corpo = 0, P = 0, placcaH = 0, K = 0, trainerY = 0;
-        Rettangolo primo, secondo;
+        Rect primo, secondo;
     };
 
     void create() override;
@@ -77,7 +75,7 @@ protected:
     virtual void second() {}
 
 private:
-    void drawButton(Canvas& c, const Rettangolo& r, Color colore, const std::string& testo) const;
+    void drawButton(Canvas& c, const Rect& r, Color colore, const std::string& testo) const;
     void armButtons();
 
     Geometria g_;
