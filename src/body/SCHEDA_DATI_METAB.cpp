@@ -194,7 +194,7 @@ void SCHEDA_DATI_METAB::aree() {
     const auto area = [&](const RettangoloScheda& r, ColpoScheda colpo) {
         auto* a = e.create<TapArea>(0, 0);
         a->content = true;
-        a->area = {r.x, r.y, r.x + r.w, r.y + r.h};
+        a->area = r.rect();
         a->band = {{BarraSuH + g.HeaderH, g.Altezza - g.BarraSottoH}};
         a->onTap = [this, colpo](Engine&) {
             if (PulsantiOff == 0) agisci(colpo);

@@ -9,7 +9,8 @@ namespace fortivo {
 // A row or plate of the form in content coordinates, by its corner and size; edges are outside.
 struct RettangoloScheda {
     double x = 0, y = 0, w = 0, h = 0;
-    bool contiene(double px, double py) const { return Rect{x, y, x + w, y + h}.strictlyContains(px, py); }
+    Rect rect() const { return {x, y, x + w, y + h}; }
+    bool contiene(double px, double py) const { return rect().strictlyContains(px, py); }
 };
 
 // Where the body-data form's rows, plates and section titles lie, in content coordinates.

@@ -178,7 +178,7 @@ ScalaGrafico scala_grafico(const std::vector<PuntoGrafico>& punti, double scala)
 }
 
 bool Riquadro::contiene(double px, double py_) const {
-    return px > x && px < x + w && py_ > y && py_ < y + h;
+    return rect().strictlyContains(px, py_);
 }
 
 namespace {
