@@ -13,6 +13,11 @@ std::size_t previous_code_point(const std::string& s, std::size_t end) {
     while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
     return i;
 }
+
+// Halvings between the style's scale and the readable one: about 0.1% of the span apart.
+constexpr int kPassiBlocco = 10;
+// A wrapped line may end half a unit past its width: the wrap is rounded to whole pixels.
+constexpr double kArrotondamento = 0.5;
 }  // namespace
 
 RigaAdattata fit_line(Canvas& c, const std::string& text, const TextStyle& style, double width) {
@@ -33,6 +38,39 @@ RigaAdattata fit_line(Canvas& c, const std::string& text, const TextStyle& style
         if (c.measureText(prova, unit).w * minima <= width) return {prova, minima};
     }
     return {kEllissi, minima};
+}
+
+TextStyle BloccoAdattato::stile(const TextStyle& style) const {
+    TextStyle st = style;
+    st.xscale = st.yscale = scala;
+    st.wrapWidth = larghezza / scala;
+    return st;
+}
+
+BloccoAdattato fit_block(Canvas& c, const std::string& text, const TextStyle& style, double width,
+                         double height) {
+    // The wrapping width is in the font's units, so the box's width over the scale.
+    auto misura = [&](double scala) {
+        BloccoAdattato b{.scala = scala, .larghezza = width};
+        const Size s = c.measureText(text, b.stile(style));
+        b.altezza = s.h;
+        b.entra = s.h <= height && s.w <= width + kArrotondamento;
+        return b;
+    };
+    const double scala = style.yscale;
+    BloccoAdattato b = misura(scala);
+    if (b.entra) return b;
+    const double minima = std::min(scala, TestoLeggibileH / c.fontSize(style.font));
+    BloccoAdattato piccolo = misura(minima);
+    if (!piccolo.entra) return piccolo;
+    // Height falls as the scale falls (fewer, shorter lines), so halve between a fit and a miss.
+    double grande = scala;
+    for (int i = 0; i < kPassiBlocco; ++i) {
+        BloccoAdattato prova = misura((piccolo.scala + grande) / 2);
+        if (prova.entra) piccolo = prova;
+        else grande = prova.scala;
+    }
+    return piccolo;
 }
 
 }  // namespace fortivo
