@@ -15,6 +15,7 @@ namespace fortivo {
 namespace {
 constexpr Color kVerde{76, 175, 80}, kBlu{33, 150, 243};
 constexpr double kInizio = 20, kSotto = 200;
+constexpr double kMargineDestro = TESTA_SUONI::kPasso - PULSANTE_TEST_SOUND::kW;
 constexpr double kImmagineDx = 70, kImmagineDy = 45, kScalaImmagine = 0.9;
 constexpr double kTestoDx = 10, kTestoDy = 10;
 constexpr int kPriorita = 10;
@@ -64,7 +65,15 @@ void TESTA_SUONI::create() {
     Canvas& canvas = e.canvas();
     IniFile cat(content_file(e, kCatalogueFile));
     const int n = static_cast<int>(cat.readReal("INFO", "NumeroElementi", 0));
+    // A button or picture that would cross the right edge starts a new line instead.
+    const double larghezza = e.canvasSize().w;
     double qx = kInizio, qy = kInizio;
+    const auto a_capo = [&](double destra) {
+        if (qx > kInizio && destra > larghezza) {
+            qx = kInizio;
+            qy += kRigaH;
+        }
+    };
     for (int i = 1; i <= n; ++i) {
         const std::string s = std::to_string(i);
         if (cat.readString(s, "Tipo", "Esercizio") == "Titolo") continue;
@@ -73,14 +82,17 @@ void TESTA_SUONI::create() {
             for (const char* k : kClip) {
                 const std::string clip = "E" + id + k + l;
                 if (!audio.exists(clip)) continue;
+                a_capo(qx + PULSANTE_TEST_SOUND::kW + kMargineDestro);
                 auto* b = e.create<PULSANTE_TEST_SOUND>(qx, qy);
                 b->AudioDaRiprodurre = clip;
                 b->Testo = "E" + id + " " + l;
                 qx += kPasso;
             }
             const std::string picture = "E" + id + "_ICONA";
-            if (canvas.exists(picture))
+            if (canvas.exists(picture)) {
+                a_capo(qx + kImmagineDx + kScalaImmagine * canvas.pictureSize(picture).w / 2);
                 e.create<IMMAGINE_TEST_SOUND>(qx + kImmagineDx, qy + kImmagineDy)->Immagine = picture;
+            }
             qx = kInizio;
             qy += kRigaH;
         }

@@ -185,6 +185,30 @@ TEST(SettingScreen, DeveloperDisplayRowsGoHomeAndTheLockFollowsTheEmail) {
     EXPECT_EQ(st.app.screenName(), "MAIN_HOME");
 }
 
+TEST(SettingScreen, ADeveloperValueTooWideForItsRowBreaksWithinTheRowAndKeepsEveryCharacter) {
+    const std::string id(64, 'a');
+    Settings st({}, 1, Screen::MAIN_ARTICOLI, [&](TestApp& a) {
+        IniFile ini(a.dataDir() / "Data_1.ini");
+        ini.writeString("AUTORIZZAZIONI", "REG_ID_NOTIFICHE_PUSH", id);
+        ini.writeString("InfoBase", "email", "someone@example.org");
+    });
+    Canvas& c = st.app.engine().canvas();
+    const double W = st.g().GlobalOverlayW - 110;
+    const TextStyle wrapped{.font = FontLista, .wrapWidth = W, .lineSep = 30};
+
+    ITEM_SETTING* push = row(st.app, "REG ID NOTIFICHE PUSH");
+    ASSERT_NE(push, nullptr);
+    std::string joined = push->TestoItem;
+    std::erase(joined, '\n');
+    EXPECT_EQ(joined, "REG ID NOTIFICHE PUSH: " + id);
+    EXPECT_LE(c.measureText(push->TestoItem, wrapped).w, W);
+    EXPECT_GE(push->AltezzaTesto, c.measureText(push->TestoItem, wrapped).h);
+    EXPECT_GT(c.measureText(push->TestoItem, wrapped).h, c.measureText("REG", wrapped).h * 2);
+
+    // A value that fits is left as it is.
+    EXPECT_EQ(row(st.app, "email")->TestoItem, "email: someone@example.org");
+}
+
 TEST(SettingScreen, TheAnalyticsRowChoosesTheViewerSectionAndTheFullViewEmptiesIt) {
     Settings st({}, 1);
     ITEM_SETTING* a = row(st.app, "ANALYTICS");

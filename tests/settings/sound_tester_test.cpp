@@ -18,13 +18,16 @@ using test::TestOptions;
 
 // A catalogue of a heading and two exercises: 7 has clips in English only, 9 none at all.
 struct Tester {
-    Tester() : app(TestOptions{.startApp = false}) {
+    explicit Tester(TestOptions o = {}, std::initializer_list<const char*> clips = {"E7_NOME_en", "E7_CONSIGLIO_B_en"},
+                    std::initializer_list<const char*> pictures = {})
+        : app((o.startApp = false, o)) {
         std::filesystem::create_directories(content.path() / "EXTRA");
         std::ofstream(content.path() / "EXTRA/INI_ELENCO_ESERCIZI.ini")
             << "[INFO]\nNumeroElementi=3\n[1]\nTipo=Titolo\n[2]\nIdEsercizio=7\n[3]\nIdEsercizio=9\n";
         app.services().paths.content = content.path();
         app.audio().setEverythingExists(false);
-        for (const char* c : {"E7_NOME_en", "E7_CONSIGLIO_B_en"}) app.audio().addClip(c);
+        for (const char* c : clips) app.audio().addClip(c);
+        for (const char* p : pictures) app.canvas().addPicture(p, 1, 130, 130);
         app.startAt(Screen::TESTA_SUONI);
         app.step();
     }
@@ -43,6 +46,39 @@ TEST(SoundTester, ThreeLinesPerExerciseWithAButtonPerClip) {
     EXPECT_EQ(buttons[1]->y, 20);
     // Six lines of 100 from y 20, the heading adding none.
     EXPECT_EQ(t.app.first<TESTA_SUONI>()->AltezzaRoom, 20 + 6 * 100 + 200);
+}
+
+// Four clips do not fit one line, nor a picture after three: what would cross the right edge
+// starts a new line, and the next language's line moves down.
+TEST(SoundTester, ButtonsAndPictureThatWouldCrossTheRightEdgeStartANewLine) {
+    struct Case {
+        SystemProfile system;
+        Size display;
+    };
+    for (const Case k : {Case{SystemProfile::Desktop, {1080, 1920}}, Case{SystemProfile::Android, {1080, 2340}}}) {
+        Tester t(TestOptions{.system = k.system, .display = k.display},
+                 {"E7_NOME_en", "E7_SENONCELAFAI_en", "E7_CONSIGLIO_A_en", "E7_CONSIGLIO_B_en",
+                  "E7_NOME_es", "E7_SENONCELAFAI_es", "E7_CONSIGLIO_A_es"},
+                 {"E7_ICONA"});
+        const double w = t.app.engine().canvasSize().w;
+        auto buttons = t.app.engine().all<PULSANTE_TEST_SOUND>();
+        ASSERT_EQ(buttons.size(), 7u);
+        for (PULSANTE_TEST_SOUND* b : buttons) EXPECT_LE(b->x + PULSANTE_TEST_SOUND::kW, w);
+        EXPECT_EQ(buttons[2]->y, 20);
+        EXPECT_EQ(buttons[3]->x, 20);
+        EXPECT_EQ(buttons[3]->y, 120);
+        // The picture follows the fourth button on its line; Spanish starts below them.
+        auto pictures = t.app.engine().all<IMMAGINE_TEST_SOUND>();
+        ASSERT_EQ(pictures.size(), 3u);
+        EXPECT_EQ(pictures[0]->x, 170 + 70);
+        EXPECT_EQ(pictures[0]->y, 120 + 45);
+        EXPECT_EQ(buttons[4]->y, 220);
+        // Three clips end a line where the picture no longer fits: it takes a line of its own.
+        EXPECT_EQ(buttons[6]->x, 320);
+        EXPECT_EQ(pictures[1]->x, 20 + 70);
+        EXPECT_EQ(pictures[1]->y, 320 + 45);
+        EXPECT_EQ(t.app.first<TESTA_SUONI>()->AltezzaRoom, 20 + 8 * 100 + 200);
+    }
 }
 
 TEST(SoundTester, AButtonStopsOtherSoundsPlaysItsClipAndTurnsGreen) {
