@@ -1,5 +1,7 @@
 #include "PromptCard.hpp"
 
+#include <algorithm>
+
 #include "platform/engine.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
@@ -40,16 +42,50 @@ void PromptCard::layoutFixed(const std::string& titolo, const std::string& corpo
     layoutCard();
 }
 
+TextStyle PromptCard::titleStyle() const {
+    TextStyle st;
+    st.font = FontTitolo;
+    st.color = kWhite;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = LarghezzaTitolo;
+    st.lineSep = 30;
+    return st;
+}
+
+TextStyle PromptCard::bodyStyle() const {
+    TextStyle st;
+    st.font = FontCorpo;
+    st.color = kBlack;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = LarghezzaCorpo;
+    st.lineSep = TESTO_MEDIO_LINE_HEIGHT;
+    st.xscale = st.yscale = TESTO_MEDIO_SPAZIO_SCALE;
+    return st;
+}
+
+// A body that fits its space stays as it is; one that does not is fitted inside a margin, and
+// at the readable size its space grows to hold it.
+void PromptCard::fitFixedBody(Canvas& c) {
+    const TextStyle st = bodyStyle();
+    const double larga = LarghezzaCorpo * TESTO_MEDIO_SPAZIO_SCALE;
+    corpo_ = fit_block(c, TestoMedio, st, larga, SpazioTxtSopraH);
+    g_.corpo = SpazioTxtSopraH;
+    if (corpo_.entra && corpo_.scala == st.yscale) return;
+    corpo_ = fit_block(c, TestoMedio, st, larga, SpazioTxtSopraH - 2 * kBordo);
+    g_.corpo = std::max(SpazioTxtSopraH, corpo_.altezza + 2 * kBordo);
+}
+
 void PromptCard::layoutCard() {
     const ShellGlobals& gl = global(*this);
     Engine& e = engine();
     g_ = {};
+    titolo_ = fit_block(e.canvas(), TestoSopra, titleStyle(), LarghezzaTitolo, kPlaccaVerdeH);
     g_.margineSx = gl.Larghezza / 2 - gl.GlobalMezzoOverlay;
     const double OW = gl.GlobalOverlayW, L = g_.margineSx;
     const double x1 = L + kBordo, x2 = L + OW - kBordo;
     if (layout == Layout::Fixed) {
-        const double H = SpazioTxtSopraH;
-        g_.corpo = H;
+        fitFixedBody(e.canvas());
+        const double H = g_.corpo;
         g_.P = kInizioCorpo + H;
         g_.placcaH = gl.Altezza - kMargineSopra - kPlaccaVerdeH - H - kMargineSotto - gl.BarraSottoH;
         const double slot = g_.placcaH / 2, alto = slot - 15;
@@ -57,12 +93,14 @@ void PromptCard::layoutCard() {
         g_.secondo = {x1, g_.P + slot + 5, x2, g_.P + slot + 5 + alto};
         g_.trainerY = TrainerY;
     } else {
-        TextStyle misura;
-        misura.font = FontCorpo;
-        misura.wrapWidth = LarghezzaCorpo;
-        misura.lineSep = TESTO_MEDIO_LINE_HEIGHT;
+        TextStyle misura = bodyStyle();
+        misura.xscale = misura.yscale = 1;
         const double M = e.canvas().measureText(TestoMedio, misura).h;
         const double B = M * (TESTO_MEDIO_SPAZIO_SCALE + 0.1);
+        // The space follows the body, so it fits as it is.
+        corpo_ = {.scala = TESTO_MEDIO_SPAZIO_SCALE,
+                  .larghezza = LarghezzaCorpo * TESTO_MEDIO_SPAZIO_SCALE,
+                  .altezza = M * TESTO_MEDIO_SPAZIO_SCALE};
         g_.corpo = B;
         g_.P = kInizioCorpo + B;
         g_.placcaH = gl.Altezza - kMargineSopra - kPlaccaVerdeH - B - kMargineSotto - gl.BarraSottoH;
@@ -160,24 +198,11 @@ void PromptCard::drawOverlay(Canvas& c) {
     const double L = g_.margineSx, OW = gl.GlobalOverlayW;
     c.rect(L, kMargineSopra, L + OW, kMargineSopra + kPlaccaVerdeH, kVerde);
 
-    TextStyle titolo;
-    titolo.font = FontTitolo;
-    titolo.color = kWhite;
-    titolo.valign = VAlign::Middle;
-    titolo.wrapWidth = LarghezzaTitolo;
-    titolo.lineSep = 30;
-    c.text(L + kTestoDx, kTitoloY, TestoSopra, titolo);
+    c.text(L + kTestoDx, kTitoloY, TestoSopra, titolo_.stile(titleStyle()));
 
     c.picture(kTrainer, 0, L + OW - trainer_.w - 10, g_.trainerY);
 
-    TextStyle corpo;
-    corpo.font = FontCorpo;
-    corpo.color = kBlack;
-    corpo.valign = VAlign::Middle;
-    corpo.wrapWidth = LarghezzaCorpo;
-    corpo.lineSep = TESTO_MEDIO_LINE_HEIGHT;
-    corpo.xscale = corpo.yscale = TESTO_MEDIO_SPAZIO_SCALE;
-    c.text(L + kTestoDx, kInizioCorpo + g_.corpo / 2, TestoMedio, corpo);
+    c.text(L + kTestoDx, kInizioCorpo + g_.corpo / 2, TestoMedio, corpo_.stile(bodyStyle()));
 
     c.rect(L, g_.P, L + OW, g_.P + g_.placcaH, kPlacca);
     drawButton(c, g_.primo, PULSANTE_A_COLOR, PulsanteOK);

@@ -5,6 +5,7 @@
 #include "platform/object.hpp"
 #include "platform/types.hpp"
 #include "shell/widgets/tap_area.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -55,7 +56,9 @@ public:
     void drawOverlay(Canvas& c) override;
     void destroyed() override;
 
-    // The layout step: measures the body once, places everything, opens drawing and taps.
+    // The layout step: fits the title into its band and the body into its space (a body that
+    // cannot fit at the readable size makes its space taller and the plate shorter), places
+    // everything, opens drawing and taps.
     void layoutCard();
     // A fixed card without a gate, laid out at once: the four texts, title and body wrapped
     // beside the trainer, the body `corpo` high with lines `riga` apart, the trainer at trainerY.
@@ -67,6 +70,9 @@ public:
     void removeLinkRows();
 
     const Geometria& geometry() const { return g_; }
+    // The title and the body as the layout step fitted them.
+    const BloccoAdattato& titleFit() const { return titolo_; }
+    const BloccoAdattato& bodyFit() const { return corpo_; }
     bool laidOut() const { return disposta_; }
     const std::vector<Handle>& linkRows() const { return righe_; }
 
@@ -77,8 +83,12 @@ protected:
 private:
     void drawButton(Canvas& c, const Rect& r, Color colore, const std::string& testo) const;
     void armButtons();
+    TextStyle titleStyle() const;
+    TextStyle bodyStyle() const;
+    void fitFixedBody(Canvas& c);
 
     Geometria g_;
+    BloccoAdattato titolo_, corpo_;
     bool disposta_ = false;
     Size trainer_{};
     std::vector<Handle> righe_;

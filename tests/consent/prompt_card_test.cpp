@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/layout_exemptions.hpp"
 #include "consent/PromptCard.hpp"
+#include "platform/layout_check.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "shell/screen_ids.hpp"
+#include "shell/startup/start_state.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/rows/ITEM_DRAW_GUI.hpp"
@@ -74,7 +79,7 @@ TEST(PromptCard, FittedLayoutFollowsTheBody) {
         double barra;
     };
     std::string lungo;
-    for (int i = 0; i < 60; ++i) lungo += "word ";
+    for (int i = 0; i < 400; ++i) lungo += "word ";
     for (const Case& c : {Case{"Hi", false, 0}, Case{lungo.c_str(), true, 0},
                           Case{lungo.c_str(), true, 90}}) {
         CardApp x(c.barra);
@@ -165,6 +170,69 @@ TEST(PromptCard, NoTapsBeforeLayoutOrAfterTheAnswer) {
     x.card->Cancello = false;
     x.app.tap(300, 500);
     EXPECT_EQ(x.card->primo, 1);
+}
+
+// The question screens drawn with the real fonts on the desktop and on the narrow phone, in the
+// three languages: the layout check over a live frame of each finds nothing.
+TEST(PromptCard, QuestionScreensFitTheirTextsOnEveryProfileAndLanguage) {
+    const Screen screens[] = {Screen::VOTA_APP,     Screen::CRITICA,      Screen::CONDIVIDI_APP,
+                              Screen::PRIMO_SOCIAL, Screen::NESSUN_COACH, Screen::PRIMA_RACCOLTA_PUNTI,
+                              Screen::PROBLEMI_FACEBOOK};
+    for (const test::ShotLook& p : test::shot_looks()) {
+        test::TestApp app(p.options());
+        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
+        app.services().canvas.reset(sdl);
+        Engine& e = app.engine();
+        INI_GEOMETRIA(e);
+        ShellGlobals& g = global(e);
+        g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
+        g.GlobalLingua = p.lang;
+        for (Screen s : screens) {
+            const std::string where = std::string(p.profile) + " " + p.lang + " ";
+            e.gotoScreen(number_of(s));
+            app.step(3);
+            ASSERT_EQ(app.screenName(), screen_name(s)) << where;
+            DrawList frame;
+            sdl->recordDraws(&frame);
+            app.step();
+            sdl->recordDraws(nullptr);
+            frame.screen = app.screenName();
+            ASSERT_FALSE(frame.items.empty()) << where << frame.screen;
+            for (const LayoutFinding& f : check_layout(frame, layout_exemptions()))
+                ADD_FAILURE() << where << finding_line(frame.screen, f);
+        }
+    }
+}
+
+// A body too long for its space even at the readable size is drawn whole: its space grows
+// down and the plate and its buttons move down and shrink with it.
+TEST(PromptCard, ABodyThatCannotFitGrowsItsSpaceDownward) {
+    CardApp x(0);
+    std::string lungo;
+    for (int i = 0; i < 400; ++i) lungo += "word ";
+    x.card->TestoMedio = lungo;
+    x.card->LarghezzaCorpo = 200;
+    x.card->SpazioTxtSopraH = 250;
+    x.card->layoutCard();
+    const auto& g = x.card->geometry();
+    const BloccoAdattato& b = x.card->bodyFit();
+    Canvas& c = x.app.engine().canvas();
+    EXPECT_FALSE(b.entra);
+    EXPECT_DOUBLE_EQ(b.scala * c.fontSize(FontCorpo), TestoLeggibileH);
+    EXPECT_GT(g.corpo, 250);
+    // The whole body lies between the title band and the plate.
+    EXPECT_GE(PromptCard::kInizioCorpo + g.corpo / 2 - b.altezza / 2, PromptCard::kInizioCorpo);
+    EXPECT_LE(PromptCard::kInizioCorpo + g.corpo / 2 + b.altezza / 2, g.P);
+    EXPECT_EQ(g.P, PromptCard::kInizioCorpo + g.corpo);
+    EXPECT_EQ(g.placcaH, 1024 - 40 - 100 - g.corpo - 40);
+    EXPECT_EQ(g.primo.y1, g.P + 10);
+    EXPECT_EQ(g.secondo.y2, g.P + g.placcaH - 10);
+
+    // A body that fits keeps its space and its scale.
+    x.card->TestoMedio = "A short question?";
+    x.card->layoutCard();
+    EXPECT_EQ(x.card->geometry().corpo, 250);
+    EXPECT_EQ(x.card->bodyFit().scala, 1);
 }
 
 }  // namespace
