@@ -10,7 +10,7 @@ namespace fortivo {
 namespace {
 constexpr double AltezzaPlaccaSmall = 150, kAltezzaConDettagli = 200;
 constexpr double kBadgeX = 53, kBadgeY = 75, kRaggioBadge = 37;
-constexpr double kTestiX = 116, kTitoloY = 58, kSottoY = 92, kScalaSotto = 0.8;
+constexpr double kTestiX = 116, kTestiDestra = 5, kTitoloY = 58, kSottoY = 92, kScalaSotto = 0.8;
 constexpr double kDettagliInset = 10, kDettagliTop = 130, kDettagliBottom = 190;
 constexpr double kDettagliY = 155, kDettagliInterlinea = 30, kScalaDettagli = 0.7;
 constexpr double kDettagliOltre = 40;
@@ -37,10 +37,13 @@ void ITEM_HOME_ALLENAMENTO_SMALL::draw(Canvas& c) {
         st.font = FontCorpo;
         st.color = kGrigioScuro;
         st.valign = VAlign::Middle;
-        if (TestoPrincipale != "none") c.text(x + kTestiX, y + kTitoloY, TestoPrincipale, st);
+        // Both lines end just inside the tile's frame.
+        const double largo = w_ - kTestiX - kTestiDestra;
+        if (TestoPrincipale != "none")
+            drawRiga(c, x + kTestiX, y + kTitoloY, titolo_.per(c, TestoPrincipale, st, largo), st);
         st.color = kVerde;
         st.xscale = st.yscale = kScalaSotto;
-        c.text(x + kTestiX, y + kSottoY, SottoTesto, st);
+        drawRiga(c, x + kTestiX, y + kSottoY, sotto_.per(c, SottoTesto, st, largo), st);
     }
     if (!DettagliProgramma.empty() && altezza > AltezzaPlaccaSmall) {
         c.rect(x + kDettagliInset, y + kDettagliTop, x + w_ - kDettagliInset, y + kDettagliBottom,

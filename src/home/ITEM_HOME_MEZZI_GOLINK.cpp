@@ -9,7 +9,7 @@ namespace fortivo {
 namespace {
 constexpr double kAltezza = 300, kMargini = 75;
 constexpr double kIconaSopra = 20, kTitoloSotto = 40, kTitoloX = 20, kTitoloOltre = 40;
-constexpr double kScalaTitolo = 0.8, kInterlinea = 30;
+constexpr double kScalaTitolo = 0.8, kInterlinea = 30, kSopraBadge = 4;
 constexpr int kAlarmIcona = 0, kAlarmSpegni = 1, kFrameAcceso = 3;
 constexpr Color kGrigioScuro{64, 64, 64}, kAcceso{3, 169, 244};
 constexpr Color kQuadratoIos{144, 164, 174}, kQuadratoAndroid{179, 203, 57};
@@ -43,18 +43,43 @@ void ITEM_HOME_MEZZI_GOLINK::disponi() {
     titoloX_ = kTitoloX;
     titoloY_ = kIconaSopra + h + kTitoloSotto;
     titoloWrap_ = w_ - kTitoloOltre;
+    // Above the store badge's square.
+    Canvas& c = engine().canvas();
+    const double lato = c.exists(SpritePlayStore) ? c.pictureSize(SpritePlayStore).w : 0;
+    titoloH_ = altezza - lato - kSopraBadge - titoloY_;
+    adattaTitolo();
+}
+
+TextStyle ITEM_HOME_MEZZI_GOLINK::stileTitolo() const {
+    return {.font = FontCorpo, .lineSep = kInterlinea, .xscale = kScalaTitolo, .yscale = kScalaTitolo};
+}
+
+// Wrapped and shrunk into its box; a title still too long at the smallest size loses words
+// from its end for a "…".
+void ITEM_HOME_MEZZI_GOLINK::adattaTitolo() {
+    Canvas& c = engine().canvas();
+    const double largo = titoloWrap_ * kScalaTitolo;  // the wrap is in the font's units
+    titolo_ = TestoPrincipale;
+    blocco_ = fit_block(c, titolo_, stileTitolo(), largo, titoloH_);
+    std::string parole = TestoPrincipale;
+    while (!blocco_.entra) {
+        const std::size_t sp = parole.find_last_of(' ');
+        if (sp == std::string::npos) {
+            titolo_ = fit_line(c, parole, blocco_.stile(stileTitolo()), largo).testo;
+            break;
+        }
+        parole.resize(sp);
+        titolo_ = parole + "\xE2\x80\xA6";
+        blocco_ = fit_block(c, titolo_, stileTitolo(), largo, titoloH_);
+    }
 }
 
 void ITEM_HOME_MEZZI_GOLINK::draw(Canvas& c) {
     c.rect(x, y, x + w_, y + altezza, acceso_ ? kAcceso : kWhite);
     if (titoloY_ > 0 && TestoPrincipale != "none") {
-        const TextStyle st{.font = FontCorpo,
-                           .color = acceso_ ? kWhite : kGrigioScuro,
-                           .wrapWidth = titoloWrap_,
-                           .lineSep = kInterlinea,
-                           .xscale = kScalaTitolo,
-                           .yscale = kScalaTitolo};
-        c.text(x + titoloX_, y + titoloY_, TestoPrincipale, st);
+        TextStyle st = blocco_.stile(stileTitolo());
+        st.color = acceso_ ? kWhite : kGrigioScuro;
+        c.text(x + titoloX_, y + titoloY_, titolo_, st);
     }
     if (c.exists(SpritePlayStore)) {
         const double lato = c.pictureSize(SpritePlayStore).w;

@@ -27,11 +27,16 @@ protected:
     virtual void disponi();
     double iconaH() const;
 
-    // The title's top-left corner and wrap width, from the layout.
-    double titoloX_ = 0, titoloY_ = 0, titoloWrap_ = 0;
+    // The title's top-left corner and wrap width, from the layout, and the height it may fill.
+    double titoloX_ = 0, titoloY_ = 0, titoloWrap_ = 0, titoloH_ = 0;
+    // Fits the title into its box, once it is laid out.
+    void adattaTitolo();
+    TextStyle stileTitolo() const;
 
 private:
     bool acceso_ = false;
+    std::string titolo_;  // the title as drawn: whole, or ended with "…" at the smallest size
+    BloccoAdattato blocco_;
 };
 
 // The icon of a half-width tile, drawn centred on its own position, over the tile.

@@ -24,6 +24,8 @@ void ITEM_HOME_VIDEO_GOLINK::disponi() {
     titoloX_ = kBordo + icona.w + kBordo;
     titoloY_ = kBordo;
     titoloWrap_ = w_ - icona.w - kBordo;
+    titoloH_ = altezza - titoloY_;
+    adattaTitolo();
 }
 
 }  // namespace fortivo

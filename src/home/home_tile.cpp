@@ -18,6 +18,22 @@ constexpr Color kGrigioScuro{64, 64, 64}, kVerde{0, 128, 0};
 constexpr double kOmbra[] = {0.15, 0.1, 0.05};
 }  // namespace
 
+const RigaAdattata& RigaTile::per(Canvas& c, const std::string& text, const TextStyle& style,
+                                  double width) {
+    if (text != testo_ || style.yscale != scala_ || width != larghezza_) {
+        testo_ = text;
+        scala_ = style.yscale;
+        larghezza_ = width;
+        riga_ = fit_line(c, text, style, width);
+    }
+    return riga_;
+}
+
+void HomeTile::drawRiga(Canvas& c, double x, double y, const RigaAdattata& r, TextStyle style) {
+    style.xscale = style.yscale = r.scala;
+    c.text(x, y, r.testo, style);
+}
+
 void HomeTile::create() {
     const ShellGlobals& g = global(*this);
     w_ = g.AreaSinistra - kMargine;
@@ -47,16 +63,18 @@ void HomeTile::drawCornice(Canvas& c, bool ombra) const {
     }
 }
 
-void HomeTile::drawTesti(Canvas& c) const {
+// Both lines keep to the tile, 20 in from either side.
+void HomeTile::drawTesti(Canvas& c) {
     TextStyle st;
     st.font = FontCorpo;
     st.color = kGrigioScuro;
-    if (TestoPrincipale != "none") c.text(x + kTitoloX, y + kTitoloY, TestoPrincipale, st);
+    if (TestoPrincipale != "none")
+        drawRiga(c, x + kTitoloX, y + kTitoloY, titolo_.per(c, TestoPrincipale, st, w_ - 2 * kTitoloX), st);
     st.color = kVerde;
     st.halign = HAlign::Right;
     st.valign = VAlign::Bottom;
     st.xscale = st.yscale = kScalaSotto;
-    c.text(x + w_ - kSottoDx, y + altezza - kSottoSu, SottoTesto, st);
+    drawRiga(c, x + w_ - kSottoDx, y + altezza - kSottoSu, sotto_.per(c, SottoTesto, st, w_ - 2 * kSottoDx), st);
 }
 
 }  // namespace fortivo

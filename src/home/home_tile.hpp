@@ -3,8 +3,21 @@
 
 #include "platform/object.hpp"
 #include "shell/widgets/tap_area.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
+
+// A line of a tile fitted to its width, measured again only when its text, style scale or width
+// changes.
+class RigaTile {
+public:
+    const RigaAdattata& per(Canvas& c, const std::string& text, const TextStyle& style, double width);
+
+private:
+    std::string testo_;
+    double scala_ = 0, larghezza_ = -1;
+    RigaAdattata riga_;
+};
 
 // What the home tiles share: their fields, their rectangle and the tap model. A lift acts
 // over the tile while taps are on, below the top bar + 40 and above the bottom band.
@@ -30,9 +43,12 @@ protected:
     template <class Espansione>
     void espandi(int stanza, const std::string& sprite);
     void drawCornice(Canvas& c, bool ombra) const;
-    void drawTesti(Canvas& c) const;  // the big tile's title and subtitle
+    void drawTesti(Canvas& c);  // the big tile's title and subtitle
+    // Draws a fitted line at (x, y), `style` taking the fit's scale.
+    static void drawRiga(Canvas& c, double x, double y, const RigaAdattata& r, TextStyle style);
 
     double w_ = 0;
+    RigaTile titolo_, sotto_;
 };
 
 }  // namespace fortivo

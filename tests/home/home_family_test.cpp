@@ -4,6 +4,8 @@
 #include <string>
 
 #include "body/dati_metab.hpp"
+#include "home/ITEM_HOME_ALLENAMENTO.hpp"
+#include "home/ITEM_HOME_ALLENAMENTO_SMALL.hpp"
 #include "home/ITEM_HOME_FANPAGE.hpp"
 #include "home/ITEM_HOME_GOLINK.hpp"
 #include "home/ITEM_HOME_MEZZI_GOLINK.hpp"
@@ -13,6 +15,7 @@
 #include "shell/startup/start_state.hpp"
 #include "shell/transitions/ANIMA_AREA_SINISTRA.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/text_fit.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -83,6 +86,113 @@ const Member kMembers[] = {
      },
      [](TileScreen& s) { return s.app.screenName() == "MAIN_PROGRAMMA"; }},
 };
+
+// A text call's box on the screen, from its anchor and alignment.
+struct Riquadro {
+    double x1, y1, x2, y2;
+};
+Riquadro riquadro(const RecordingCanvas::Call& c) {
+    const TextStyle& st = c.text;
+    const double x1 = st.halign == HAlign::Left ? c.x : st.halign == HAlign::Center ? c.x - c.w / 2 : c.x - c.w;
+    const double y1 = st.valign == VAlign::Top ? c.y : st.valign == VAlign::Middle ? c.y - c.h / 2 : c.y - c.h;
+    return {x1, y1, x1 + c.w, y1 + c.h};
+}
+
+// The phone's column, where the longer titles and subtitles of the other languages do not fit
+// the tiles at their own size.
+constexpr double kColonnaTelefono = 430;
+const std::string kLungo = "Un entrenamiento largo para el tren inferior";
+
+TEST(HomeFamily, ProgrammeTilesFitTheirLinesInsideTheTileAndKeepThoseThatFit) {
+    struct Tile {
+        const char* name;
+        std::function<HomeTile*(Engine&)> make;
+        double scalaSotto;
+    };
+    const Tile tiles[] = {
+        {"big", [](Engine& e) -> HomeTile* { return e.create<ITEM_HOME_ALLENAMENTO>(25, 600); }, 0.8},
+        {"small", [](Engine& e) -> HomeTile* { return e.create<ITEM_HOME_ALLENAMENTO_SMALL>(25, 600); }, 0.8},
+    };
+    struct Texts {
+        std::string titolo, sotto;
+        bool whole;  // both drawn as given: shrunk at most, never cut
+    };
+    const Texts texts[] = {
+        {"Short", "Sub", true},
+        {"Principiantes 14 dias largo", kLungo, true},
+        {"Titulo " + kLungo + " " + kLungo, kLungo + " " + kLungo + " " + kLungo, false},
+    };
+    for (const Tile& k : tiles)
+        for (const Texts& t : texts) {
+            TileScreen s([&](Engine& e) {
+                global(e).AreaSinistra = kColonnaTelefono;
+                HomeTile* tile = k.make(e);
+                tile->IdProgramma = "P5";
+                tile->TestoPrincipale = t.titolo;
+                tile->SottoTesto = t.sotto;
+                return tile;
+            });
+            const Riquadro tile{s.tile->x, s.tile->y - 500, s.tile->x + s.tile->larghezza(), 0};
+            for (const std::string& testo : {t.titolo, t.sotto}) {
+                std::vector<RecordingCanvas::Call> drawn;
+                for (const auto& c : s.app.canvas().find("text"))
+                    if (c.name == testo || (c.name.ends_with("\u2026") &&
+                                            testo.starts_with(c.name.substr(0, c.name.size() - 3))))
+                        drawn.push_back(c);
+                ASSERT_EQ(drawn.size(), 1u) << k.name << ": " << testo;
+                const Riquadro r = riquadro(drawn[0]);
+                EXPECT_GE(r.x1, tile.x1) << k.name << ": " << testo;
+                EXPECT_LE(r.x2, tile.x2) << k.name << ": " << testo;
+                EXPECT_GE(drawn[0].text.yscale * s.app.canvas().fontSize(FontCorpo), TestoLeggibileH - 1e-9);
+                EXPECT_EQ(drawn[0].name == testo, t.whole) << k.name << ": " << testo;
+                if (testo == "Short") {
+                    EXPECT_EQ(drawn[0].text.yscale, 1);
+                } else if (testo == "Sub") {
+                    EXPECT_EQ(drawn[0].text.yscale, k.scalaSotto);
+                }
+            }
+        }
+}
+
+// A half-width tile's title wraps and shrinks into the room between its icon and the store
+// badge; one that cannot fit at the smallest size loses its last words for a "…".
+TEST(HomeFamily, AHalfWidthTileKeepsItsTitleAboveTheStoreBadge) {
+    struct Case {
+        std::string titolo;
+        bool whole;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"Dieta Sana", true, false},
+        {"Entrenamiento con Mancuernas", true, true},
+        {kLungo + " " + kLungo + " " + kLungo + " " + kLungo + " " + kLungo, false, true},
+    };
+    for (const Case& k : cases) {
+        TileScreen s(
+            [&](Engine& e) {
+                global(e).AreaSinistra = kColonnaTelefono;
+                auto* t = e.create<ITEM_HOME_MEZZI_GOLINK>(25, 600);
+                t->TestoPrincipale = k.titolo;
+                t->SpriteIcona = "ICONA_App_A";
+                return t;
+            },
+            TestOptions{.startApp = false, .assetPictures = true});
+        auto* tile = static_cast<ITEM_HOME_MEZZI_GOLINK*>(s.tile);
+        const double lato = s.app.canvas().pictureSize(tile->badge()).w;
+        ASSERT_GT(lato, 0);
+        std::vector<RecordingCanvas::Call> drawn;
+        for (const auto& c : s.app.canvas().find("text"))
+            if (k.titolo.starts_with(c.name) || c.name.ends_with("\u2026")) drawn.push_back(c);
+        ASSERT_EQ(drawn.size(), 1u) << k.titolo;
+        const Riquadro r = riquadro(drawn[0]);
+        const double top = tile->y - 500;
+        EXPECT_LE(r.y2, top + tile->altezza - lato) << k.titolo;
+        EXPECT_LE(r.x2, tile->x + tile->larghezza()) << k.titolo;
+        EXPECT_EQ(drawn[0].name == k.titolo, k.whole) << k.titolo;
+        EXPECT_EQ(drawn[0].text.yscale < 0.8, k.shrunk) << k.titolo;
+        EXPECT_GE(drawn[0].text.yscale * s.app.canvas().fontSize(FontCorpo), TestoLeggibileH - 1e-9);
+    }
+}
 
 TEST(HomeFamily, EveryMemberActsOnlyInsideTheBandWithTapsOn) {
     struct Case {
