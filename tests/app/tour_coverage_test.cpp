@@ -35,10 +35,7 @@ TEST(TourCoverage, EveryBuiltScreenIsShotInTheTour) {
         "INI_FACEBOOK", "CONNETTI_FACEBOOK", "DIETA_INGRESSO",
         "GDPR_CONTRLLA_AUTORIZZAZIONI_NECESSARIE",
         // Draws nothing at all: its shot would be blank.
-        "FAN_SIONO",
-        // Needs the body form filled in, whose keypad sits apart on the two profiles; its
-        // shots come from the diet shots test.
-        "DIETA_PERSONALIZZATA_SETTIMANA"};
+        "FAN_SIONO"};
     test::TestApp app(test::TestOptions{.startApp = false});
     const AppRegistry& r = *global(app.engine()).registry;
     const std::string dir = std::string(FORTIVO_SOURCE_DIR) + "/tests/tour/";

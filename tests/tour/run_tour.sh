@@ -36,6 +36,28 @@ source "$here/../../tools/local_servers.sh"
 trap 'stop_local_servers; rm -rf "$work"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
+# The keypads stand where each profile's view puts them: the script's "pad DIGITS" lines become
+# taps on the digits and on OK at this profile's places.
+case "$profile" in
+  desktop) pad="112 224 337 535 648 760 873 168 140 423" ;;
+  android) pad="106 214 321 643 750 858 965 160 133 535" ;;
+esac
+tour="$work/tour.txt"
+awk -v pad="$pad" '
+  BEGIN { split(pad, k, " ") }  # three columns, four rows (7, 4, 1, 0), the 0 key, OK
+  $1 == "pad" && NF == 2 {
+    n = length($2)
+    for (i = 1; i <= n; i++) {
+      d = substr($2, i, 1)
+      if (d == "0") print "tap", k[8], k[7]
+      else if (d == ".") print "tap", k[3], k[7]
+      else print "tap", k[(d - 1) % 3 + 1], k[4 + 2 - int((d - 1) / 3)]
+      print "wait 2"
+    }
+    print "tap", k[9], k[10]
+    next
+  }
+  { print }' "$here/tour.txt" >"$tour"
 start=(--headless --lang "$lang" --region "$region" "${system[@]}"
        --date "2026-03-02 09:30:00" --seed 7)
 log="$out/$lang-$profile.log"
@@ -97,9 +119,9 @@ start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
 send_requests || { echo "FAIL: the requests for the $lang walk were refused"; exit 1; }
 before=$(wc -l <"$log")
 if [ "$draw" = all ]; then
-  walk tour --data-dir "$work/data" --script "$here/tour.txt" --frame-times "$times"
+  walk tour --data-dir "$work/data" --script "$tour" --frame-times "$times"
 else
-  walk tour --data-dir "$work/data" --script "$here/tour.txt" --draw shot
+  walk tour --data-dir "$work/data" --script "$tour" --draw shot
 fi
 rooms="$out/$lang-$profile.rooms"
 tail -n +"$((before + 1))" "$log" | grep '^ROOM' >"$rooms"
@@ -116,7 +138,7 @@ again() {  # again N [app options...]: the walk once more on a fresh start, its 
   # These walks only measure (the first walk checked every screen and shot): one that stops on a
   # timing-dependent expect is walked once more, and said; a second stop fails the run.
   local n="$1"; shift
-  local args=(--data-dir "$work/data$n" --script "$here/tour.txt"
+  local args=(--data-dir "$work/data$n" --script "$tour"
               --frame-times "$out/$lang-$profile.$n.frames.tsv" "$@")
   local try
   for try in 1 2; do
@@ -163,7 +185,7 @@ if [ "$draw" = both ]; then
   stop_local_servers
   start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
   send_requests || exit 1
-  walk "walk drawing every frame" --data-dir "$work/data-all" --script "$here/tour.txt"
+  walk "walk drawing every frame" --data-dir "$work/data-all" --script "$tour"
   grep '^ROOM' "$log" | diff -q "$rooms" - >/dev/null ||
     { echo "FAIL: drawing every frame, the $lang walk on $profile reached other screens"; exit 1; }
   differ=()
