@@ -13,6 +13,7 @@
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/text_fit.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -182,14 +183,15 @@ TEST(SideMenu, EntriesIgnoreReleasesWhileTapsAreOff) {
 }
 
 TEST(SideMenu, LabelScaleDependsOnTheCanvasWidth) {
-    for (auto [larghezza, scala] : {std::pair{530.0, 0.5}, std::pair{531.0, 0.7}}) {
+    // The narrow column's 0.5 would draw the menu font below the readable size.
+    for (auto [larghezza, scala] : {std::pair{530.0, 10.0 / 19}, std::pair{531.0, 0.7}}) {
         MenuApp m;
         m.g().Larghezza = larghezza;
         m.app.step();
         const auto labels = m.app.canvas().find("text", "HOME");
         ASSERT_EQ(labels.size(), 1u);
-        EXPECT_EQ(labels[0].text.xscale, scala) << larghezza;
-        EXPECT_EQ(labels[0].text.yscale, scala) << larghezza;
+        EXPECT_DOUBLE_EQ(labels[0].text.xscale, scala) << larghezza;
+        EXPECT_DOUBLE_EQ(labels[0].text.yscale, scala) << larghezza;
     }
 }
 
@@ -226,7 +228,7 @@ TEST(SideMenu, LabelsStayReadableOnEveryDisplay) {
     std::vector<std::string> wrapped;
     for (const Profile& p : {Profile{SystemProfile::Desktop, {1080, 1920}, 0.7},
                              Profile{SystemProfile::Android, {1080, 1920}, 0.7},
-                             Profile{SystemProfile::Android, {1080, 2340}, 0.5}}) {
+                             Profile{SystemProfile::Android, {1080, 2340}, 10.0 / 19}}) {
         TestOptions o;
         o.system = p.system;
         o.display = p.display;
@@ -241,30 +243,44 @@ TEST(SideMenu, LabelsStayReadableOnEveryDisplay) {
             TextStyle st;
             st.font = FontTitolo;
             st.xscale = st.yscale = m.menu().labelScale();
-            ASSERT_EQ(st.xscale, p.scale);
+            ASSERT_DOUBLE_EQ(st.xscale, p.scale);
             for (const VoceMenu& v : m.menu().voci()) {
                 const std::string where = std::string(lingua) + " " + v.Etichetta + " at " +
                                           std::to_string(static_cast<int>(p.display.h));
                 const MenuLabelLayout l = menu_label_layout(canvas, st, v.Etichetta, colonna - 6,
-                                                            BARRA_LATO::kScalaLeggibile);
-                // Letters about 10 units high or more, never above the menu's own scale.
-                EXPECT_GE(fontSize * l.scale, 9.5) << where;
+                                                            BARRA_LATO::readableScale(canvas));
+                // Letters 10 units high or more, never above the menu's own scale.
+                EXPECT_GE(fontSize * l.scale, TestoLeggibileH - 1e-9) << where;
                 EXPECT_LE(l.scale, st.xscale) << where;
-                ASSERT_LE(l.lines.size(), 2u) << where;
+                ASSERT_LE(l.lines.size(), 3u) << where;
                 TextStyle drawn = st;
                 drawn.xscale = drawn.yscale = l.scale;
                 for (const std::string& line : l.lines)
-                    EXPECT_LE(canvas.measureText(line, drawn).w, colonna) << where;
+                    EXPECT_LE(canvas.measureText(line, drawn).w, colonna - 6) << where << " " << line;
                 // The menu's own scale stays wherever the label fits at it.
                 if (canvas.measureText(v.Etichetta, st).w <= colonna - 6) {
                     EXPECT_EQ(l.lines, std::vector<std::string>{v.Etichetta}) << where;
                     EXPECT_EQ(l.scale, st.xscale) << where;
                 }
-                if (l.lines.size() == 2) {
+                if (l.lines.size() > 1) {
                     wrapped.push_back(where);
-                    EXPECT_EQ(l.lines[0].back(), '-') << where;
-                    EXPECT_EQ(l.lines[0].substr(0, l.lines[0].size() - 1) + l.lines[1],
-                              v.Etichetta);
+                    std::string joined;
+                    for (std::size_t k = 0; k + 1 < l.lines.size(); ++k) {
+                        EXPECT_EQ(l.lines[k].back(), '-') << where;
+                        joined += l.lines[k].substr(0, l.lines[k].size() - 1);
+                    }
+                    EXPECT_EQ(joined + l.lines.back(), v.Etichetta);
+                    // A third line only where every two-line break would still be too wide.
+                    if (l.lines.size() == 3) {
+                        TextStyle leggibile = st;
+                        leggibile.xscale = leggibile.yscale = TestoLeggibileH / fontSize;
+                        for (const LabelBreak& b : label_breaks(v.Etichetta)) {
+                            const double w =
+                                std::max(canvas.measureText(v.Etichetta.substr(0, b.at) + "-", leggibile).w,
+                                         canvas.measureText(v.Etichetta.substr(b.at), leggibile).w);
+                            EXPECT_GT(w, colonna - 6) << where;
+                        }
+                    }
                 }
             }
         }
@@ -277,25 +293,39 @@ TEST(SideMenu, LabelsStayReadableOnEveryDisplay) {
             << label;
 }
 
-// A label too long for a narrow column takes two lines, centred together in its band.
+// A label too long for a narrow column takes two lines, or three in a narrower one, centred
+// together in its band.
 TEST(SideMenu, AWrappedLabelIsCentredInItsBand) {
-    MenuApp m("en", "GB");
-    m.g().Larghezza = 1024.0 * 1080 / 2340;
-    m.g().AreaSinistra = 440;
-    m.app.step();
-    const double h = m.menu().entryHeight();
-    const double top = 79 + h * 4;  // "STATISTICS", the fifth band of eight
-    std::vector<RecordingCanvas::Call> righe;
-    for (const auto& c : m.app.canvas().find("text"))
-        if (c.y > top && c.y < top + h) righe.push_back(c);
-    ASSERT_EQ(righe.size(), 2u);
-    EXPECT_EQ(righe[0].name.substr(0, righe[0].name.size() - 1) + righe[1].name, "STATISTICS");
-    EXPECT_EQ(righe[0].name.back(), '-');
-    EXPECT_NEAR((righe[0].y + righe[1].y) / 2, top + h / 2, 1e-9);
-    EXPECT_GT(righe[1].y, righe[0].y);
-    EXPECT_DOUBLE_EQ(righe[0].x, 440 + (m.g().Larghezza - 440) / 2);
-    EXPECT_EQ(righe[0].text.valign, VAlign::Middle);
-    EXPECT_GE(righe[0].text.yscale, BARRA_LATO::kScalaLeggibile);
+    for (auto [area, lines] : {std::pair{430.0, 2u}, std::pair{440.0, 3u}}) {
+        MenuApp m("en", "GB");
+        m.g().Larghezza = 1024.0 * 1080 / 2340;
+        m.g().AreaSinistra = area;
+        m.app.step();
+        const double h = m.menu().entryHeight();
+        const double top = 79 + h * 4;  // "STATISTICS", the fifth band of eight
+        std::vector<RecordingCanvas::Call> righe;
+        for (const auto& c : m.app.canvas().find("text"))
+            if (c.y > top && c.y < top + h) righe.push_back(c);
+        ASSERT_EQ(righe.size(), lines) << area;
+        std::string joined;
+        double mean = 0;
+        for (std::size_t k = 0; k < righe.size(); ++k) {
+            if (k + 1 < righe.size()) {
+                EXPECT_EQ(righe[k].name.back(), '-') << area;
+                joined += righe[k].name.substr(0, righe[k].name.size() - 1);
+                EXPECT_GT(righe[k + 1].y, righe[k].y) << area;
+            } else {
+                joined += righe[k].name;
+            }
+            mean += righe[k].y / static_cast<double>(righe.size());
+            EXPECT_DOUBLE_EQ(righe[k].x, area + (m.g().Larghezza - area) / 2) << area;
+            EXPECT_EQ(righe[k].text.valign, VAlign::Middle);
+            EXPECT_GE(righe[k].text.yscale * m.app.canvas().fontSize(FontTitolo),
+                      TestoLeggibileH - 1e-9);
+        }
+        EXPECT_EQ(joined, "STATISTICS") << area;
+        EXPECT_NEAR(mean, top + h / 2, 1e-9) << area;
+    }
 }
 
 TEST(DietEntry, SetsTheDietAndTheWayHomeThenOpensTheWeekAtItsHeight) {

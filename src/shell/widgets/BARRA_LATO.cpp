@@ -7,6 +7,7 @@
 
 #include "shell/widgets/ICONA_SETTING.hpp"
 #include "shell/widgets/tap_area.hpp"
+#include "shell/widgets/text_fit.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
@@ -108,8 +109,11 @@ double BARRA_LATO::entryHeight() const {
 
 constexpr double kMargineEtichetta = 3;
 
+double BARRA_LATO::readableScale(const Canvas& c) { return TestoLeggibileH / c.fontSize(FontTitolo); }
+
 double BARRA_LATO::labelScale() const {
-    return global(*this).Larghezza > kLarghezzaScalaPiena ? kScalaLarga : kScalaStretta;
+    const double scala = global(*this).Larghezza > kLarghezzaScalaPiena ? kScalaLarga : kScalaStretta;
+    return std::max(scala, readableScale(engine().canvas()));
 }
 
 std::vector<LabelBreak> label_breaks(const std::string& s) {
@@ -132,6 +136,23 @@ std::vector<LabelBreak> label_breaks(const std::string& s) {
     return out;
 }
 
+namespace {
+// The label cut at `cuts` (breaks in order), each line but the last ended as its break asks.
+std::vector<std::string> label_lines(const std::string& label, const std::vector<LabelBreak>& cuts) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    for (const LabelBreak& b : cuts) {
+        std::string line = label.substr(from, b.at - from);
+        if (b.syllable) line += "-";
+        else line.pop_back();
+        out.push_back(std::move(line));
+        from = b.at;
+    }
+    out.push_back(label.substr(from));
+    return out;
+}
+}  // namespace
+
 MenuLabelLayout menu_label_layout(Canvas& c, const TextStyle& style, const std::string& label,
                                   double width, double leastScale) {
     TextStyle one = style;
@@ -143,23 +164,31 @@ MenuLabelLayout menu_label_layout(Canvas& c, const TextStyle& style, const std::
     out.scale = style.xscale;
     if (whole.w <= 0 || whole.h <= 0) return out;
     out.scale = std::min(style.xscale, width / whole.w);
-    if (out.scale < leastScale) {
-        double best = -1;
-        for (const LabelBreak& b : label_breaks(label)) {
-            std::string first = label.substr(0, b.at), second = label.substr(b.at);
-            if (b.syllable) first += "-";
-            else first.pop_back();
-            const double wide =
-                std::max(c.measureText(first, one).w, c.measureText(second, one).w);
-            const double scale = std::min(style.xscale, width / wide);
-            if (scale > best) {
-                best = scale;
-                out.lines = {first, second};
+    // The scale a set of lines fits the width at.
+    const auto fit = [&](const std::vector<std::string>& lines) {
+        double wide = 0;
+        for (const std::string& l : lines) wide = std::max(wide, c.measureText(l, one).w);
+        return std::min(style.xscale, width / wide);
+    };
+    // Two lines where one would be too small, three where two still would be.
+    const std::vector<LabelBreak> breaks = label_breaks(label);
+    std::vector<std::vector<LabelBreak>> due, tre;
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        due.push_back({breaks[i]});
+        for (std::size_t j = i + 1; j < breaks.size(); ++j) tre.push_back({breaks[i], breaks[j]});
+    }
+    for (const auto* tagli : {&due, &tre}) {
+        if (out.scale >= leastScale) break;
+        for (const std::vector<LabelBreak>& t : *tagli) {
+            std::vector<std::string> lines = label_lines(label, t);
+            const double scale = fit(lines);
+            if (scale > out.scale) {
+                out.scale = scale;
+                out.lines = std::move(lines);
             }
         }
-        if (best > 0) out.scale = best;
-        out.scale = std::max(out.scale, leastScale);
     }
+    out.scale = std::max(out.scale, leastScale);
     out.lineHeight = whole.h * out.scale;
     return out;
 }
@@ -180,7 +209,7 @@ void BARRA_LATO::drawOverlay(Canvas& c) {
         etichette_.clear();
         for (const VoceMenu& v : voci_)
             etichette_.push_back(menu_label_layout(c, st, v.Etichetta, w - kMargineEtichetta * 2,
-                                                   kScalaLeggibile));
+                                                   readableScale(c)));
         etichetteW_ = w;
         etichetteScala_ = st.xscale;
     }

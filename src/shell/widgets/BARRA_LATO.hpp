@@ -27,8 +27,9 @@ struct MenuLabelLayout {
 };
 
 // One line at the style's scale where it fits the width, shrunk to fit otherwise; a label that
-// would shrink below leastScale goes onto two lines at a word or syllable break (the first line
-// then ends in "-"), at the largest scale that fits, and never below leastScale.
+// would shrink below leastScale goes onto two lines at a word or syllable break (a line broken
+// in a word ends in "-"), or three where two would still be too small, at the largest scale that
+// fits, and never below leastScale.
 MenuLabelLayout menu_label_layout(Canvas& c, const TextStyle& style, const std::string& label,
                                   double width, double leastScale);
 
@@ -48,9 +49,11 @@ public:
 
     const std::vector<VoceMenu>& voci() const { return voci_; }
     double entryHeight() const;
+    // The menu's scale for its column, raised where it would draw its font below the readable
+    // size.
     double labelScale() const;
-    // No label is drawn smaller: the menu font at the narrow scale, letters about 10 units high.
-    static constexpr double kScalaLeggibile = 0.5;
+    // No label is drawn smaller: the menu font at the readable size.
+    static double readableScale(const Canvas& c);
 
 private:
     std::vector<VoceMenu> voci_;
