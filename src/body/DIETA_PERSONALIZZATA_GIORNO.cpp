@@ -73,10 +73,7 @@ void DIETA_PERSONALIZZATA_GIORNO::create() {
     }
     qy += g.BarraSottoH + kPiede;
 
-    g.ColoreHeader = ColoreDietaViola;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt.TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt.TitoloStanza, ColoreDietaViola);
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar, Chrome::Back});
     // As tall as the day, also shorter than the display, and always with its scroller.

@@ -8,7 +8,6 @@
 #include "shell/navigation.hpp"
 #include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/utilities.hpp"
-#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/widgets/list_builder.hpp"
@@ -55,15 +54,11 @@ void DIETA_PERSONALIZZATA_SETTIMANA::create() {
         g.QualeUnita = g.GlobalLingua == "en" ? "LbFtInTemp" : "KgCmTemp";
     const DatiMetab d = leggi_dati_metab(e);
 
-    g.ColoreHeader = ColoreDietaViola;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt_.TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
-    e.create<CERCHIO_BUTTON_ROOM>(0, 0)->Stanza = number_of(Screen::DIETA_INFO);
+    info_header(e, txt_.TitoloStanza, ColoreDietaViola, Screen::DIETA_INFO);
 
-    band_.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente;
-    band_.AltezzaImmagineHead = kBandaH;
-    band_.ColoreImmagineHead = ColoreDietaViola;
+    band_ = {.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente,
+             .AltezzaImmagineHead = kBandaH,
+             .ColoreImmagineHead = ColoreDietaViola};
     g.GlobalYview = 0;
 
     double qy = BarraSuH + g.HeaderH + 35 + kBandaH;

@@ -10,7 +10,6 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/texts.hpp"
-#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -61,15 +60,11 @@ void DIETA_SETTIMANA::create() {
     pg.GlobalTitoloProgramma = info.GlobalTitoloProgramma;
     pg.GlobaMusicaCorrente = info.GlobaMusicaCorrente;
 
-    g.ColoreHeader = ColoreDietaViola;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt_.TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
-    e.create<CERCHIO_BUTTON_ROOM>(0, 0)->Stanza = number_of(Screen::DIETA_INFO);
+    info_header(e, txt_.TitoloStanza, ColoreDietaViola, Screen::DIETA_INFO);
 
-    band_.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente;
-    band_.AltezzaImmagineHead = kBandaH;
-    band_.ColoreImmagineHead = ColoreDietaViola;
+    band_ = {.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente,
+             .AltezzaImmagineHead = kBandaH,
+             .ColoreImmagineHead = ColoreDietaViola};
     g.GlobalYview = 0;
 
     const double fine = MOD_DIETA_SETTIMANA(BarraSuH + g.HeaderH + 35 + kBandaH);
@@ -132,10 +127,7 @@ void DIETA_GIORNO::create() {
         e.rebuildScreen();
         return;
     }
-    g.ColoreHeader = ColoreDietaViola;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt_.TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt_.TitoloStanza, ColoreDietaViola);
     ANALYTICS_SCREEN_VIEW(e);
     if (h > e.view().h) e.create<SCROLL_MAIN>(0, 0);
 }

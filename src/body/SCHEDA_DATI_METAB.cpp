@@ -86,34 +86,35 @@ TextStyle stile(const char* font, Color colore, HAlign h, VAlign v, double scala
     return st;
 }
 
-void fondo(Canvas& c, const RettangoloScheda& r, Color colore) { c.rect(r.x, r.y, r.x + r.w, r.y + r.h, colore); }
+void fondo(Canvas& c, const Rect& r, Color colore) { c.rect(r.x1, r.y1, r.x2, r.y2, colore); }
 
-void etichetta(Canvas& c, const RettangoloScheda& r, const std::string& testo) {
-    c.text(r.x + r.w / 2, r.y + r.h / 2, testo, stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle));
+void etichetta(Canvas& c, const Rect& r, const std::string& testo) {
+    c.text(r.x1 + r.width() / 2, r.y1 + r.height() / 2, testo,
+           stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle));
 }
 
 // White on white: the mark shows only on a chosen row.
-void segno(Canvas& c, const RettangoloScheda& r, double dy) {
-    draw_centred(c, kCheck, r.x + r.w - kIcona, r.y + dy, 1, kWhite);
+void segno(Canvas& c, const Rect& r, double dy) {
+    draw_centred(c, kCheck, r.x2 - kIcona, r.y1 + dy, 1, kWhite);
 }
 
-void riga_valore(Canvas& c, const RettangoloScheda& r, const std::string& testo, bool inserito) {
+void riga_valore(Canvas& c, const Rect& r, const std::string& testo, bool inserito) {
     fondo(c, r, inserito ? kScelto : kWhite);
     etichetta(c, r, testo);
-    segno(c, r, r.h / 2);
+    segno(c, r, r.height() / 2);
 }
 
-void cerchio(Canvas& c, const RettangoloScheda& r, Color colore, const char* icona) {
-    draw_disc(c, r.x + kCerchioX, r.y + kCerchioY, kCerchioR, colore);
-    draw_centred(c, icona, r.x + kCerchioX, r.y + kCerchioY, 1, kWhite);
+void cerchio(Canvas& c, const Rect& r, Color colore, const char* icona) {
+    draw_disc(c, r.x1 + kCerchioX, r.y1 + kCerchioY, kCerchioR, colore);
+    draw_centred(c, icona, r.x1 + kCerchioX, r.y1 + kCerchioY, 1, kWhite);
 }
 
-void testo_riga(Canvas& c, const RettangoloScheda& r, double dy, const std::string& s, Color colore,
+void testo_riga(Canvas& c, const Rect& r, double dy, const std::string& s, Color colore,
                 double scala, double wrap = -1) {
     TextStyle st = stile(FontCorpo, colore, HAlign::Left, VAlign::Top, scala);
     st.wrapWidth = wrap;
     st.lineSep = kInterlinea;
-    c.text(r.x + kTestoX, r.y + dy, s, st);
+    c.text(r.x1 + kTestoX, r.y1 + dy, s, st);
 }
 }  // namespace
 
@@ -140,13 +141,10 @@ void SCHEDA_DATI_METAB::create() {
 
     // Every build reports its view, the first of a height fit included.
     ANALYTICS_SCREEN_VIEW(e);
-    band_.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente;
-    band_.AltezzaImmagineHead = kBandaH;
-    band_.ColoreImmagineHead = ColoreScheda;
-    g.ColoreHeader = ColoreScheda;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt_.TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
+    band_ = {.ImmagineHead = "PROGRAMMA_" + g.GlobalDietaCorrente,
+             .AltezzaImmagineHead = kBandaH,
+             .ColoreImmagineHead = ColoreScheda};
+    side_menu_header(e, txt_.TitoloStanza, ColoreScheda);
 
     g.PulsantiAttivi = 1;
     DietePronte = 0;
@@ -158,7 +156,7 @@ void SCHEDA_DATI_METAB::create() {
         const std::string* titoli[] = {&txt_.TxtInserisciDati, &txt_.TxtLivelloAttivita,
                                        &txt_.TxtRisultati, &txt_.TxtGeneraDieta};
         for (std::size_t i = 0; i < 4; ++i) {
-            auto* t = e.create<ITEM_TITOLO_SOCIAL>(layout_.uomo.x, layout_.titoli[i]);
+            auto* t = e.create<ITEM_TITOLO_SOCIAL>(layout_.uomo.x1, layout_.titoli[i]);
             t->TestoTitolo = *titoli[i];
             t->AltezzaPlacca = 60;
         }
@@ -191,16 +189,16 @@ void SCHEDA_DATI_METAB::step() {
 void SCHEDA_DATI_METAB::aree() {
     Engine& e = engine();
     const ShellGlobals& g = global(*this);
-    const auto area = [&](const RettangoloScheda& r, ColpoScheda colpo) {
+    const auto area = [&](const Rect& r, ColpoScheda colpo) {
         auto* a = e.create<TapArea>(0, 0);
         a->content = true;
-        a->area = r.rect();
+        a->area = r;
         a->band = {{BarraSuH + g.HeaderH, g.Altezza - g.BarraSottoH}};
         a->onTap = [this, colpo](Engine&) {
             if (PulsantiOff == 0) agisci(colpo);
         };
     };
-    const std::pair<const RettangoloScheda&, ElementoScheda> semplici[] = {
+    const std::pair<const Rect&, ElementoScheda> semplici[] = {
         {layout_.uomo, ElementoScheda::Uomo},       {layout_.donna, ElementoScheda::Donna},
         {layout_.unita, ElementoScheda::Unita},     {layout_.peso, ElementoScheda::Peso},
         {layout_.altezza, ElementoScheda::Altezza}, {layout_.eta, ElementoScheda::Eta}};
@@ -296,13 +294,13 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
           std::tuple{l.donna, "Donna", txt_.TxtDonna, "ICONA_DONNA", kRosa}}) {
         fondo(c, r, dati_.Genere == parola ? kScelto : kWhite);
         etichetta(c, r, testo);
-        draw_centred(c, icona, r.x + kIcona, r.y + r.h / 2, 1, colore);
-        segno(c, r, r.h / 2);
+        draw_centred(c, icona, r.x1 + kIcona, r.y1 + r.height() / 2, 1, colore);
+        segno(c, r, r.height() / 2);
     }
 
     fondo(c, l.unita, kWhite);
     etichetta(c, l.unita, txt_.TxtCambiaUnita);
-    draw_centred(c, kChevron, l.unita.x + l.unita.w - kIcona, l.unita.y + l.unita.h / 2, 1, kVerde);
+    draw_centred(c, kChevron, l.unita.x2 - kIcona, l.unita.y1 + l.unita.height() / 2, 1, kVerde);
 
     const std::string peso = imperiale ? numero_testo(dati_.PesoInLb) + " lb" : numero_testo(dati_.PesoInKg) + " kg";
     riga_valore(c, l.peso, txt_.TxtPeso + ": " + peso, dati_.PesoInKg != 0);
@@ -315,7 +313,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     const double W = g.AreaSinistra - 50;
     for (std::size_t i = 0; i < 5; ++i) {
         const Livello& lv = kLivelli[i];
-        const RettangoloScheda& r = l.attivita[i];
+        const Rect& r = l.attivita[i];
         fondo(c, r, dati_.LivelloEsercizi == lv.parola ? kScelto : kWhite);
         cerchio(c, r, lv.colore, lv.icona);
         testo_riga(c, r, kTestoY, txt_.*lv.main, kTesto, 1, W - 40);
@@ -324,7 +322,7 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     }
 
     struct Piastra {
-        const RettangoloScheda& r;
+        const Rect& r;
         const std::string& didascalia;
         double valore;
         Color colore;
@@ -332,27 +330,27 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     for (const Piastra& p : {Piastra{l.basale, txt_.TxtBasale, basale_, kVerde},
                              Piastra{l.fabbisogno, txt_.TxtFabbisogno, fabbisogno_, kBlu}}) {
         fondo(c, p.r, kWhite);
-        c.text(p.r.x + p.r.w / 2, p.r.y + 35, p.didascalia,
+        c.text(p.r.x1 + p.r.width() / 2, p.r.y1 + 35, p.didascalia,
                stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle));
         // The figure is centred in the content column.
         const double cx = g.AreaSinistra / 2;
         if (pronto)
-            c.text(cx, p.r.y + 155, numero_testo(valore_calorie_mostrato(p.valore)),
+            c.text(cx, p.r.y1 + 155, numero_testo(valore_calorie_mostrato(p.valore)),
                    stile(FontNumeri, p.colore, HAlign::Center, VAlign::Middle));
         else
-            c.text(cx, p.r.y + 155, txt_.TxtMancanoDati,
+            c.text(cx, p.r.y1 + 155, txt_.TxtMancanoDati,
                    stile(FontCorpo, p.colore, HAlign::Center, VAlign::Middle));
     }
 
     for (std::size_t i = 0; i < 3; ++i) {
         const Obiettivo& ob = kObiettivi[i];
-        const RettangoloScheda& r = l.obiettivi[i];
+        const Rect& r = l.obiettivi[i];
         fondo(c, r, kWhite);
         cerchio(c, r, ob.colore, ob.icona);
         testo_riga(c, r, kTestoY, txt_.*ob.main, kTesto, 1);
         if (pronto) {
             testo_riga(c, r, kSottoY, txt_.*ob.sotto, kBlu, kSottoScala);
-            draw_centred(c, kChevron, r.x + r.w - kIcona, r.y + 58, 1, kGrigio);
+            draw_centred(c, kChevron, r.x2 - kIcona, r.y1 + 58, 1, kGrigio);
         } else if (ob.tipo != ObiettivoDieta::IperCalorica) {
             testo_riga(c, r, 55, txt_.*ob.sotto, kBlu, kSottoScala);
             testo_riga(c, r, 85, txt_.TxtMancanoDati, kRosso, kSottoScala);

@@ -18,35 +18,35 @@ LayoutScheda layout_scheda(double AreaSinistra) {
     double y = kPrimoTitolo;
     l.titoli[0] = y;
     y += kSottoPrimoTitolo;
-    l.uomo = {kX, y, W / 2 - 5, kRigaH};
-    l.donna = {kX + W / 2 - 5 + kSpazio, y, W / 2 - 5, kRigaH};
+    l.uomo = Rect::sized(kX, y, W / 2 - 5, kRigaH);
+    l.donna = Rect::sized(kX + W / 2 - 5 + kSpazio, y, W / 2 - 5, kRigaH);
     y += kRigaH + kSpazio;
-    for (RettangoloScheda* r : {&l.unita, &l.peso, &l.altezza, &l.eta}) {
-        *r = {kX, y, W, kRigaH};
+    for (Rect* r : {&l.unita, &l.peso, &l.altezza, &l.eta}) {
+        *r = Rect::sized(kX, y, W, kRigaH);
         y += kRigaH + kSpazio;
     }
     y += kSottoElemento - kSpazio;
     l.titoli[1] = y;
     y += kSottoTitolo;
-    for (RettangoloScheda& r : l.attivita) {
-        r = {kX, y, W, kAttivitaH};
+    for (Rect& r : l.attivita) {
+        r = Rect::sized(kX, y, W, kAttivitaH);
         y += kAttivitaH + kSpazioAttivita;
     }
     y += kSottoElemento - kSpazioAttivita;
     l.titoli[2] = y;
     y += kSottoTitolo;
-    for (RettangoloScheda* r : {&l.basale, &l.fabbisogno}) {
-        *r = {kX, y, W, kPiastraH};
+    for (Rect* r : {&l.basale, &l.fabbisogno}) {
+        *r = Rect::sized(kX, y, W, kPiastraH);
         y += kPiastraH + kSpazio;
     }
     y += kSottoElemento - kSpazio;
     l.titoli[3] = y;
     y += kSottoTitolo;
-    for (RettangoloScheda& r : l.obiettivi) {
-        r = {kX, y, W, kObiettivoH};
+    for (Rect& r : l.obiettivi) {
+        r = Rect::sized(kX, y, W, kObiettivoH);
         y += kObiettivoH + kSpazio;
     }
-    l.fine = l.obiettivi.back().y + kObiettivoH;
+    l.fine = l.obiettivi.back().y1 + kObiettivoH;
     return l;
 }
 

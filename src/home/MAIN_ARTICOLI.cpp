@@ -75,10 +75,7 @@ void MAIN_ARTICOLI::create() {
     }
     svuota_cartella(data_file(e, CartellaFotoArticoli));
     richiesta_ = e.httpGet(*this, txt_.link.JsonArticoli);
-    g.ColoreHeader = kColoreArticoli;
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt_.TitoloRoom;
-    h->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt_.TitoloRoom, kColoreArticoli);
     if (e.count<LOADER_LINE>() == 0) {
         auto* l = e.create<LOADER_LINE>(0, 0);
         l->LoaderY = BarraSuH + g.HeaderH;

@@ -52,13 +52,10 @@ void MAIN_RISORSE::create() {
     QuiY = BarraSuH + g.HeaderH + kSottoHeader;
     MAIN_RISORSE_LISTA(*this);
     AltezzaRoom = QuiY + g.BarraSottoH + kOltre;
-    g.ColoreHeader = kColoreHeader;
     ListBuilder b(*this);
     b.chrome({Chrome::Back, Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
     add_screen_extras(e, g.registry, Screen::MAIN_RISORSE);  // the developer counters entry
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt.TitoloRoom;
-    h->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt.TitoloRoom, kColoreHeader);
     // The view is sent by the build that a rebuild cuts short too.
     b.finish(AltezzaRoom, Fit::Tall);
     ANALYTICS_SCREEN_VIEW(e, VistaPassi::Ogni);

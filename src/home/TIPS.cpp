@@ -137,10 +137,7 @@ void TIPS::create() {
     const TextStyle misura = ITEM_CONSIGLIO::stileTesto(w);
     QuiY = crea_carte_consigli(e, ini, l, TotaleConsigli, QuiY, misura, kPasso);
 
-    g.ColoreHeader = kColoreTips;
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt.TitoloStanza;
-    h->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt.TitoloStanza, kColoreTips);
     // The view is sent by the build that a rebuild cuts short too.
     b.finish(QuiY + g.BarraSottoH, Fit::Tall);
     ANALYTICS_SCREEN_VIEW(e, VistaPassi::Ogni);

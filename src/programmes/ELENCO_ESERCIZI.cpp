@@ -72,9 +72,7 @@ void ELENCO_ESERCIZI::create() {
             qy += passo();
         }
     }
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = titolo;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, titolo);
     if (!b.finish(altezza, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }

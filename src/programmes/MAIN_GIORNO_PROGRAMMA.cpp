@@ -100,9 +100,7 @@ void MAIN_GIORNO_PROGRAMMA::create() {
         s->ColoreBlend = g.ColoreHeader;
         s->AltraBarraH = plan_.AltraBarraH;
     }
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = info.GlobalTitoloProgramma;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, info.GlobalTitoloProgramma);
     if (const AppRegistry* r = g.registry) {
         if (plan_.riposo) r->bars.run(BarHook::Riposato, e, number_of(Screen::MAIN_PROGRAMMA));
         else r->bars.run(grande ? BarHook::StartBig : BarHook::Start, e,

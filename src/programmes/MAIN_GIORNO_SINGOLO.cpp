@@ -103,9 +103,7 @@ void MAIN_GIORNO_SINGOLO::create() {
         s->AltraBarraH = plan_.AltraBarraH;
         if (g.registry) s->ScriptDaEseguire = g.registry->hooks.get(Hook::StartAllenamento);
     }
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = info_.GlobalTitoloProgramma;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, info_.GlobalTitoloProgramma);
     if (plan_.placca && g.registry)
         g.registry->bars.run(BarHook::Start, e, number_of(Screen::PREPARATI));
     // The final build alone opens the dialog and reports the view.

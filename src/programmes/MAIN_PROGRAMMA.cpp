@@ -6,7 +6,6 @@
 #include "programmes/ITEM_TITOLO_PROGRAMMA.hpp"
 #include "shell/screen_ids.hpp"
 #include "programmes/striscia_frequenza.hpp"
-#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/DRAW_IMMAGINE_HEAD.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
@@ -63,7 +62,6 @@ void MAIN_PROGRAMMA::create() {
     u_ = progress_unlocked_day(IniFile(main_settings_file(e)), code);
     g.StanzaPrecedente = number_of(Screen::MAIN_HOME);
     global<ProgrammesGlobals>(e).GlobalTitoloProgramma = info_.GlobalTitoloProgramma;
-    g.ColoreHeader = info_.colore;
 
     plan_ = plan_calendar(info_, u_, CalendarGeometry{g.AreaSinistra, g.HeaderH, g.BarraSottoH},
                           misura_testo(e.canvas()), txt_.TxtNextLevelPlacca);
@@ -71,10 +69,7 @@ void MAIN_PROGRAMMA::create() {
     b.chrome({Chrome::View, Chrome::SideMenu, Chrome::TopBar, Chrome::BottomBand});
     e.create<STANZA_PRECEDENTE>(0, 0);
     b.chrome({Chrome::Back});
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = info_.GlobalTitoloProgramma;
-    header->LarghezzaHeader = g.AreaSinistra;
-    e.create<CERCHIO_BUTTON_ROOM>(0, 0)->Stanza = number_of(Screen::INFO_NEW);
+    info_header(e, info_.GlobalTitoloProgramma, info_.colore, Screen::INFO_NEW);
 
     for (const CalendarRow& row : plan_.rows) {
         const ProgrammeElement& el = info_.elementi[static_cast<std::size_t>(row.n - 1)];

@@ -27,10 +27,7 @@ void NOTIFICHE_PUSH_REMOTE_LANDING::create() {
     b.chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::SideMenu});
     QuiY = BarraSuH + g.HeaderH + kSopra;
     VIDEO_ZANTEO_DEL_GIORNO(e, QuiY);
-    g.ColoreHeader = kColoreHeader;
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = TitoloStanza;
-    header->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, TitoloStanza, kColoreHeader);
     if (!b.finish(QuiY + g.BarraSottoH, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }

@@ -3,8 +3,7 @@
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
 #include "shell/texts.hpp"
-#include "shell/widgets/BARRA_GIU.hpp"
-#include "shell/widgets/BARRA_SU.hpp"
+#include "shell/widgets/list_builder.hpp"
 #include "shell/widgets/HEADER.hpp"
 #include "shell/widgets/button.hpp"
 #include "shell/widgets/chrome_art.hpp"
@@ -42,14 +41,8 @@ void INCASSA_PUNTI::create() {
     Engine& e = engine();
     ShellGlobals& g = global(e);
     txt_ = TXT_INCASSA_PUNTI(e);
-    g.ColoreHeader = kColoreSocial;
-    e.create<SCRIPT_VIEW_SX>(0, 0);
-    e.create<BARRA_SU>(0, 0);
-    e.create<BARRA_GIU>(0, 0);
-    e.create<BACK>(0, 0);
-    auto* header = e.create<HEADER>(0, 0);
-    header->TitoloHeader = txt_.TxtEccoCoach;
-    header->LarghezzaHeader = g.Larghezza;
+    ListBuilder(*this).chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
+    full_width_header(e, txt_.TxtEccoCoach, kColoreSocial);
 
     const double fondo = g.Altezza - g.BarraSottoH;
     auto* chiudi = e.create<Button>(0, 0);

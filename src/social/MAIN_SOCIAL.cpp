@@ -57,12 +57,9 @@ void MAIN_SOCIAL::create() {
     QuiY = BarraSuH + g.HeaderH;
     MAIN_SOCIAL_LISTA(*this);
     AltezzaRoom = QuiY + kSotto + g.BarraSottoH;
-    g.ColoreHeader = kColoreHeader;
     ListBuilder b(*this);
     b.chrome({Chrome::Back, Chrome::View, Chrome::SideMenu, Chrome::BottomBand, Chrome::TopBar});
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt.TitoloRoom;
-    h->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt.TitoloRoom, kColoreHeader);
     ANALYTICS_SCREEN_VIEW(e, VistaPassi::Ogni);
     b.finish(AltezzaRoom, Fit::Tall);
 }

@@ -75,16 +75,13 @@ void SCEGLI_AMICI::create() {
     Engine& e = engine();
     ShellGlobals& g = global(e);
     txt_ = TXT_INTERFACCIA_SCEGLI_AMICI(e);
-    g.ColoreHeader = kColoreScegli;
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
     auto* l = e.create<LOADER_LINE>(0, inizio_banda(g) + kBandaH);
     l->LoaderY = inizio_banda(g) + kBandaH;
     e.create<LISTA_AMICI>(0, 0);
     e.create<LISTA_SCELTI>(0, 0);
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt_.TxtScegli;
-    h->LarghezzaHeader = g.Larghezza;
+    full_width_header(e, txt_.TxtScegli, kColoreScegli);
     // Drawn on the overlay: it stays on the band, where its tap zone is, while the list scrolls.
     auto* piu = e.create<CERCHIO_BUTTON_SCRIPT>(0, 0);
     piu->CerchioX = g.Larghezza - kDalBordoPiu;

@@ -69,7 +69,6 @@ void MAIN_OBIETTIVI::create() {
     ShellGlobals& g = global(e);
     TrackingGlobals& t = global<TrackingGlobals>(e);
     txt_ = TXT_MAIN_OBIETTIVI(e);
-    g.ColoreHeader = kColoreLista;
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::TopBar, Chrome::SideMenu, Chrome::BottomBand, Chrome::Back});
     e.create<STANZA_PRECEDENTE>(0, 0);
@@ -87,9 +86,7 @@ void MAIN_OBIETTIVI::create() {
     MOD_MAIN_OBIETTIVI(e);
     for (int i = 0; i < t.TotaleObiettivi; ++i)
         e.create<ITEM_OBIETTIVO>(25, kPrimaRiga + kPasso * i)->RigaArrayCorrente = i;
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt_.TitoloRoom;
-    h->LarghezzaHeader = g.AreaSinistra;
+    side_menu_header(e, txt_.TitoloRoom, kColoreLista);
     if (!b.finish(kAltezza)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }

@@ -31,13 +31,10 @@ void MAIN_STATISTICHE::create() {
     txt_ = TXT_MAIN_STATISTICHE(e);
     ListBuilder(*this).chrome(
         {Chrome::View, Chrome::TopBar, Chrome::SideMenu, Chrome::BottomBand, Chrome::Back});
-    g.ColoreHeader = kColoreStatistiche;
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = txt_.TxtTitoloRoom;
-    h->LarghezzaHeader = g.AreaSinistra;
-    head_.ImmagineHead = "IMMAGINE_STATISTICHE";
-    head_.ColoreImmagineHead = kColoreStatistiche;
-    head_.AltezzaImmagineHead = 200;
+    side_menu_header(e, txt_.TxtTitoloRoom, kColoreStatistiche);
+    head_ = {.ImmagineHead = "IMMAGINE_STATISTICHE",
+             .AltezzaImmagineHead = 200,
+             .ColoreImmagineHead = kColoreStatistiche};
     ANALYTICS_SCREEN_VIEW(e);
     IniFile ini(data_file(e, g.IniPrincipale));
     calorie_ = ini.readReal("InfoBase", "CalorieTotali", 0);

@@ -66,7 +66,7 @@ void MAIN_TRACK_CALORIE::impagina() {
     Engine& e = engine();
     const ShellGlobals& g = global(e);
     layout_ = layout_calorie(g.Larghezza, PassaPlaccaBiancaY, scala_);
-    if (auto* range = e.find<TapArea>(range_area_)) range->area = layout_.range.rect();
+    if (auto* range = e.find<TapArea>(range_area_)) range->area = layout_.range;
     scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
     const double H = altezza_schermo(layout_, g.BarraSottoH);
@@ -88,8 +88,8 @@ void MAIN_TRACK_CALORIE::draw(Canvas& c) {
     if (!PuoiDisegnare) return;
     const LayoutCalorie& l = layout_;
     disegna_placca(c, l);
-    const Riquadro& p = l.placca;
-    c.rect(p.x, l.base, p.right(), l.base + 1, GrigioIcone, 0.7);
+    const Rect& p = l.placca;
+    c.rect(p.x1, l.base, p.x2, l.base + 1, GrigioIcone, 0.7);
     c.text(40, l.titoloY, txt_.TxtCalorie, stile_sinistra(FontTitolo, kBlack));
     draw_centred(c, "ICO_CALENDAR_RANGE", l.calendarioX, l.titoloY, 1, GrigioIcone);
     disegna_ombra_pulsante(c, l.range, premuto_);

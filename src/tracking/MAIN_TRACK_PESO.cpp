@@ -78,12 +78,12 @@ void MAIN_TRACK_PESO::impagina() {
     w.unita = c.measureText(UnitaMisuraAttiva, grassetto).w;
     w.modifica = c.measureText(txt_.TxtModificaPeso, stile_sinistra(FontCorpo, BluGrafico)).w;
     layout_ = layout_peso(g.Larghezza, g.HeaderH, scala_, w);
-    const Riquadro* riquadri[3] = {&layout_.modificaSopra, &layout_.range, &layout_.modificaSotto};
+    const Rect* riquadri[3] = {&layout_.modificaSopra, &layout_.range, &layout_.modificaSotto};
     for (int i = 0; i < 3; ++i)
-        if (auto* a = e.find<TapArea>(pulsanti_[i])) a->area = riquadri[i]->rect();
+        if (auto* a = e.find<TapArea>(pulsanti_[i])) a->area = *riquadri[i];
     scalaDate_ = scala_date(e.canvas(), punti_, layout_.distanza);
     PuoiDisegnare = 1;
-    const double sotto = layout_.placca.bottom() + 20;
+    const double sotto = layout_.placca.y2 + 20;
     e.create<MAIN_TRACK_CALORIE>(20, sotto)->PassaPlaccaBiancaY = sotto;
 }
 
@@ -116,8 +116,8 @@ void MAIN_TRACK_PESO::draw(Canvas& c) {
     if (!PuoiDisegnare) return;
     const LayoutPeso& l = layout_;
     disegna_placca(c, l);
-    const Riquadro& p = l.placca;
-    c.rect(p.x, l.separatoreSottoY, p.right(), l.separatoreSottoY + 1, GrigioIcone, 0.7);
+    const Rect& p = l.placca;
+    c.rect(p.x1, l.separatoreSottoY, p.x2, l.separatoreSottoY + 1, GrigioIcone, 0.7);
 
     c.text(40, l.titoloY, txt_.TxtPeso + ": ", stile_sinistra(FontTitolo, kBlack));
     c.text(l.pesoX, l.titoloY, numero_testo(PesoCorrente), stile_sinistra(FontTitolo, BluGrafico));

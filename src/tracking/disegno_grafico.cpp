@@ -17,7 +17,6 @@ void crea_cornice_grafico(Object& schermo, const std::string& titolo, Cornice co
     Engine& e = schermo.engine();
     ShellGlobals& g = global(e);
     const bool grafico = cornice == Cornice::Grafico;
-    g.ColoreHeader = ColoreTrack;
     if (grafico) {
         g.PulsantiAttivi = 1;
         g.Disattivato = 0;
@@ -25,9 +24,7 @@ void crea_cornice_grafico(Object& schermo, const std::string& titolo, Cornice co
     }
     ListBuilder(schermo).chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
     if (grafico) e.create<SOLO_MENU_SETTING>(0, 0);
-    auto* h = e.create<HEADER>(0, 0);
-    h->TitoloHeader = titolo;
-    h->LarghezzaHeader = g.Larghezza;
+    full_width_header(e, titolo, ColoreTrack);
     ANALYTICS_SCREEN_VIEW(e);
 }
 
@@ -49,19 +46,19 @@ TextStyle stile_sinistra(const char* font, Color colore, double scala) {
 }
 
 void disegna_placca(Canvas& c, const LayoutBase& l) {
-    const Riquadro& p = l.placca;
-    c.rect(p.x, p.y, p.right(), p.bottom(), kWhite);
-    c.rect(p.x, p.y, p.right(), p.bottom(), GrigioIcone, 0.7, true);
+    const Rect& p = l.placca;
+    c.rect(p.x1, p.y1, p.x2, p.y2, kWhite);
+    c.rect(p.x1, p.y1, p.x2, p.y2, GrigioIcone, 0.7, true);
     const double ombre[] = {0.15, 0.1, 0.05};
     for (int i = 0; i < 3; ++i)
-        c.rect(p.x, p.bottom() + i, p.right(), p.bottom() + i + 1, kBlack, ombre[i]);
-    c.rect(p.x, l.separatoreTitoloY, p.right(), l.separatoreTitoloY + 1, GrigioIcone, 0.7);
-    c.rect(l.separatoreRangeX, p.y, l.separatoreRangeX + 1, p.y + 100, GrigioIcone, 0.7);
+        c.rect(p.x1, p.y2 + i, p.x2, p.y2 + i + 1, kBlack, ombre[i]);
+    c.rect(p.x1, l.separatoreTitoloY, p.x2, l.separatoreTitoloY + 1, GrigioIcone, 0.7);
+    c.rect(l.separatoreRangeX, p.y1, l.separatoreRangeX + 1, p.y1 + 100, GrigioIcone, 0.7);
 }
 
-void disegna_ombra_pulsante(Canvas& c, const Riquadro& r, bool premuto) {
+void disegna_ombra_pulsante(Canvas& c, const Rect& r, bool premuto) {
     // The white shade on the white plate would only fade the texts under it.
-    if (premuto) c.rect(r.x, r.y, r.right(), r.bottom(), GrigioPremuto, 0.3);
+    if (premuto) c.rect(r.x1, r.y1, r.x2, r.y2, GrigioPremuto, 0.3);
 }
 
 void disegna_linea(Canvas& c, const LayoutBase& l, double spessore, double scalaPunto) {

@@ -30,7 +30,7 @@ TextStyle stile_sinistra(const char* font, Color colore, double scala = 1);
 // The white plate, its border and its three-line shadow; the title and range separators.
 void disegna_placca(Canvas& c, const LayoutBase& l);
 // A button's shade: white, or the pressed grey, at alpha 0.3.
-void disegna_ombra_pulsante(Canvas& c, const Riquadro& r, bool premuto);
+void disegna_ombra_pulsante(Canvas& c, const Rect& r, bool premuto);
 // A blue polyline through the points, `spessore` wide, with round joins, and the dots on it.
 void disegna_linea(Canvas& c, const LayoutBase& l, double spessore, double scalaPunto);
 // Each value with its unit, `sopra` units above its point; each date label on line `y`.

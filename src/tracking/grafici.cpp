@@ -177,17 +177,13 @@ ScalaGrafico scala_grafico(const std::vector<PuntoGrafico>& punti, double scala)
     return s;
 }
 
-bool Riquadro::contiene(double px, double py_) const {
-    return rect().strictlyContains(px, py_);
-}
-
 namespace {
 
 void layout_base(LayoutBase& l, double Larghezza, double top, double altezza, double mezzo,
                  const ScalaGrafico& s) {
-    l.placca = {20, top, Larghezza - 40, altezza};
-    const double right = l.placca.right();
-    l.range = {right - 95, top + 5, 90, 90};
+    l.placca = Rect::sized(20, top, Larghezza - 40, altezza);
+    const double right = l.placca.x2;
+    l.range = Rect::sized(right - 95, top + 5, 90, 90);
     l.ancoraX = right - 15;
     l.ancoraY = top + 15;
     l.titoloY = top + 50;
@@ -213,14 +209,14 @@ LayoutPeso layout_peso(double Larghezza, double HeaderH, const ScalaGrafico& s,
     l.pesoX = 40 + w.titolo + 5;
     l.unitaX = l.pesoX + w.peso + 5;
     l.matitaX = l.unitaX + w.unita + 30;
-    l.modificaSopra = {l.placca.x + 5, top + 5, l.matitaX + 25 - (l.placca.x + 5), 90};
-    const double right = l.placca.right();
-    l.separatoreSottoY = l.placca.bottom() - 100;
+    l.modificaSopra = Rect::sized(l.placca.x1 + 5, top + 5, l.matitaX + 25 - (l.placca.x1 + 5), 90);
+    const double right = l.placca.x2;
+    l.separatoreSottoY = l.placca.y2 - 100;
     l.etichetteY = l.separatoreSottoY - 40;
     l.rigaSottoY = l.separatoreSottoY + 50;
     l.modificaX = right - w.modifica - 20;
     l.chevronX = right - 30;
-    l.modificaSotto = {l.modificaX - 10, l.separatoreSottoY + 5, w.modifica + 25, 90};
+    l.modificaSotto = Rect::sized(l.modificaX - 10, l.separatoreSottoY + 5, w.modifica + 25, 90);
     return l;
 }
 
@@ -235,7 +231,7 @@ LayoutCalorie layout_calorie(double Larghezza, double PassaPlaccaBiancaY, const 
 }
 
 double altezza_schermo(const LayoutCalorie& l, double BarraSottoH) {
-    return std::round(l.placca.bottom() + 20 + BarraSottoH);
+    return std::round(l.placca.y2 + 20 + BarraSottoH);
 }
 
 }  // namespace fortivo

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/widgets/tap_area.hpp"
+#include "shell/widgets/rect.hpp"
 #include "body/dati_metab.hpp"
 #include "platform/services.hpp"
 
@@ -45,20 +45,11 @@ struct ScalaGrafico {
 };
 ScalaGrafico scala_grafico(const std::vector<PuntoGrafico>& punti, double scala);
 
-struct Riquadro {
-    double x = 0, y = 0, w = 0, h = 0;
-    double right() const { return x + w; }
-    double bottom() const { return y + h; }
-    // Open rectangle: a point on an edge is outside.
-    bool contiene(double px, double py) const;
-    Rect rect() const { return {x, y, right(), bottom()}; }
-};
-
 // What both charts place alike: the plate, the range box, the popup anchor, the separators
 // and the points.
 struct LayoutBase {
-    Riquadro placca;
-    Riquadro range;
+    Rect placca;
+    Rect range;
     double ancoraX = 0, ancoraY = 0;
     double titoloY = 0;     // the title row's middle line
     double calendarioX = 0;  // the calendar icon's centre
@@ -75,7 +66,7 @@ struct LarghezzeTesti {
 
 struct LayoutPeso : LayoutBase {
     double pesoX = 0, unitaX = 0, matitaX = 0;
-    Riquadro modificaSopra, modificaSotto;
+    Rect modificaSopra, modificaSotto;
     double separatoreSottoY = 0, etichetteY = 0, rigaSottoY = 0, modificaX = 0, chevronX = 0;
 };
 LayoutPeso layout_peso(double Larghezza, double HeaderH, const ScalaGrafico& s,

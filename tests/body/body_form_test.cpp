@@ -64,10 +64,10 @@ struct Scheda {
     double altezza() { return e().screenSize(e().currentScreen()).h; }
 
     // Scrolls the row into the middle of the view and lifts the finger on its centre.
-    void tocca(const RettangoloScheda& r) {
+    void tocca(const Rect& r) {
         View& v = e().view();
-        v.y = std::clamp(r.y + r.h / 2 - 500, 0.0, std::max(0.0, altezza() - v.h));
-        app.tap(r.x + r.w / 2, r.y + r.h / 2 - v.y);
+        v.y = std::clamp(r.y1 + r.height() / 2 - 500, 0.0, std::max(0.0, altezza() - v.h));
+        app.tap(r.x1 + r.width() / 2, r.y1 + r.height() / 2 - v.y);
         app.step(3);
     }
     void tasti(const std::string& testo) {
@@ -85,9 +85,10 @@ struct Scheda {
     }
     DatiMetab record() { return leggi_dati_metab(e()); }
     // The fill drawn over a content rectangle in the last frame.
-    Color fondo(const RettangoloScheda& r) {
+    Color fondo(const Rect& r) {
         for (const auto& c : app.canvas().find("rect"))
-            if (c.x == r.x + c.offsetX && c.y == r.y + c.offsetY && c.x2 - c.x == r.w && c.y2 - c.y == r.h)
+            if (c.x == r.x1 + c.offsetX && c.y == r.y1 + c.offsetY && c.x2 - c.x == r.width() &&
+                c.y2 - c.y == r.height())
                 return c.color;
         return Color{1, 2, 3};
     }
@@ -122,7 +123,7 @@ TEST(BodyForm, NewEnglishUserFillsTheCalculatorAndPicksAGoal) {
     EXPECT_EQ(s.testi("WEIGHT: 0 lb"), 1);
     EXPECT_EQ(s.testi("HEIGHT: 0 ft 0 in"), 1);
     EXPECT_EQ(s.testi("AGE: 0"), 1);
-    for (const RettangoloScheda* r : {&s.l().peso, &s.l().altezza, &s.l().eta}) EXPECT_EQ(s.fondo(*r), kWhite);
+    for (const Rect* r : {&s.l().peso, &s.l().altezza, &s.l().eta}) EXPECT_EQ(s.fondo(*r), kWhite);
     // Both plates, the red lines of the low and normal goals, the high goal's only line.
     EXPECT_EQ(s.testi("Enter information"), 5);
     int rosse = 0;
@@ -272,10 +273,10 @@ TEST(BodyForm, RebuildsKeepTheScrollAndRoomEndRemembersIt) {
     s.premi(s.app.first<DIETA_TASTIERINO_NUMERICO>()->layout().chiudi);
     EXPECT_FALSE(s.e().exists<DIETA_TASTIERINO_NUMERICO>());
     EXPECT_EQ(s.form()->PulsantiOff, 0);
-    EXPECT_EQ(s.e().view().y, s.l().eta.y + 35 - 500);
+    EXPECT_EQ(s.e().view().y, s.l().eta.y1 + 35 - 500);
 
     // The units row leaves at once; the units screen comes back here.
-    const double riga = s.l().unita.y;
+    const double riga = s.l().unita.y1;
     s.tocca(s.l().unita);
     EXPECT_EQ(s.app.screenName(), "CAMBIA_UNITA");
     EXPECT_EQ(global(s.e()).StanzaPrecedente, number_of(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO));
@@ -285,19 +286,19 @@ TEST(BodyForm, RebuildsKeepTheScrollAndRoomEndRemembersIt) {
 TEST(BodyForm, LiftsOnEdgesAndUnderTheChromeDoNothing) {
     Scheda s;
     s.apri(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO);
-    const RettangoloScheda uomo = s.l().uomo;
-    s.app.tap(uomo.x, uomo.y + 30);              // left edge
-    s.app.tap(uomo.x + 50, uomo.y);              // top edge
-    s.app.tap(uomo.x + uomo.w, uomo.y + 30);     // right edge
+    const Rect uomo = s.l().uomo;
+    s.app.tap(uomo.x1, uomo.y1 + 30);       // left edge
+    s.app.tap(uomo.x1 + 50, uomo.y1);       // top edge
+    s.app.tap(uomo.x2, uomo.y1 + 30);       // right edge
     s.app.step(3);
     EXPECT_EQ(s.record().Genere, "");
     // The row under the header, and a row under the bottom band.
-    s.e().view().y = uomo.y - 100;
+    s.e().view().y = uomo.y1 - 100;
     s.app.tap(200, 120);
     s.app.step(3);
     EXPECT_EQ(s.record().Genere, "");
-    const RettangoloScheda r = s.l().attivita[0];
-    s.e().view().y = r.y + 60 - 990;
+    const Rect r = s.l().attivita[0];
+    s.e().view().y = r.y1 + 60 - 990;
     s.app.tap(200, 990);
     s.app.step(3);
     EXPECT_EQ(s.record().LivelloEsercizi, "");
@@ -315,8 +316,8 @@ TEST(BodyForm, AnOpenKeypadQuietensTheFormButNotTheWayBack) {
     EXPECT_EQ(s.app.first<DIETA_TASTIERINO_NUMERICO>()->Testo, "Peso in Kg:");
     EXPECT_EQ(s.form()->PulsantiOff, 1);
     const double vy = s.e().view().y;
-    for (const RettangoloScheda* r : {&s.l().uomo, &s.l().donna, &s.l().altezza, &s.l().unita}) {
-        s.app.tap(r->x + 5, r->y + 5 - vy);
+    for (const Rect* r : {&s.l().uomo, &s.l().donna, &s.l().altezza, &s.l().unita}) {
+        s.app.tap(r->x1 + 5, r->y1 + 5 - vy);
         s.app.step(3);
     }
     EXPECT_EQ(s.record().Genere, "");

@@ -6,6 +6,7 @@
 
 #include "platform/sdl/sdl_canvas.hpp"
 #include "shell/transitions/ANIMA_BACK.hpp"
+#include "shell/transitions/ANIMA_OVERLAY.hpp"
 #include "shell/widgets/BARRA_GIU.hpp"
 #include "shell/widgets/BARRA_LATO.hpp"
 #include "shell/widgets/BARRA_SU.hpp"
@@ -116,6 +117,54 @@ TEST(ChromeHeader, ArrowTurnsUprightInTenFramesAndFadesInOverTwenty) {
     app.engine().create<HEADER>(0, 0);
     EXPECT_EQ(app.first<HEADER>()->arrowAlpha(), 1);
     EXPECT_EQ(app.first<HEADER>()->arrowRotation(), 0);
+}
+
+TEST(ChromeHeader, EachLookPaintsItsBandInItsColourAcrossItsWidth) {
+    constexpr Color kViola{90, 40, 140}, kGrigio{46, 46, 46};
+    struct Case {
+        const char* look;
+        std::function<void(Engine&)> build;
+        bool full, info;
+        Color band;
+    };
+    const Case cases[] = {
+        {"side", [=](Engine& e) { side_menu_header(e, "Titolo", kViola); }, false, false, kViola},
+        // Without a colour it keeps the one the screen set earlier.
+        {"side, screen's colour",
+         [=](Engine& e) {
+             global(e).ColoreHeader = kGrigio;
+             side_menu_header(e, "Titolo");
+         },
+         false, false, kGrigio},
+        {"full", [=](Engine& e) { full_width_header(e, "Titolo", kViola); }, true, false, kViola},
+        {"info", [=](Engine& e) { info_header(e, "Titolo", kViola, Screen::DIETA_INFO); }, false,
+         true, kViola},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.look);
+        ChromeApp a(c.build);
+        const ShellGlobals& g = a.g();
+        ASSERT_LT(g.AreaSinistra, g.Larghezza);
+        a.app.step(20);
+        int bands = 0;
+        for (const auto& r : a.app.canvas().find("rect"))
+            if (r.y == BarraSuH && r.y2 == BarraSuH + g.HeaderH) {
+                ++bands;
+                EXPECT_EQ(r.x, 0);
+                EXPECT_EQ(r.x2, c.full ? g.Larghezza : g.AreaSinistra);
+                EXPECT_EQ(r.color, c.band);
+            }
+        EXPECT_EQ(bands, 1);
+        EXPECT_TRUE(a.app.canvas().drewText("Titolo"));
+        // The info button sits on the band's lower edge and opens its sheet in the band's colour.
+        a.app.tap(g.AreaSinistra - 41, BarraSuH + g.HeaderH);
+        const auto sheets = a.app.engine().all<ANIMA_OVERLAY>();
+        ASSERT_EQ(sheets.size(), c.info ? 1u : 0u);
+        if (c.info) {
+            EXPECT_EQ(sheets[0]->Stanza, number_of(Screen::DIETA_INFO));
+            EXPECT_EQ(sheets[0]->ColoreOverlay, c.band);
+        }
+    }
 }
 
 TEST(ChromeClose, ReleaseCornerIsUngatedAndGoesWhereTheButtonWasArmedFor) {

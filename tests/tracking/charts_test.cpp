@@ -55,8 +55,8 @@ TEST(WeightPoints, WeekCarriesTheFirstValueForwardAndScales) {
     EXPECT_EQ(s.spazio, 40);
     EXPECT_EQ(s.offset, (V{20, 20, 20, 20, 20, 20, -20}));
     const LayoutPeso l = layout_peso(576, 71, s, {});
-    EXPECT_EQ(l.placca.y, 170);
-    EXPECT_EQ(l.placca.h, 440);
+    EXPECT_EQ(l.placca.y1, 170);
+    EXPECT_EQ(l.placca.height(), 440);
     EXPECT_EQ(l.py[0], l.mezzo - 20);
     EXPECT_EQ(l.py[6], l.mezzo + 20);
 
@@ -101,7 +101,7 @@ TEST(WeightPoints, WeekStartsFromTheNewestEntryDatedBeforeIt) {
     const auto seme = punti_peso({{k(2), 0}, {k(0), 80}}, RangeTempo::Settimana, kOggi, 80);
     const ScalaGrafico s = scala_grafico(seme, 4);
     EXPECT_EQ(s.spazio, 0);
-    EXPECT_EQ(layout_peso(576, 71, s, {}).placca.h, 400);
+    EXPECT_EQ(layout_peso(576, 71, s, {}).placca.height(), 400);
 }
 
 TEST(WeightPoints, MonthAndSixMonthSearches) {
@@ -133,7 +133,7 @@ TEST(WeightPoints, MonthAndSixMonthSearches) {
     const auto piatto = punti_peso({{k(0), 72}}, RangeTempo::SeiMesi, kOggi, 0);
     const ScalaGrafico s = scala_grafico(piatto, 4);
     const LayoutPeso l = layout_peso(576, 71, s, {});
-    EXPECT_EQ(l.placca.h, 400);
+    EXPECT_EQ(l.placca.height(), 400);
     for (double y : l.py) EXPECT_EQ(y, l.mezzo);
 }
 
@@ -155,7 +155,7 @@ TEST(CaloriePoints, WeekCountsZeroAndCarriesNothing) {
     EXPECT_EQ(valori(vuota), (V{0, 0, 0, 0, 0, 0, 0}));
     const ScalaGrafico s0 = scala_grafico(vuota, 2);
     EXPECT_EQ(s0.spazio, 0);
-    EXPECT_EQ(layout_calorie(576, 170, s0).placca.h, 300);
+    EXPECT_EQ(layout_calorie(576, 170, s0).placca.height(), 300);
 
     const auto p = punti_calorie({{k(5), 150}, {k(2), 150}}, RangeTempo::Settimana, kOggi);
     EXPECT_EQ(valori(p), (V{0, 150, 0, 0, 150, 0, 0}));
@@ -163,7 +163,7 @@ TEST(CaloriePoints, WeekCountsZeroAndCarriesNothing) {
     EXPECT_EQ(s.medio, 75);
     EXPECT_EQ(s.spazio, 300);
     const LayoutCalorie l = layout_calorie(576, 170, s);
-    EXPECT_EQ(l.placca.h, 600);
+    EXPECT_EQ(l.placca.height(), 600);
     EXPECT_EQ(l.mezzo, 170 + 350);
     EXPECT_EQ(l.base, 170 + 500);
     EXPECT_EQ(l.py[1], 170 + 200);
@@ -225,7 +225,7 @@ struct Grafici {
         const View& v = app.engine().view();
         app.tap(x - v.x, y - v.y);
     }
-    void tapIn(const Riquadro& r) { tapContent(r.x + r.w / 2, r.y + r.h / 2); }
+    void tapIn(const Rect& r) { tapContent(r.x1 + r.width() / 2, r.y1 + r.height() / 2); }
     int views(const std::string& room) {
         const std::string log = app.readFile("analytics.log");
         int n = 0;
@@ -252,7 +252,7 @@ TEST(WeightChartScreen, GrowsOnceToItsPlatesAndScrolls) {
     EXPECT_EQ(t.app.engine().count<BACK>(), 1);
     EXPECT_EQ(t.app.engine().count<SOLO_MENU_SETTING>(), 1);
     EXPECT_EQ(t.views("ROOM_MAIN_TRACK_PESO"), 2);  // one per build
-    EXPECT_EQ(t.pannello()->layout().placca.y, t.peso()->layout().placca.bottom() + 20);
+    EXPECT_EQ(t.pannello()->layout().placca.y1, t.peso()->layout().placca.y2 + 20);
     EXPECT_TRUE(t.app.canvas().drewText("72.50 Kg"));
     EXPECT_TRUE(t.app.canvas().drewText("300 Cal"));
 }
@@ -299,7 +299,7 @@ TEST(CalorieChartScreen, StandaloneGrowsAndScrolls) {
     EXPECT_EQ(t.app.engine().screenRun(), run + 1);
     EXPECT_EQ(t.app.engine().screenSize(Screen::MAIN_TRACK_CALORIE).h, 1090);
     EXPECT_EQ(t.app.engine().count<SCROLL_MAIN>(), 0);
-    EXPECT_EQ(t.pannello()->layout().placca.h, 300);
+    EXPECT_EQ(t.pannello()->layout().placca.height(), 300);
     EXPECT_TRUE(t.app.canvas().drewText("0 Cal"));
 }
 
@@ -310,8 +310,8 @@ TEST(RangePopup, RowsEdgesAndOutside) {
     const LayoutPeso l = t.peso()->layout();
 
     // Edges of a button do nothing.
-    t.tapContent(l.range.x, l.range.y + 10);
-    t.tapContent(l.modificaSopra.right(), l.modificaSopra.y + 10);
+    t.tapContent(l.range.x1, l.range.y1 + 10);
+    t.tapContent(l.modificaSopra.x2, l.modificaSopra.y1 + 10);
     t.app.step(3);
     EXPECT_FALSE(t.app.engine().exists<MENU_RANGE_PESO>());
     EXPECT_FALSE(t.app.engine().exists<ANIMA_RIPPLE_SCRIPT>());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 #include "shell/navigation.hpp"
@@ -52,6 +53,29 @@ void HEADER::drawOverlay(Canvas& c) {
     TextStyle st = TitoloBianco;
     st.alpha = alfa_;
     if (TitoloHeader != "none") c.text(g.HeaderH + kTitoloDopoFreccia, mezzo, TitoloHeader, st);
+}
+
+HEADER* side_menu_header(Engine& e, const std::string& titolo) {
+    auto* h = e.create<HEADER>(0, 0);
+    h->TitoloHeader = titolo;
+    return h;
+}
+
+HEADER* side_menu_header(Engine& e, const std::string& titolo, Color colore) {
+    global(e).ColoreHeader = colore;
+    return side_menu_header(e, titolo);
+}
+
+HEADER* full_width_header(Engine& e, const std::string& titolo, Color colore) {
+    HEADER* h = side_menu_header(e, titolo, colore);
+    h->LarghezzaHeader = global(e).Larghezza;
+    return h;
+}
+
+HEADER* info_header(Engine& e, const std::string& titolo, Color colore, Screen scheda) {
+    HEADER* h = side_menu_header(e, titolo, colore);
+    e.create<CERCHIO_BUTTON_ROOM>(0, 0)->Stanza = number_of(scheda);
+    return h;
 }
 
 TapArea* FRECCIA_BACK(Engine& e, const std::string& titolo) {

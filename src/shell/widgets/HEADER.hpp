@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/screen_ids.hpp"
 #include "shell/widgets/tap_area.hpp"
 
 namespace fortivo {
@@ -26,6 +27,16 @@ private:
     double rotazione_ = 90;
     std::string freccia_;
 };
+
+// The header looks the screens share, created where they are called so that they draw in the
+// order the screen builds. Given a colour, it becomes the screen's header colour first.
+// A screen with the side menu: the header spans the left area.
+HEADER* side_menu_header(Engine& e, const std::string& titolo);
+HEADER* side_menu_header(Engine& e, const std::string& titolo, Color colore);
+// A screen without the side menu: the header spans the whole width.
+HEADER* full_width_header(Engine& e, const std::string& titolo, Color colore);
+// The side-menu header with the round info button on its lower edge, opening `scheda`.
+HEADER* info_header(Engine& e, const std::string& titolo, Color colore, Screen scheda);
 
 // The back arrow of a header a screen draws itself: a tap area over the arrow zone that starts
 // the back slide with the header's colour of the moment and the given title.

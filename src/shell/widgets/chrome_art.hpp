@@ -3,6 +3,7 @@
 
 #include "platform/canvas.hpp"
 #include "platform/engine.hpp"
+#include "shell/widgets/rect.hpp"
 
 namespace fortivo {
 
@@ -46,8 +47,5 @@ void draw_centred(Canvas& c, const std::string& name, double cx, double cy, doub
 // counter-clockwise by `rotation` degrees.
 void draw_icon(Canvas& c, const std::string& name, double cx, double cy, double scale,
                Color tint, double alpha = 1, double rotation = 0);
-
-// Tap edges are strict: a finger exactly on an edge is outside.
-inline bool strictly_inside(double v, double lo, double hi) { return v > lo && v < hi; }
 
 }  // namespace fortivo

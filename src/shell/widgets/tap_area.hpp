@@ -6,17 +6,9 @@
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/rect.hpp"
 
 namespace fortivo {
-
-// A rectangle on the display, from (x1, y1) to (x2, y2).
-struct Rect {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // Strict edges: a point exactly on an edge is outside.
-    bool strictlyContains(double x, double y) const {
-        return strictly_inside(x, x1, x2) && strictly_inside(y, y1, y2);
-    }
-};
 
 // A declared tap area, on the overlay layer or in content coordinates: the framework hit-tests
 // it (strict edges, the view's offset added on the overlay) and applies the tap gates, so a
