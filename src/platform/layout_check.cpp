@@ -297,7 +297,8 @@ struct Checker {
             const double ratio = contrast_ratio(shown, t.ground);
             if (ratio < kLeastContrast - 1e-9 && !pair_exempt(t))
                 add(FindingKind::Contrast, t.text,
-                    num(ratio) + ":1, " + hex(t.color) + " on " + hex(t.ground));
+                    num(ratio) + ":1, " + hex(t.color) + (t.alpha < 1 ? " at " + num(t.alpha) : "") +
+                        " on " + hex(t.ground));
         }
     }
 };

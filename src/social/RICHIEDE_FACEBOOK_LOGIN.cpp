@@ -129,7 +129,10 @@ void RICHIEDE_FACEBOOK_LOGIN::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double centro = g.Larghezza / 2;
     if (!risposta_) {
-        c.text(centro, g.Altezza / 2, "Loading...", EtichettaBianca);
+        // In the legal paragraph's dark grey: white would not show on the sheet's grey.
+        TextStyle attesa = EtichettaBianca;
+        attesa.color = kGrigioLegale;
+        c.text(centro, g.Altezza / 2, "Loading...", attesa);
         return;
     }
     const double L = centro - g.GlobalMezzoOverlay, R = L + g.GlobalOverlayW;

@@ -180,6 +180,21 @@ TEST(LayoutCheck, ExemptionsLeaveTheirPairsAndScreensOut) {
     EXPECT_EQ(findings_of(white + tiny, {{}, screens}, "screen OTHER size 473 1024 background ffffff\n").size(), 2u);
 }
 
+// A contrast finding names the text's alpha where it is drawn faded: white at a tenth on a dark
+// band is what the user sees mid-fade, not white on that band.
+TEST(LayoutCheck, AContrastFindingNamesTheAlphaOfAFadedText) {
+    const auto line = [](const char* alpha) {
+        const auto list = read_draw_list(std::string(kHead) +
+                                         "text overlay call 1 box 40 30 200 24 given none font OpenSans14bold "
+                                         "size 19 color ffffff alpha " + alpha + " ground 2e2e2e \"Title\"\n");
+        EXPECT_TRUE(list);
+        const auto found = check_layout(*list);
+        return found.empty() ? std::string() : finding_line("TEST", found.front());
+    };
+    EXPECT_EQ(line("1"), "");
+    EXPECT_EQ(line("0.1"), "TEST contrast \"Title\" 1.37:1, ffffff at 0.1 on 2e2e2e");
+}
+
 TEST(LayoutCheck, ContrastIsTheRatioOfRelativeLuminances) {
     struct Case {
         Color a, b;

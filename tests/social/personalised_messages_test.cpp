@@ -8,6 +8,7 @@
 #include "consent/consent_test_support.hpp"
 #include "platform/curl_http.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/layout_check.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/globals.hpp"
 #include "shell/startup/start_state.hpp"
@@ -55,6 +56,10 @@ TEST(PersonalisedMessages, TheRepliesTextsShowAndTheLoginTapStoresThem) {
     Schermo t;
     ASSERT_EQ(t.app.http().requests().size(), 1u);
     EXPECT_TRUE(t.app.canvas().drewText("Loading..."));
+    // Readable on the sheet's grey it waits on.
+    const auto attesa = t.app.canvas().find("text", "Loading...");
+    ASSERT_EQ(attesa.size(), 1u);
+    EXPECT_GE(contrast_ratio(attesa[0].color, {229, 229, 229}), kLeastContrast);
     ASSERT_TRUE(t.reply(200, "203.0.113.7|4|6"));
     EXPECT_EQ(t.s()->ipText(), "203.0.113.7");
     EXPECT_EQ(t.s()->versionText(), "4|6");
