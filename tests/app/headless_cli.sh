@@ -131,23 +131,25 @@ printf 'wait 3\nexpect-room MAIN_HOME\n' > "$dir/fails.txt"
 grep -q "SCREENSHOT >>> NOT WRITTEN" "$dir/sb.log" || fail "the shot not written beside it is not logged"
 
 # The layout check: every shot's frame is checked once its PNG is written; each finding is one
-# line on standard output (screen, kind, text) and the run exits 4. The Spanish prompt card on
-# the phone draws its body over its title; the phrase screen there has nothing to find. A failed
-# expect-room comes first.
+# line on standard output (screen, kind, text) and the run exits 4. One frame into the exercise
+# videos screen its header title has only begun to fade in; the phrase screen and the prompt card
+# there have nothing to find. A failed expect-room comes first.
 phone=(--headless --offline --system android --display 1080x2340 --lang es --region ES)
-printf 'wait 5\ngoto CRITICA\nwait 3\nexpect-room CRITICA\nshot CRITICA\n' > "$dir/critica.txt"
-"$bin" "${phone[@]}" --data-dir "$dir/lc1" --script "$dir/critica.txt" --screenshot "$dir/lc-shots" \
+printf 'wait 5\ngoto ELENCO_ESERCIZI_DEBUG\nwait 1\nexpect-room ELENCO_ESERCIZI_DEBUG\nshot VIDEOS\n' > "$dir/fade.txt"
+"$bin" "${phone[@]}" --data-dir "$dir/lc1" --script "$dir/fade.txt" --screenshot "$dir/lc-shots" \
   --layout-check >"$dir/lc.out" 2>/dev/null; rc=$?
 [ "$rc" -eq 4 ] || fail "a layout finding exited $rc, not 4"
-[ -s "$dir/lc-shots/CRITICA.png" ] || fail "the shot with layout findings was not written"
-grep -qx 'CRITICA overlap "Gracias por" over "¡Ayúdanos a"' "$dir/lc.out" ||
-  fail "the body over the title is not printed: $(head -3 "$dir/lc.out")"
-printf 'wait 5\ngoto FRASI_DA_CONDIVIDERE\nwait 3\nexpect-room FRASI_DA_CONDIVIDERE\nshot FRASI\n' > "$dir/frasi.txt"
-out=$("$bin" "${phone[@]}" --data-dir "$dir/lc2" --script "$dir/frasi.txt" --layout-check 2>/dev/null); rc=$?
-[ "$rc" -eq 0 ] || fail "a clean screen under the layout check exited $rc, not 0: $out"
-[ -z "$out" ] || fail "a clean screen printed findings: $out"
-printf 'wait 5\ngoto CRITICA\nwait 3\nshot CRITICA\nexpect-room MAIN_HOME\n' > "$dir/critica-then.txt"
-"$bin" "${phone[@]}" --data-dir "$dir/lc3" --script "$dir/critica-then.txt" --layout-check \
+[ -s "$dir/lc-shots/VIDEOS.png" ] || fail "the shot with layout findings was not written"
+grep -qx 'ELENCO_ESERCIZI_DEBUG contrast "Videos de Ejercicios" 1.08:1, ffffff at 0.05 on 000000' "$dir/lc.out" ||
+  fail "the faded title is not printed: $(head -3 "$dir/lc.out")"
+for screen in FRASI_DA_CONDIVIDERE CRITICA; do
+  printf 'wait 5\ngoto %s\nwait 3\nexpect-room %s\nshot CLEAN\n' "$screen" "$screen" > "$dir/clean.txt"
+  out=$("$bin" "${phone[@]}" --data-dir "$dir/lc2-$screen" --script "$dir/clean.txt" --layout-check 2>/dev/null); rc=$?
+  [ "$rc" -eq 0 ] || fail "a clean screen under the layout check exited $rc, not 0: $out"
+  [ -z "$out" ] || fail "a clean screen printed findings: $out"
+done
+printf 'wait 5\ngoto ELENCO_ESERCIZI_DEBUG\nwait 1\nshot VIDEOS\nexpect-room MAIN_HOME\n' > "$dir/fade-then.txt"
+"$bin" "${phone[@]}" --data-dir "$dir/lc3" --script "$dir/fade-then.txt" --layout-check \
   >/dev/null 2>&1; rc=$?
 [ "$rc" -eq 3 ] || fail "a failed expect-room beside a layout finding exited $rc, not 3"
 
