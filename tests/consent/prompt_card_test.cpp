@@ -172,12 +172,18 @@ TEST(PromptCard, NoTapsBeforeLayoutOrAfterTheAnswer) {
     EXPECT_EQ(x.card->primo, 1);
 }
 
-// The question screens drawn with the real fonts on the desktop and on the narrow phone, in the
-// three languages: the layout check over a live frame of each finds nothing.
+// The question screens and the consent dialogs drawn with the real fonts on the desktop and on
+// the narrow phone, in the three languages: the layout check over a live frame of each finds
+// nothing.
 TEST(PromptCard, QuestionScreensFitTheirTextsOnEveryProfileAndLanguage) {
     const Screen screens[] = {Screen::VOTA_APP,     Screen::CRITICA,      Screen::CONDIVIDI_APP,
                               Screen::PRIMO_SOCIAL, Screen::NESSUN_COACH, Screen::PRIMA_RACCOLTA_PUNTI,
                               Screen::PROBLEMI_FACEBOOK};
+    const Dialog dialogs[] = {Dialog::GDPR_ATTIVA_NOTIFICHE_PUSH_CHIEDI,
+                              Dialog::GDPR_DISATTIVA_NOTIFICHE_PUSH_CHIEDI,
+                              Dialog::GDPR_ACCETTA_TERMINI_PRIVACY_CHIEDI,
+                              Dialog::GDPR_ACCETTA_TRATTAMENTO_DATI_CHIEDI,
+                              Dialog::GDPR_REVOCA_TRATTAMENTO_DATI_CHIEDI, Dialog::GDPR_RESETTA_APP_CHIEDI};
     for (const test::ShotLook& p : test::shot_looks()) {
         test::TestApp app(p.options());
         auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
@@ -187,11 +193,7 @@ TEST(PromptCard, QuestionScreensFitTheirTextsOnEveryProfileAndLanguage) {
         ShellGlobals& g = global(e);
         g.BarraSottoH = p.system == SystemProfile::Desktop ? 90 : 0;
         g.GlobalLingua = p.lang;
-        for (Screen s : screens) {
-            const std::string where = std::string(p.profile) + " " + p.lang + " ";
-            e.gotoScreen(number_of(s));
-            app.step(3);
-            ASSERT_EQ(app.screenName(), screen_name(s)) << where;
+        const auto check = [&](const std::string& where) {
             DrawList frame;
             sdl->recordDraws(&frame);
             app.step();
@@ -200,6 +202,22 @@ TEST(PromptCard, QuestionScreensFitTheirTextsOnEveryProfileAndLanguage) {
             ASSERT_FALSE(frame.items.empty()) << where << frame.screen;
             for (const LayoutFinding& f : check_layout(frame, layout_exemptions()))
                 ADD_FAILURE() << where << finding_line(frame.screen, f);
+        };
+        const std::string look = std::string(p.profile) + " " + p.lang + " ";
+        for (Screen s : screens) {
+            e.gotoScreen(number_of(s));
+            app.step(3);
+            ASSERT_EQ(app.screenName(), screen_name(s)) << look;
+            check(look);
+        }
+        for (Dialog d : dialogs) {
+            g.OGGETTO_MAGICO = number_of(d);
+            e.gotoScreen(Screen::MAGICA);
+            app.step(3);
+            ASSERT_EQ(app.screenName(), "MAGICA") << look;
+            ASSERT_FALSE(e.all<PromptCard>().empty()) << look << dialog_name(d);
+            ASSERT_TRUE(e.all<PromptCard>().front()->laidOut()) << look << dialog_name(d);
+            check(look + std::string(dialog_name(d)) + ": ");
         }
     }
 }
