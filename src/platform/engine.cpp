@@ -1,6 +1,7 @@
 #include "engine.hpp"
 
 #include "ini_file.hpp"
+#include "text_breaks.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +20,15 @@ namespace {
 // About four seconds at 30 frames a second.
 constexpr int kLinkNoticeFrames = 120;
 const TextStyle kNoticeText{.color = kWhite, .halign = HAlign::Center, .valign = VAlign::Middle};
+
+const TextStyle kDialogTitle{.font = "FontTitolo1", .halign = HAlign::Center};
+const TextStyle kDialogText{.halign = HAlign::Center};
+const TextStyle kDialogButton{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
+                              .valign = VAlign::Middle};
+constexpr Color kDialogConfirm{58, 87, 149}, kDialogCancel{140, 140, 140};
+// The buttons' row is fixed; the panel grows upwards with its text.
+constexpr double kDialogMargin = 30, kDialogPad = 24, kButtonsTop = 600, kButtonH = 60,
+                 kButtonGap = 10, kButtonW = 160, kTitleGap = 14;
 }  // namespace
 
 std::string Object::kindName() const {
@@ -424,7 +434,13 @@ void Engine::runFrame() {
         if (services_.push) services_.push->poll(incoming);
         if (services_.social) {
             services_.social->poll(incoming);
-            for (PlatformDialog& d : services_.social->takeDialogs()) dialogs_.push_back(std::move(d));
+            for (PlatformDialog& d : services_.social->takeDialogs()) {
+                // A post's address is one long word: broken where a line is full, once.
+                const double wrap = canvasSize_.w - 2 * (kDialogMargin + kDialogPad);
+                d.title = break_long_words(canvas(), d.title, kDialogTitle, wrap);
+                d.text = break_long_words(canvas(), d.text, kDialogText, wrap);
+                dialogs_.push_back(std::move(d));
+            }
         }
         for (auto& r : posted_) incoming.push_back(std::move(r));
         posted_.clear();
@@ -790,17 +806,6 @@ void Engine::drawNotice(Canvas& c) {
     c.rect(b.x1, b.y1, b.x2, b.y2, Color{40, 40, 40}, 0.9);
     c.text(canvasSize_.w / 2, canvasSize_.h - kNoticeAboveBottom, notice_, st);
 }
-
-namespace {
-const TextStyle kDialogTitle{.font = "FontTitolo1", .halign = HAlign::Center};
-const TextStyle kDialogText{.halign = HAlign::Center};
-const TextStyle kDialogButton{.font = "OpenSans14bold", .color = kWhite, .halign = HAlign::Center,
-                              .valign = VAlign::Middle};
-constexpr Color kDialogConfirm{58, 87, 149}, kDialogCancel{140, 140, 140};
-// The buttons' row is fixed; the panel grows upwards with its text.
-constexpr double kDialogMargin = 30, kDialogPad = 24, kButtonsTop = 600, kButtonH = 60,
-                 kButtonGap = 10, kButtonW = 160, kTitleGap = 14;
-}  // namespace
 
 Engine::DialogLayout Engine::dialogLayout() {
     DialogLayout l;

@@ -4,6 +4,7 @@
 #include "home/MAIN_HOME.hpp"
 #include "platform/engine.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/text_breaks.hpp"
 #include "shell/app_identity.hpp"
 #include "shell/files.hpp"
 #include "shell/globals.hpp"
@@ -44,39 +45,6 @@ constexpr Letto kLetti[] = {
 
 const char* const kIdentita[] = {"email",    "FACEBOOK_id", "first_name", "last_name",
                                  "gender",   "hometown",    "birthday",   "location"};
-
-// A developer copies these values whole (a push id is one 64-character word), so a word too
-// wide for the row is broken where a line is full instead of running off the sheet.
-std::string break_long_words(Canvas& c, const std::string& text, double width) {
-    const TextStyle st{.font = FontLista};
-    std::string out, word;
-    const auto flush = [&] {
-        std::string line;
-        for (std::size_t i = 0; i < word.size();) {
-            std::size_t n = 1;  // a UTF-8 sequence stays whole
-            while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80) ++n;
-            const std::string ch = word.substr(i, n);
-            if (!line.empty() && c.measureText(line + ch, st).w > width) {
-                out += line + "\n";
-                line.clear();
-            }
-            line += ch;
-            i += n;
-        }
-        out += line;
-        word.clear();
-    };
-    for (char ch : text) {
-        if (ch == ' ' || ch == '\n') {
-            flush();
-            out += ch;
-        } else {
-            word += ch;
-        }
-    }
-    flush();
-    return out;
-}
 
 }  // namespace
 
@@ -170,9 +138,11 @@ void SETTING_LISTA(SETTING& s) {
     if (g.GlobalDebug == 1) {
         // Display rows keep the default action: a tap goes home.
         b.title("DEBUG - INFO UTENTE");
+        // A developer copies these values whole (a push id is one 64-character word).
         Canvas& cv = e.canvas();
+        const TextStyle valore{.font = FontLista};
         for (const char* k : kIdentita)
-            b.setting(break_long_words(cv, std::string(k) + ": " + s.value(k), W), W);
+            b.setting(break_long_words(cv, std::string(k) + ": " + s.value(k), valore, W), W);
 
         b.title("DEBUG - AUTORIZZAZIONI");
         for (std::size_t i = 8; i < std::size(kLetti); ++i) {
@@ -185,7 +155,7 @@ void SETTING_LISTA(SETTING& s) {
             const std::string key = kLetti[i].key;
             const bool database = key.ends_with("_INSERITA_IN_DATABASE");
             const bool ultima = i + 1 == std::size(kLetti);
-            b.setting(break_long_words(cv, label + ": " + s.value(key), W), W,
+            b.setting(break_long_words(cv, label + ": " + s.value(key), valore, W), W,
                   database ? kGapDatabase : ultima ? kGapSezione : 0);
         }
 

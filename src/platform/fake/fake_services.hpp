@@ -107,6 +107,9 @@ public:
     std::string loginOutcome = kAuthorised;
     std::string loginUserId = "10001";
     std::map<std::string, std::string> graph;
+    // Dialogs the next frame shows, as a network with dialogs of its own hands them over.
+    std::vector<PlatformDialog> dialogs;
+    std::vector<PlatformDialog> takeDialogs() override { return std::exchange(dialogs, {}); }
     std::vector<FormFields> feedPosts;
     // The friends an invite dialog reports as invited at the next poll (none: the dialog was
     // closed).
