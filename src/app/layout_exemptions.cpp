@@ -45,10 +45,17 @@ const ColourPairExemption kColourPairs[] = {
 constexpr ScreenExemption kScreens[] = {
     {screen_name(Screen::DEBUG_TOTALE), FindingKind::Small,
      "a developer screen: its dump of every global is small on purpose, to fit a line each"},
+    {screen_name(Screen::DIETA_GIORNO), FindingKind::MissingData,
+     "the older diet's day: no screen opens its week's entry, which names the day texts, so a "
+     "day reached without it shows the missing-text default"},
 };
+
+// What screens draw where stored data is missing: a day text never written, a value never
+// chosen, a diet day computed for no calorie target.
+constexpr std::string_view kMissingData[] = {"NessunaDescrizione", "none", "Kcal: 0"};
 
 }  // namespace
 
-LayoutExemptions layout_exemptions() { return {kColourPairs, kScreens}; }
+LayoutExemptions layout_exemptions() { return {kColourPairs, kScreens, kMissingData}; }
 
 }  // namespace fortivo

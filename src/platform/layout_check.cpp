@@ -276,6 +276,8 @@ struct Checker {
 
         if (t.size < kSmallestTextSize - 1e-6) add(FindingKind::Small, t.text, "size " + num(t.size));
         if (t.text.find(kEllipsis) != std::string::npos) add(FindingKind::Ellipsis, t.text, "");
+        if (std::find(exempt.missingData.begin(), exempt.missingData.end(), t.text) != exempt.missingData.end())
+            add(FindingKind::MissingData, t.text, "");
         if (!inside(t)) add(FindingKind::Outside, t.text, "at " + box_text(t.box));
         if (t.wrapped && (t.box.x < t.givenLeft - kSlack || t.box.right() > t.givenRight + kSlack))
             add(FindingKind::Cut, t.text,
@@ -399,6 +401,7 @@ const char* finding_kind_name(FindingKind k) {
         case FindingKind::Small: return "small";
         case FindingKind::Ellipsis: return "ellipsis";
         case FindingKind::Contrast: return "contrast";
+        case FindingKind::MissingData: return "missing-data";
     }
     return "?";
 }

@@ -55,7 +55,7 @@ struct DrawList {
 std::string write_draw_list(const DrawList& list);
 std::optional<DrawList> read_draw_list(std::string_view text, std::string* error = nullptr);
 
-enum class FindingKind { Outside, Cut, OverBand, UnderBand, Overlap, Small, Ellipsis, Contrast };
+enum class FindingKind { Outside, Cut, OverBand, UnderBand, Overlap, Small, Ellipsis, Contrast, MissingData };
 const char* finding_kind_name(FindingKind k);
 
 struct LayoutFinding {
@@ -81,6 +81,8 @@ struct ScreenExemption {
 struct LayoutExemptions {
     std::span<const ColourPairExemption> pairs;
     std::span<const ScreenExemption> screens;
+    // Whole lines a screen draws in place of stored data it lacks (a missing-data finding).
+    std::span<const std::string_view> missingData;
 };
 
 // The smallest em height a text may have, in canvas units after scaling.

@@ -180,6 +180,21 @@ TEST(LayoutCheck, ExemptionsLeaveTheirPairsAndScreensOut) {
     EXPECT_EQ(findings_of(white + tiny, {{}, screens}, "screen OTHER size 473 1024 background ffffff\n").size(), 2u);
 }
 
+// The texts a screen draws in place of missing data are findings as whole lines only, and a
+// screen exemption of that kind leaves them out.
+TEST(LayoutCheck, AMissingDataDefaultDrawnAsALineIsAFinding) {
+    constexpr std::string_view defaults[] = {"NessunaDescrizione", "Kcal: 0"};
+    const std::string items = text("content", 1, 40, 100, 300, 24, "NessunaDescrizione") +
+                              text("content", 2, 40, 200, 300, 24, "Kcal: 0") +
+                              text("content", 3, 40, 300, 300, 24, "Kcal: 0 of 2657") +
+                              text("content", 4, 40, 400, 300, 24, "Kcal: 193");
+    EXPECT_EQ(findings_of(items), std::vector<std::string>{});
+    EXPECT_EQ(findings_of(items, {{}, {}, defaults}),
+              (std::vector<std::string>{"missing-data NessunaDescrizione", "missing-data Kcal: 0"}));
+    const ScreenExemption screens[] = {{"TEST", FindingKind::MissingData, "reached without its data"}};
+    EXPECT_EQ(findings_of(items, {{}, screens, defaults}), std::vector<std::string>{});
+}
+
 // A contrast finding names the text's alpha where it is drawn faded: white at a tenth on a dark
 // band is what the user sees mid-fade, not white on that band.
 TEST(LayoutCheck, AContrastFindingNamesTheAlphaOfAFadedText) {
