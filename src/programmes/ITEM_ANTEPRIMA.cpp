@@ -16,7 +16,7 @@ namespace fortivo {
 namespace {
 constexpr double kMargine = 50;
 constexpr double kSottoHeader = 30, kSopraStart = 100;
-constexpr double kStrisciaX = 190, kStrisciaW = 30, kStrisciaH = 149;
+constexpr double kStrisciaH = 149;
 constexpr double kTestoDx = 20, kRiga1 = 11, kRiga2 = 40, kLente = 41;
 constexpr Color kBlu{74, 139, 245}, kVerde{76, 175, 80}, kGrigioChiaro{192, 192, 192};
 constexpr const char* kLenteIcona = "ICONA_LENTE";
@@ -62,7 +62,7 @@ void ExerciseCard::draw(Canvas& c) {
     c.rect(x, b + 3, r, b + 4, kBlack, 0.05);
     c.rect(x, y, r, b, kWhite);
     if (NumeroEsercizio == 0) return;
-    c.rect(x + kStrisciaX, y + 1, x + kStrisciaX + kStrisciaW, y + 1 + kStrisciaH, kWhite);
+    c.rect(x + StrisciaX, y + 1, x + StrisciaX + StrisciaW, y + 1 + kStrisciaH, kWhite);
     drawTesti(c);
 }
 

@@ -25,6 +25,9 @@ public:
 
     double larghezza() const { return w_; }
 
+    // The white strip at the picture's right edge, from x + StrisciaX, StrisciaW wide.
+    static constexpr double StrisciaX = 190, StrisciaW = 30;
+
 protected:
     virtual int anteprima() const = 0;  // the preview screen
     virtual void drawTesti(Canvas& c) = 0;

@@ -14,6 +14,9 @@ public:
 protected:
     int anteprima() const override;
     void drawTesti(Canvas& c) override;
+
+private:
+    TextStyle stileTitolo_;  // fitted to the name once it is read
 };
 
 }  // namespace fortivo

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/layout_check.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 #include "player/player.hpp"
 #include "programmes/ANTEPRIMA.hpp"
 #include "programmes/ITEM_ANTEPRIMA.hpp"
@@ -13,6 +15,7 @@
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "programmes/programmes_globals.hpp"
 #include "shell/globals.hpp"
+#include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -32,10 +35,16 @@ TestOptions no_start() {
 struct CardApp {
     // Cards built as the exercise list builds them: one per exercise of the shipped
     // catalogue, numbered by section, 400 apart from y 200.
-    CardApp() : app(no_start()) {
+    explicit CardApp(TestOptions o = no_start(), bool realFonts = false) : app(o) {
+        if (realFonts) {
+            sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
+            app.services().canvas.reset(sdl);
+        }
+        INI_GEOMETRIA(app.engine());  // the profile's widths
+        global(app.engine()).GlobalLingua = o.language;
         global(app.engine()).ColoreHeader = Color{255, 187, 0};
-        const int s = app.addTestScreen("LISTA", [](Engine& e) {
-            const Catalogue cat = Content::of(e).catalogue("en");
+        const int s = app.addTestScreen("LISTA", [lang = o.language](Engine& e) {
+            const Catalogue cat = Content::of(e).catalogue(lang);
             double y = 200;
             for (int n = 1; n <= cat.NumeroElementi; ++n) {
                 const CatalogueElement& el = cat.elementi[static_cast<std::size_t>(n - 1)];
@@ -53,6 +62,7 @@ struct CardApp {
         app.step();
     }
     TestApp app;
+    SdlCanvas* sdl = nullptr;  // the app's canvas when it draws with the real fonts
 };
 
 TEST(ExerciseCards, TheCatalogueCardCountsHeadingsAndReadsItsName) {
@@ -68,6 +78,30 @@ TEST(ExerciseCards, TheCatalogueCardCountsHeadingsAndReadsItsName) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->Stanza, 41);
     EXPECT_EQ(sheet->ColoreOverlay, (Color{255, 187, 0}));
+}
+
+// Drawn with the real fonts and checked as the tour's shots are: on the narrow phone card the
+// longer Italian, Spanish and English names once ran across the white strip into the picture.
+TEST(ExerciseCards, ACatalogueNameNeverRunsIntoTheStripOrThePicture) {
+    for (const char* lang : {"it", "es", "en"})
+        for (SystemProfile system : {SystemProfile::Android, SystemProfile::Desktop}) {
+            SCOPED_TRACE(lang);
+            TestOptions o = no_start();
+            o.language = lang;
+            o.system = system;
+            o.display = {1080, 2340};
+            CardApp a(o, /*realFonts=*/true);
+            DrawList list;
+            a.sdl->recordDraws(&list);
+            a.app.step();
+            a.sdl->recordDraws(nullptr);
+            int nomi = 0;
+            for (const DrawnItem& d : list.items)
+                if (d.kind == DrawnItem::Kind::Text && d.color == Color{74, 139, 245}) ++nomi;
+            EXPECT_GT(nomi, 20);
+            for (const LayoutFinding& f : check_layout(list, {}))
+                EXPECT_NE(f.kind, FindingKind::OverBand) << f.text << " " << f.detail;
+        }
 }
 
 TEST(ExerciseCards, TheTapGateHasStrictBoundsBelowTheHeaderAndAboveTheStartBar) {
