@@ -21,6 +21,7 @@ constexpr double kFrequenzaY = 110, kMessaggioY = 150, kInformazioniY = 545, kDe
 constexpr double kAltezzaFissa = 706;
 constexpr double kColonnaSx = 15, kColonnaDx = 5, kTessera = 60, kPassoTessere = 70;
 constexpr double kPrimaRiga = 235, kTesseraMeno = 20;
+constexpr double kSopraGriglia = 10;  // kept free between the message and the grid
 constexpr Color kVerde{127, 192, 76}, kRosa{221, 86, 130};
 // The older screen.
 constexpr double kVecchiaFrequenzaY = 70, kVecchiaMessaggioX = 35, kVecchiaMessaggioY = 120;
@@ -59,6 +60,16 @@ void testo(Canvas& c, double x, double y, const std::string& t, const char* font
     st.lineSep = lineSep;
     c.text(x, y, t, st);
 }
+
+TextStyle stile_messaggio(double lineSep) { return {.font = FontCorpo, .lineSep = lineSep}; }
+
+// The frequency message shrinks into the room above the weekday grid; at the smallest size
+// the grid and what follows move down by the rest, which is returned.
+double adatta_messaggio(Canvas& c, const std::string& t, double wrap, double lineSep, double room,
+                        BloccoAdattato& fit) {
+    fit = fit_block(c, t, stile_messaggio(lineSep), wrap, room);
+    return fit.entra ? 0 : fit.altezza - room;
+}
 }  // namespace
 
 TxtProgrammaInfo TXT_PROGRAMMA_INFO(Engine& e) {
@@ -88,11 +99,13 @@ void INFO_NEW::create() {
     programma_ = Content::of(e).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
     const double h = altezza_testo(e, programma_.InfoProgramma, g.GlobalOverlayW - kMargineTesto,
                                    kInterlinea);
+    giu_ = adatta_messaggio(e.canvas(), programma_.MessaggioFrequenza, g.GlobalOverlayW - kMargineTesto,
+                            kInterlinea, kPrimaRiga - kSopraGriglia - kMessaggioY, messaggio_);
     ListBuilder b(*this);
     b.chrome({Chrome::View, Chrome::Back});
     e.create<OVERLAY_NEW>(0, 0)->ColorOvelay = g.ColoreHeader;
     b.chrome({Chrome::Close});
-    if (!b.finish(kAltezzaFissa + h + g.BarraSottoH, Fit::Tall)) return;
+    if (!b.finish(kAltezzaFissa + giu_ + h + g.BarraSottoH, Fit::Tall)) return;
     ANALYTICS_SCREEN_VIEW(e);
 }
 
@@ -100,16 +113,21 @@ void INFO_NEW::draw(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double tx = sinistra(g) + kTestoX, wrap = g.GlobalOverlayW - kMargineTesto;
     testo(c, tx, kFrequenzaY, freq_.TxtFrequenza, FontTitolo, kVerde, -1, -1);
-    testo(c, tx, kMessaggioY, programma_.MessaggioFrequenza, FontCorpo, kBlack, wrap, kInterlinea);
-    tessere(c, g, programma_, freq_.TxtGiorni, kPrimaRiga, kTessera, kPassoTessere, "TESSERA_NORMALE");
-    testo(c, tx, kInformazioniY, info_.TxtInformazioni, FontTitolo, kRosa, -1, -1);
-    testo(c, tx, kDescrizioneY, programma_.InfoProgramma, FontCorpo, kBlack, wrap, kInterlinea);
+    TextStyle st = messaggio_.stile(stile_messaggio(kInterlinea));
+    st.color = kBlack;
+    c.text(tx, kMessaggioY, programma_.MessaggioFrequenza, st);
+    tessere(c, g, programma_, freq_.TxtGiorni, kPrimaRiga + giu_, kTessera, kPassoTessere, "TESSERA_NORMALE");
+    testo(c, tx, kInformazioniY + giu_, info_.TxtInformazioni, FontTitolo, kRosa, -1, -1);
+    testo(c, tx, kDescrizioneY + giu_, programma_.InfoProgramma, FontCorpo, kBlack, wrap, kInterlinea);
 }
 
 void PROGRAMMA_FREQUENZA::create() {
     const ShellGlobals& g = global(*this);
     freq_ = TXT_PROGRAMMA_FREQUENZA(engine());
     programma_ = Content::of(engine()).programme(g.GlobalProgrammaCorrente, lingua_tabella(g.GlobalLingua));
+    giu_ = adatta_messaggio(engine().canvas(), programma_.MessaggioFrequenza, kVecchiaLarghezza2,
+                            kVecchiaInterlinea, kVecchiaGriglia - kSopraGriglia - kVecchiaMessaggioY,
+                            messaggio_);
     // The close plate's tap zone, taller than the plate; any release, whatever the tap gates say.
     auto* chiudi = engine().create<TapArea>(0, 0);
     chiudi->content = true;
@@ -124,18 +142,20 @@ void PROGRAMMA_FREQUENZA::draw(Canvas& c) {
     const double left = sinistra(g);
     testo(c, left + kTestoX, kVecchiaFrequenzaY, freq_.TxtFrequenza, FontTitolo, kVerde,
           kVecchiaLarghezza1, kVecchiaInterlinea);
-    testo(c, left + kVecchiaMessaggioX, kVecchiaMessaggioY, programma_.MessaggioFrequenza, FontCorpo,
-          kBlack, kVecchiaLarghezza2, kVecchiaInterlinea);
-    const double h = (g.Altezza - kVecchiaSpazio - g.BarraSottoH) / 4;
-    tessere(c, g, programma_, freq_.TxtGiorni, kVecchiaGriglia, h, h + kVecchiaFra, "TESSERA_ALTRA");
+    TextStyle st = messaggio_.stile(stile_messaggio(kVecchiaInterlinea));
+    st.color = kBlack;
+    c.text(left + kVecchiaMessaggioX, kVecchiaMessaggioY, programma_.MessaggioFrequenza, st);
+    // The four rows still end at the close plate.
+    const double h = (g.Altezza - kVecchiaSpazio - giu_ - g.BarraSottoH) / 4;
+    tessere(c, g, programma_, freq_.TxtGiorni, kVecchiaGriglia + giu_, h, h + kVecchiaFra, "TESSERA_ALTRA");
     const double top = g.Altezza - kPiastraSu - g.BarraSottoH;
     c.rect(left + kColonnaSx, top, left + kColonnaSx + kPiastraW, top + kPiastraH, kRosa);
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    c.text(g.Larghezza / 2, g.Altezza - kChiudiSu - g.BarraSottoH, freq_.TxtChiudi, st);
+    TextStyle chiudi;
+    chiudi.font = FontTitolo;
+    chiudi.color = kWhite;
+    chiudi.halign = HAlign::Center;
+    chiudi.valign = VAlign::Middle;
+    c.text(g.Larghezza / 2, g.Altezza - kChiudiSu - g.BarraSottoH, freq_.TxtChiudi, chiudi);
 }
 
 }  // namespace fortivo

@@ -4,6 +4,7 @@
 
 #include "platform/object.hpp"
 #include "programmes/programmes.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -30,6 +31,8 @@ private:
     TxtProgrammaInfo info_;
     TxtProgrammaFrequenza freq_;
     ProgrammeInfo programma_;
+    BloccoAdattato messaggio_;  // the frequency message fitted above the weekday grid
+    double giu_ = 0;            // how far the grid and what follows move down for it
 };
 
 // The older weekly-frequency screen that only a push opens: the frequency alone, full height,
@@ -42,6 +45,8 @@ public:
 private:
     TxtProgrammaFrequenza freq_;
     ProgrammeInfo programma_;
+    BloccoAdattato messaggio_;
+    double giu_ = 0;
 };
 
 }  // namespace fortivo

@@ -137,6 +137,57 @@ TEST(ProgrammeInformation, OnlyAValueOfOneMarksADay) {
 namespace fortivo {
 namespace {
 
+// The frequency message fits the room the weekday grid leaves above it on both frequency
+// screens: shrunk when it must, and at the smallest size the grid, and on the overlay what
+// follows it, move down below the message, never under it.
+TEST(ProgrammeInformation, TheFrequencyMessageKeepsAboveTheWeekdayGrid) {
+    std::string lungo;
+    while (lungo.size() < 2000) lungo += "Rest days are part of the programme. ";
+    lungo.pop_back();
+    struct Case {
+        std::string messaggio;
+        bool shrunk, moved;
+    };
+    const Case cases[] = {
+        {"Train three times a week.", false, false},
+        {"Follow the days in order: rest days are part of the programme, so keep them free of other "
+         "training sessions.",
+         true, false},
+        {lungo, true, true},
+    };
+    struct Screen_ {
+        Screen screen;
+        double grid;  // the grid's top when the message fits
+    };
+    for (const Screen_ sc : {Screen_{Screen::INFO_NEW, 235}, Screen_{Screen::PROGRAMMA_FREQUENZA, 205}})
+        for (const Case& k : cases) {
+            ListFixture f;
+            std::filesystem::create_directories(f.content.path() / "PROGRAMMI");
+            std::ofstream(f.content.path() / programme_info_file("PT"))
+                << "[en]\nMessaggioFrequenza=" << k.messaggio << "\nInfoProgramma=About it\n[frequenza]\nLunedi=1\n";
+            global(f.app.engine()).GlobalProgrammaCorrente = "PT";
+            f.app.canvas().setEverythingExists(true);
+            f.app.startAt(sc.screen);
+            f.app.step(3);
+            const auto messaggio = f.app.canvas().find("text", k.messaggio);
+            ASSERT_EQ(messaggio.size(), 1u);
+            auto tessere = f.app.canvas().find("stretched");
+            ASSERT_EQ(tessere.size(), 7u);
+            const double top = tessere[0].y;
+            const std::string what = std::string(screen_name(sc.screen)) + ": " + k.messaggio.substr(0, 30);
+            EXPECT_LE(messaggio[0].y + messaggio[0].h, top) << what;
+            EXPECT_EQ(messaggio[0].text.yscale < 1, k.shrunk) << what;
+            EXPECT_GE(messaggio[0].text.yscale * f.app.canvas().fontSize("OpenSans18"), 10 - 1e-9) << what;
+            EXPECT_EQ(top > sc.grid, k.moved) << what;
+            if (sc.screen == Screen::INFO_NEW) {
+                // The information heading keeps its place under the grid.
+                const auto info = f.app.canvas().find("text", "INFORMATIONS");
+                ASSERT_EQ(info.size(), 1u);
+                EXPECT_EQ(info[0].y - top, 545 - 235) << what;
+            }
+        }
+}
+
 TEST(ProgrammeInformation, TheOldFrequencyScreenClosesFromItsPlate) {
     struct Case {
         double x, y;
