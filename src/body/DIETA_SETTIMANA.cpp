@@ -112,7 +112,7 @@ void DIETA_GIORNO::create() {
     }
 
     ListBuilder b(*this);
-    b.chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::Back});
+    b.chrome({Chrome::View, Chrome::TopBar, Chrome::BottomBand, Chrome::SideMenu, Chrome::Back});
     const double B = g.Altezza - kPiede - g.BarraSottoH + kPulsanteMargine;
     auto* torna = b.button({kPulsanteMargine, B, g.AreaSinistra - kPulsanteMargine, B + kPulsanteH},
                            ColoreDietaRosa, "", [](Engine& en) { en.gotoScreen(Screen::DIETA_SETTIMANA); });

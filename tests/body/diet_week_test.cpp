@@ -16,6 +16,7 @@
 #include "shell/startup/start_state.hpp"
 #include "shell/transitions/ANIMA_OVERLAY.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_SINISTRA.hpp"
+#include "shell/widgets/BARRA_LATO.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "shell/widgets/button.hpp"
 #include "support/test_app.hpp"
@@ -384,6 +385,9 @@ TEST(SimpleDiet, TheOlderWeekOpensItsDaysByItalianNames) {
     for (const char* s : {"TIP", "Drink water.", "BREAKFAST", "Oats.", "LUNCH", "Fish."}) EXPECT_TRUE(d.disegnato(s)) << s;
     EXPECT_EQ(d.app.canvas().find("text", "SNACK").size(), 2u);
     EXPECT_TRUE(d.e().exists<SCROLL_MAIN>());
+    // The side menu fills its column as on the week.
+    EXPECT_EQ(d.e().count<BARRA_LATO>(), 1);
+    EXPECT_TRUE(d.disegnato("HOME"));
 
     // The button at the foot goes back to the week; at the end of the scroll the last block
     // ends above it.
