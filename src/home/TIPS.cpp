@@ -63,6 +63,7 @@ double crea_carte_consigli(Engine& e, const IniFile& ini, const std::string& lin
 }
 
 void ITEM_CONSIGLIO::create() {
+    depth = -1;  // the share veil lies over the header too, which the screen creates after the cards
     txt_ = TXT_ITEM_CONSIGLIO(engine());
     w_ = global(*this).AreaSinistra - kMargine;
     content = true;
