@@ -14,6 +14,8 @@ constexpr double kQuix = 40;
 constexpr double kMargineTesto = 60, kInterlinea = 30, kSopraSotto = 160;
 constexpr double kZonaTasti = 60, kTestoSu = 30, kTastiSu = 30;
 constexpr Color kGrigioScuro{64, 64, 64}, kAzzurro{0, 172, 255};
+// Its dimming lies over every widget of the screen that opens it, the raised ones included.
+constexpr int kSopraLaStanza = -100;
 
 void sospendi_scroller(Engine& e, bool sospeso) {
     for (SCROLL_MAIN* s : e.all<SCROLL_MAIN>()) {
@@ -30,6 +32,7 @@ void riparti(Engine& e) {
 }  // namespace
 
 void CycleEndDialogBase::create() {
+    depth = kSopraLaStanza;
     IniFile ini(main_settings_file(engine()));
     progress_cycle_dialog_opened(ini, global(*this).GlobalProgrammaCorrente);
     setAlarm(0, 1);

@@ -17,6 +17,7 @@
 #include "shell/globals.hpp"
 #include "shell/registry.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_START.hpp"
+#include "shell/widgets/CERCHIO_BUTTON_ROOM.hpp"
 #include "shell/widgets/ITEM_NEUTRO_SCRIPT.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "support/test_app.hpp"
@@ -126,6 +127,32 @@ TEST(SingleDayScreen, TheAdvanceDialogOnceThePlaysPassTheLimit) {
         a.reopen(Screen::MAIN_GIORNO_SINGOLO);
         EXPECT_EQ(a.app.engine().count<DIALOG_AVANZA>(), 0);
     }
+}
+
+// The dimming lies over every other thing drawn, the round info button over the header included.
+TEST(SingleDayScreen, TheAdvanceDialogDimsTheInfoButtonToo) {
+    DayApp a;
+    a.info("PS", "QuandoAvanzare=3\nProssimoLivello=P41\n");
+    a.day("PS", 1, 2);
+    a.settings().writeReal("InfoAvanzatori", "AvanzarePS", 4);
+    a.open(Screen::MAIN_GIORNO_SINGOLO, "PS");
+    ASSERT_EQ(a.app.engine().count<DIALOG_AVANZA>(), 1);
+    const CERCHIO_BUTTON_ROOM* info = a.app.first<CERCHIO_BUTTON_ROOM>();
+    ASSERT_NE(info, nullptr);
+    a.app.step(20);
+    const auto& calls = a.app.canvas().calls();
+    int velo = -1, bottone = -1;
+    for (int i = 0; i < static_cast<int>(calls.size()); ++i) {
+        const RecordingCanvas::Call& k = calls[i];
+        if (k.kind == "rect" && k.color == kBlack && k.alpha > 0 && k.x == 0 && k.y == 0 &&
+            k.x2 == a.g().Larghezza)
+            velo = i;
+        if (k.x == info->CerchioX && k.y == info->CerchioY) bottone = i;
+    }
+    ASSERT_GE(velo, 0);
+    ASSERT_GE(bottone, 0);
+    EXPECT_GT(velo, bottone);
+    EXPECT_DOUBLE_EQ(calls[velo].alpha, 0.6);
 }
 
 TEST(SingleDayScreen, OnlyAFlagOfExactlyOneIsGreen) {
