@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "consent/PRIVACY.hpp"
@@ -73,6 +76,47 @@ TEST(PrivacyReader, ALongPageGrowsOnceAndScrollsUnderTheFixedBands) {
     const auto chiudi = p.app.canvas().find("text", "CLOSE");
     ASSERT_EQ(chiudi.size(), 1u);
     EXPECT_EQ(chiudi[0].y, 1024 - 50);
+}
+
+// The page text shows only between the title band and the button bar: everything above the
+// band's bottom and below the bar's top is covered by opaque full-width shapes drawn after it,
+// the bands in the grey that black at 0.8 gives over the white ground.
+TEST(PrivacyReader, ThePageTextNeverShowsThroughOrAroundTheFixedBands) {
+    for (SystemProfile sys : {SystemProfile::Android, SystemProfile::Desktop}) {
+        const std::string lunga = parole(400);
+        Privacy p(lunga, sys);
+        p.open(Screen::PRIVACY_B);
+        p.app.drag(200, 800, 200, 200, 8);
+        p.app.step(40);
+        const ShellGlobals& g = global(p.app.engine());
+        const auto& calls = p.app.canvas().calls();
+        std::size_t testo = calls.size();
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].kind == "text" && calls[i].name == lunga) testo = i;
+        ASSERT_LT(testo, calls.size());
+        // What opaque full-width shapes drawn after the text cover, top to bottom.
+        std::vector<std::pair<double, double>> coperto;
+        for (std::size_t i = testo + 1; i < calls.size(); ++i) {
+            const auto& c = calls[i];
+            if (c.kind == "rect" && !c.outline && c.alpha == 1 && c.x <= 0 && c.x2 >= g.Larghezza)
+                coperto.emplace_back(c.y, c.y2);
+        }
+        std::sort(coperto.begin(), coperto.end());
+        const auto copre = [&](double da, double a) {
+            double fin = da;
+            for (const auto& [y1, y2] : coperto)
+                if (y1 <= fin) fin = std::max(fin, y2);
+            return fin >= a;
+        };
+        const double bar = g.Altezza - 100 - g.BarraSottoH;
+        EXPECT_TRUE(copre(0, 119)) << static_cast<int>(sys);
+        EXPECT_TRUE(copre(bar, g.Altezza)) << static_cast<int>(sys);
+        EXPECT_FALSE(copre(119, bar)) << static_cast<int>(sys);
+        bool grigio = false;
+        for (std::size_t i = testo + 1; i < calls.size(); ++i)
+            grigio = grigio || (calls[i].kind == "rect" && calls[i].y == 79 && calls[i].color == (Color{51, 51, 51}));
+        EXPECT_TRUE(grigio) << static_cast<int>(sys);
+    }
 }
 
 // The bar of three buttons: w = (L - 60) / 3 from x 20, 10 between them, 60 high from
