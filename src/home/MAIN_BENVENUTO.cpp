@@ -24,6 +24,10 @@ constexpr double kSottoRighe = 230;
 constexpr Color kGrigioLinea{192, 192, 192};
 constexpr Color kVerdeAccetta{76, 175, 80};
 
+constexpr double kMarginePlacca = 20;  // kept free above and below the plate's text
+
+TextStyle stileTesto() { return {.color = kWhite, .valign = VAlign::Middle, .lineSep = kInterlinea}; }
+
 struct Geometria {
     double c, M, W, L, B;
 };
@@ -61,7 +65,10 @@ void MAIN_BENVENUTO::create() {
     TestoIntero = ini.readString(lang, "TestoIntero", "NessunTesto");
 
     const Geometria q = geometria(g);
-    b.at(q.L + 25, kPrimaRiga);
+    testoFit_ = fit_block(e.canvas(), TestoIntero, stileTesto(), q.W - e.canvas().pictureSize(kTrainer).w - 70,
+                          kPlaccaH - 2 * kMarginePlacca);
+    // The title wraps within the sheet's rows, its band growing by a line for each extra one.
+    b.at(q.L + 25, kPrimaRiga).rows({.width = q.W - 50});
     b.title(txt_.Condizioni, kTitoloH)->ColoreFont = kBlack;
 
     TextStyle misura;
@@ -104,12 +111,7 @@ void MAIN_BENVENUTO::draw(Canvas& c) {
     c.rect(q.L, kPlaccaY + s, q.L + q.W, kPlaccaY + kPlaccaH + s, kPlacca);
     const double P = c.pictureSize(kTrainer).w;
     c.picture(kTrainer, 0, q.c + q.M - P - 10, kPlaccaY + s, PictureStyle{});
-    TextStyle st;
-    st.color = kWhite;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = q.W - P - 70;
-    st.lineSep = kInterlinea;
-    c.text(q.L + 30, 240 + s, TestoIntero, st);
+    c.text(q.L + 30, 240 + s, TestoIntero, testoFit_.stile(stileTesto()));
     const double sotto = kPlaccaY + kPlaccaH;
     c.rect(q.L, sotto, q.L + q.W, engine().screenSize(engine().currentScreen()).h, OVERLAY_NEW::kSfondo);
     c.line(q.L, sotto, q.L + q.W, sotto, kGrigioLinea);

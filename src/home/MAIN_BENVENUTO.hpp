@@ -3,6 +3,7 @@
 
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -32,6 +33,7 @@ private:
 
     TxtMainBenvenuto txt_;
     std::string Titolo, TestoIntero;
+    BloccoAdattato testoFit_;  // the plate's text fitted beside the trainer
 };
 
 }  // namespace fortivo

@@ -5,6 +5,7 @@
 #include "shell/analytics.hpp"
 #include "shell/globals.hpp"
 #include "shell/rows/ITEM_SETTING.hpp"
+#include "shell/rows/ITEM_TITOLO_SOCIAL.hpp"
 #include "shell/startup/start_state.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 #include "support/test_app.hpp"
@@ -53,7 +54,12 @@ TEST(Welcome, SheetReadsItsFileAndLaysOutTheLinkRows) {
     ASSERT_EQ(righe.size(), 2u);
     const ShellGlobals& g = global(s.app.engine());
     EXPECT_EQ(righe[0]->x, g.Larghezza / 2 - g.GlobalMezzoOverlay + 25);
-    EXPECT_EQ(righe[0]->y, 410 + 70);
+    // The Spanish title takes two lines within the sheet's rows; its band grows by one.
+    const auto* titolo = s.app.first<ITEM_TITOLO_SOCIAL>();
+    ASSERT_NE(titolo, nullptr);
+    EXPECT_EQ(titolo->LarghezzaTitolo, g.GlobalOverlayW - 50);
+    EXPECT_EQ(titolo->AltezzaPlacca, 70 + 30);
+    EXPECT_EQ(righe[0]->y, 410 + 70 + 30);
     EXPECT_EQ(righe[1]->y, righe[0]->y + righe[0]->rowHeight());
     EXPECT_EQ(s.app.engine().screenSize(s.app.engine().currentScreen()).h, 1024);
     EXPECT_FALSE(s.app.engine().exists<SCROLL_MAIN>());
@@ -65,6 +71,27 @@ TEST(Welcome, SheetReadsItsFileAndLaysOutTheLinkRows) {
     for (const auto& c : s.app.canvas().find("rect"))
         placca |= c.color == MAIN_BENVENUTO::kPlacca && c.y == 90 + 50 - 100;
     EXPECT_TRUE(placca);
+}
+
+// The plate's text keeps beside the trainer and inside the plate in every language, shrunk
+// where its words do not fit the narrow phone's column.
+TEST(Welcome, ThePlateTextKeepsBesideTheTrainer) {
+    for (const char* lingua : {"en", "es", "it"}) {
+        Benvenuto s(lingua);
+        const auto* b = s.app.first<MAIN_BENVENUTO>();
+        const auto drawn = s.app.canvas().find("text", b->testo());
+        ASSERT_EQ(drawn.size(), 1u) << lingua;
+        const ShellGlobals& g = global(s.app.engine());
+        const double L = g.Larghezza / 2 - g.GlobalMezzoOverlay;
+        const double P = s.app.canvas().pictureSize("TRAINER_BIG_BIG").w;
+        const auto& t = drawn[0];
+        EXPECT_LE(t.x + t.w, L + g.GlobalOverlayW - P - 40) << lingua;
+        EXPECT_GE(t.y - t.h / 2, 90) << lingua;
+        EXPECT_LE(t.y + t.h / 2, 390) << lingua;
+        EXPECT_GE(t.text.yscale * s.app.canvas().fontSize(t.text.font), 10 - 1e-9) << lingua;
+        // Wrapped at its width on the screen, whatever the scale.
+        EXPECT_NEAR(t.text.wrapWidth * t.text.xscale, g.GlobalOverlayW - P - 70, 1e-9) << lingua;
+    }
 }
 
 TEST(Welcome, AcceptIsGatedThenStoresTheAnswerAndGoesHome) {
