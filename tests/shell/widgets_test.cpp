@@ -88,11 +88,36 @@ TEST(WidgetStep, BandStaysAtTheDisplayBottomWhileTheTextScrolls) {
     ASSERT_TRUE(step->laidOut());
     EXPECT_EQ(step->plateWidth(), 450);
     EXPECT_EQ(step->plateHeight(), kPlacca);
-    w.app.step();
-    EXPECT_EQ(w.app.canvas().find("text", "GO").at(0).y, 1670 + 10 + kAltezzaTesto / 2);
     EXPECT_EQ(step->bandTop(), 694);
     w.app.engine().view().y = 500;
     EXPECT_EQ(step->bandTop(), 1194);
+    w.app.engine().view().y = 976;
+    w.app.step();
+    const auto go = w.app.canvas().find("text", "GO").at(0);
+    EXPECT_EQ(go.y - go.offsetY, 1670 + 10 + kAltezzaTesto / 2);
+}
+
+// The text (1680 to 1720) and the icon's disc (down to 1786) reach the band's bottom (view
+// + 834) at view 952 and their place at the end, 976.
+TEST(WidgetStep, TextAndIconShowOnlyWhollyOnTheBandFadingInToTheirPlace) {
+    struct Case {
+        double viewY;
+        double alpha;  // 0: not drawn
+    };
+    const Case cases[] = {{0, 0}, {900, 0}, {952, 0}, {958, 0.25}, {964, 0.5}, {976, 1}};
+    for (const Case& c : cases) {
+        WidgetApp w([](Engine& e) { make_step(e); }, 2000);
+        w.app.engine().view().y = c.viewY;
+        w.app.step();
+        const auto texts = w.app.canvas().find("text", "GO");
+        ASSERT_EQ(texts.size(), c.alpha > 0 ? 1u : 0u) << c.viewY;
+        if (texts.empty()) continue;
+        EXPECT_NEAR(texts[0].alpha, c.alpha, 1e-9) << c.viewY;
+        const double bandTop = w.app.first<ITEM_NEUTRO_SCRIPT>()->bandTop();
+        const double y = texts[0].y - texts[0].offsetY;
+        EXPECT_GE(y - kAltezzaTesto / 2, bandTop);
+        EXPECT_LE(y + kAltezzaTesto / 2 + 40 + 26, bandTop + kPlacca);
+    }
 }
 
 TEST(WidgetStep, PlainActionGetsTheStepsProgrammeAndAPlateTakesNoTaps) {

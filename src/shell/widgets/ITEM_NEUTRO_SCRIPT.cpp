@@ -1,5 +1,7 @@
 #include "ITEM_NEUTRO_SCRIPT.hpp"
 
+#include <algorithm>
+
 #include "shell/widgets/chrome_art.hpp"
 #include "shell/globals.hpp"
 
@@ -59,18 +61,30 @@ double ITEM_NEUTRO_SCRIPT::bandTop() const {
     return engine().view().y + kDisplay - h_ - g.BarraSottoH - AltraBarraH;
 }
 
+// A step's text and icon scroll with the list and reach its band at the screen's end. They show
+// only once wholly on the band, never half under the bar below it, fading in over the last
+// stretch to their place.
+double ITEM_NEUTRO_SCRIPT::contentAlpha() const {
+    if (!scalino()) return 1;
+    const double margine = bandTop() + h_ - (iconaY_ + kRaggioDisco);
+    const double aPosto = kSottoTesto - kSopraTesto - kIconaSottoTesto - kRaggioDisco;
+    return std::clamp(margine / aPosto, 0.0, 1.0);
+}
+
 void ITEM_NEUTRO_SCRIPT::draw(Canvas& c) {
     if (!disposto_) return;
     const ShellGlobals& g = global(*this);
     const double top = bandTop(), fondo = top + h_;
     c.rect(x, top, x + w_, fondo, ColoreBlend, alfa_);
-    draw_disc(c, testoX_, iconaY_, kRaggioDisco, kWhite);
-    draw_icon(c, SpriteIcona, testoX_, iconaY_, 1, ColoreBlend, 1, -90);
-
-    TextStyle st = EtichettaBianca;
-    st.wrapWidth = w_ - kMargineTesto;
-    st.lineSep = kInterlinea;
-    if (TestoPrincipale != "none") c.text(testoX_, testoY_, TestoPrincipale, st);
+    if (const double a = contentAlpha(); a > 0) {
+        draw_disc(c, testoX_, iconaY_, kRaggioDisco, kWhite, a);
+        draw_icon(c, SpriteIcona, testoX_, iconaY_, 1, ColoreBlend, a, -90);
+        TextStyle st = EtichettaBianca;
+        st.wrapWidth = w_ - kMargineTesto;
+        st.lineSep = kInterlinea;
+        st.alpha = a;
+        if (TestoPrincipale != "none") c.text(testoX_, testoY_, TestoPrincipale, st);
+    }
 
     if (!SottoTesto.empty() && SottoTesto != "none") {
         const TextStyle sub{.font = FontCorpo,

@@ -43,6 +43,8 @@ public:
     double plateAlpha() const { return alfa_; }
     // The band's top in content coordinates for the current view.
     double bandTop() const;
+    // How opaque the text and the icon are drawn for the current view.
+    double contentAlpha() const;
 
 private:
     bool scalino() const { return Versione == "Scalino"; }
