@@ -35,6 +35,8 @@ constexpr Color kRosa{221, 86, 130};
 constexpr Color kGrigio{192, 192, 192};
 constexpr Color kRosso{255, 0, 0};
 constexpr double kIcona = 30;    // icons and check marks from the row's edges
+constexpr double kSpazioIcona = 10;  // between a sex label and the icon or mark beside it
+constexpr const char* kIconeSesso[] = {"ICONA_UOMO", "ICONA_DONNA"};
 constexpr double kCerchioX = 48, kCerchioY = 58, kCerchioR = 34;
 constexpr double kTestoX = 96, kTestoY = 20, kSottoY = 60, kSottoScala = 0.8;
 constexpr double kInterlinea = 30;
@@ -88,9 +90,9 @@ TextStyle stile(const char* font, Color colore, HAlign h, VAlign v, double scala
 
 void fondo(Canvas& c, const Rect& r, Color colore) { c.rect(r.x1, r.y1, r.x2, r.y2, colore); }
 
-void etichetta(Canvas& c, const Rect& r, const std::string& testo) {
+void etichetta(Canvas& c, const Rect& r, const std::string& testo, double scala = 1) {
     c.text(r.x1 + r.width() / 2, r.y1 + r.height() / 2, testo,
-           stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle));
+           stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle, scala));
 }
 
 // White on white: the mark shows only on a chosen row.
@@ -151,6 +153,7 @@ void SCHEDA_DATI_METAB::create() {
     PulsantiOff = 0;
 
     layout_ = layout_scheda(g.AreaSinistra);
+    adatta_sesso();
     aree();
     if (config_.titoli) {
         const std::string* titoli[] = {&txt_.TxtInserisciDati, &txt_.TxtLivelloAttivita,
@@ -182,6 +185,23 @@ void SCHEDA_DATI_METAB::create() {
 
 void SCHEDA_DATI_METAB::step() {
     if (config_.prontezza) DietePronte = dati_metab_pronti(dati_) ? 1 : 0;
+}
+
+// The two labels share one size, made small enough that each keeps clear of its icon on the
+// left and of the check mark on the right, as narrow rows need.
+void SCHEDA_DATI_METAB::adatta_sesso() {
+    Canvas& c = engine().canvas();
+    double icona = 0;
+    for (const char* nome : {kIconeSesso[0], kIconeSesso[1], kCheck})
+        if (c.exists(nome)) icona = std::max(icona, c.pictureSize(nome).w);
+    const double margine = kIcona + icona / 2 + kSpazioIcona;
+    const double stanza = std::max(0.0, layout_.uomo.width() - 2 * margine);
+    TextStyle st = stile(FontCorpo, kTesto, HAlign::Center, VAlign::Middle);
+    const std::string* testi[] = {&txt_.TxtUomo, &txt_.TxtDonna};
+    double scala = 1;
+    for (const std::string* t : testi) scala = std::min(scala, fit_line(c, *t, st, stanza).scala);
+    st.xscale = st.yscale = scala;
+    for (std::size_t i = 0; i < 2; ++i) etichetteSesso_[i] = fit_line(c, *testi[i], st, stanza);
 }
 
 // Every row and plate that acts is a tap area. The top bar, the header and the bottom band lie
@@ -290,10 +310,10 @@ void SCHEDA_DATI_METAB::disegna_scheda(Canvas& c) const {
     const bool pronto = DietePronte == 1;
 
     for (const auto& [r, parola, testo, icona, colore] :
-         {std::tuple{l.uomo, "Uomo", txt_.TxtUomo, "ICONA_UOMO", kBlu},
-          std::tuple{l.donna, "Donna", txt_.TxtDonna, "ICONA_DONNA", kRosa}}) {
+         {std::tuple{l.uomo, "Uomo", etichetteSesso_[0], kIconeSesso[0], kBlu},
+          std::tuple{l.donna, "Donna", etichetteSesso_[1], kIconeSesso[1], kRosa}}) {
         fondo(c, r, dati_.Genere == parola ? kScelto : kWhite);
-        etichetta(c, r, testo);
+        etichetta(c, r, testo.testo, testo.scala);
         draw_centred(c, icona, r.x1 + kIcona, r.y1 + r.height() / 2, 1, colore);
         segno(c, r, r.height() / 2);
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "body/DIETA_CALCOLO_FABBISOGNO_CALORICO_texts.hpp"
 #include "body/DIETA_TASTIERINO_NUMERICO.hpp"
 #include "body/dati_metab.hpp"
@@ -6,6 +8,7 @@
 #include "platform/object.hpp"
 #include "shell/screen_ids.hpp"
 #include "shell/widgets/DRAW_IMMAGINE_HEAD.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -41,6 +44,8 @@ public:
     double MetabolismoBasale() const { return basale_; }
     double CalorieGiornaliereNecessarie() const { return fabbisogno_; }
     const TxtDietaCalcoloFabbisognoCalorico& testi() const { return txt_; }
+    // The sex labels as drawn: one size for both, clear of the icon and of the check mark.
+    const RigaAdattata& etichettaSesso(int i) const { return etichetteSesso_[i]; }
 
 private:
     void aree();
@@ -48,6 +53,7 @@ private:
     void apri_tastierino(ElementoScheda riga);
     void scegli_obiettivo(int i);
     void disegna_scheda(Canvas& c) const;
+    void adatta_sesso();
 
     ConfigScheda config_;
     TxtDietaCalcoloFabbisognoCalorico txt_;
@@ -55,6 +61,7 @@ private:
     double basale_ = 0, coefficiente_ = 0, fabbisogno_ = 0;
     ImmagineHeadData band_;
     LayoutScheda layout_;
+    std::array<RigaAdattata, 2> etichetteSesso_;
 };
 
 // Screen 55, the calorie-needs calculator.

@@ -20,6 +20,7 @@
 #include "shell/transitions/ANIMA_RIPPLE_SINISTRA.hpp"
 #include "shell/utilities.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/text_fit.hpp"
 #include "support/test_app.hpp"
 
 namespace fortivo {
@@ -30,11 +31,13 @@ using test::TestOptions;
 
 constexpr Color kScelto{178, 223, 219};
 
-TestOptions opzioni(const std::string& lingua, SystemProfile sistema) {
+TestOptions opzioni(const std::string& lingua, SystemProfile sistema, Size display, bool immagini) {
     TestOptions o;
     o.startApp = false;
     o.language = lingua;
     o.system = sistema;
+    o.display = display;
+    o.assetPictures = immagini;
     return o;
 }
 
@@ -43,8 +46,8 @@ struct Scheda {
     TestApp app;
 
     explicit Scheda(const std::string& lingua = "en", SystemProfile sistema = SystemProfile::Desktop,
-                    const std::string& unita = "none")
-        : app(opzioni(lingua, sistema)) {
+                    const std::string& unita = "none", Size display = {1080, 1920}, bool immagini = false)
+        : app(opzioni(lingua, sistema, display, immagini)) {
         Engine& e = app.engine();
         ShellGlobals& g = global(e);
         INI_GEOMETRIA(e);
@@ -173,6 +176,42 @@ TEST(BodyForm, NewEnglishUserFillsTheCalculatorAndPicksAGoal) {
 
 // Every finite entry is kept however large, and its figures with it; only one that leads to
 // no number (pounds or needs beyond the largest double) is refused like a non-number.
+// On every width the sex labels keep a gap to the icon on their left and to the check mark on
+// their right, at one readable size for both.
+TEST(BodyForm, SexLabelsKeepClearOfTheirIconsOnNarrowRows) {
+    struct Caso {
+        SystemProfile sistema;
+        Size display;
+    };
+    for (const Caso& caso : {Caso{SystemProfile::Desktop, {1080, 1920}}, Caso{SystemProfile::Android, {1080, 2340}},
+                             Caso{SystemProfile::Android, {240, 960}}}) {
+        for (const char* lingua : {"it", "es", "en"}) {
+            Scheda s(lingua, caso.sistema, "none", caso.display, true);
+            s.apri(Screen::DIETA_CALCOLO_FABBISOGNO_CALORICO);
+            const std::string dove = std::string(lingua) + " " + std::to_string(static_cast<int>(caso.display.h));
+            ASSERT_NE(s.form(), nullptr) << dove;
+            Canvas& c = s.e().canvas();
+            const double scala = s.form()->etichettaSesso(0).scala;
+            EXPECT_EQ(s.form()->etichettaSesso(1).scala, scala) << dove;
+            EXPECT_GE(scala * c.fontSize("OpenSans18"), TestoLeggibileH - 1e-9) << dove;
+            const Rect righe[] = {s.l().uomo, s.l().donna};
+            const char* icone[] = {"ICONA_UOMO", "ICONA_DONNA"};
+            for (int i = 0; i < 2; ++i) {
+                const RigaAdattata& et = s.form()->etichettaSesso(i);
+                const auto disegnati = s.app.canvas().find("text", et.testo);
+                ASSERT_FALSE(disegnati.empty()) << dove << " " << et.testo;
+                const RecordingCanvas::Call& t = disegnati.front();
+                const double sinistra = t.x - t.offsetX - t.w / 2, destra = t.x - t.offsetX + t.w / 2;
+                const Rect& r = righe[i];
+                const double icona = r.x1 + 30 + c.pictureSize(icone[i]).w / 2;
+                const double segno = r.x2 - 30 - c.pictureSize("ICONA_CHECK").w / 2;
+                EXPECT_GE(sinistra - icona, 10 - 1e-9) << dove << " " << et.testo;
+                EXPECT_GE(segno - destra, 10 - 1e-9) << dove << " " << et.testo;
+            }
+        }
+    }
+}
+
 TEST(BodyForm, HugeWeightsAreKeptUnlessAFigureWouldNotBeFinite) {
     struct Caso {
         std::string peso;
