@@ -20,6 +20,7 @@
 #include "shell/transitions/transitions.hpp"
 #include "shell/widgets/BARRA_SU.hpp"
 #include "shell/widgets/chrome_art.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -178,6 +179,8 @@ void ESECUZIONE::draw(Canvas& c) {
 
 void ESECUZIONE_DX::create() {
     TxtCambiaLato = TXT_ESECUZIONE_DX(global(*this).GlobalLingua).TxtCambiaLato;
+    // 0.8 of the bold font, never below the readable size.
+    scalaCambiaLato_ = std::max(kScalaCambiaLato, TestoLeggibileH / engine().canvas().fontSize(FontTitolo));
     ESECUZIONE::create();
 }
 
@@ -213,7 +216,7 @@ void ESECUZIONE_DX::drawOverlay(Canvas& c) {
     st.color = kWhite;
     st.halign = HAlign::Center;
     st.valign = VAlign::Middle;
-    st.xscale = st.yscale = kScalaCambiaLato;
+    st.xscale = st.yscale = scalaCambiaLato_;
     c.text(g.Larghezza / 2, kCambiaLatoY, TxtCambiaLato, st);
     TextStyle cifra = st;
     cifra.font = "RobotoThinNumeri71";

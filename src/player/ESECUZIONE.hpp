@@ -56,6 +56,9 @@ public:
         PASSAGGIO = 1;
         TimeCambiaLato = 0;
     }
+
+private:
+    double scalaCambiaLato_ = 1;
 };
 
 // Screen 45: the left side, the right side's pictures mirrored.

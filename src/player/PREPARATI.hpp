@@ -10,7 +10,9 @@ namespace fortivo {
 // that waits for START.
 class PREPARATI : public FaseAllenamento {
 public:
-    static constexpr double kAnimazioneRiposoY = 1024 - 1024 / 4 - 30;  // 738
+    // The rest figure stands with the floor line of its 300-unit frames (at 0.895 of their
+    // height) just above the Increase Rest tip band, which starts at 1024 - 200.
+    static constexpr double kAnimazioneRiposoY = 1024 - 200 - 124;  // 700
     static constexpr double kAnimazioneGuidaY = 1024 / 4 + 50;          // 306
     static constexpr double kAumentaPausaY = 1024 / 2 - 60;             // 452
 

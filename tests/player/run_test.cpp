@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +11,7 @@
 
 #include "app/globals.hpp"
 #include "platform/ini_file.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
 #include "player/BARRA_COMANDI.hpp"
 #include "player/ESECUZIONE.hpp"
 #include "player/PREPARATI.hpp"
@@ -18,6 +21,7 @@
 #include "player/run_rules.hpp"
 #include "programmes/programmes.hpp"
 #include "shell/transitions/ANIMA_RIPPLE_START.hpp"
+#include "shell/widgets/text_fit.hpp"
 #include "player/workout_fixture.hpp"
 #include "support/data_listing.hpp"
 #include "support/test_app.hpp"
@@ -319,6 +323,39 @@ TEST(Countdown, ATenSecondRestShowsTenTicksEvery31FramesAndEndsAt288) {
     EXPECT_EQ(ended, 288);
 }
 
+// On the real canvas the tip band holds only its own greys and its white text: the rest figure
+// and its floor line stand above it, neither crossing the warning nor hidden under the band.
+TEST(Countdown, TheIncreaseRestTipAndTheFigureKeepApart) {
+    for (const Size display : {Size{1080, 2340}, Size{1080, 1920}}) {
+        test::TestOptions o;
+        o.system = SystemProfile::Android;
+        o.display = display;
+        Giro r({{kPlain, 10, 5}}, 0, o);
+        r.app.services().canvas = std::make_unique<SdlCanvas>(FORTIVO_ASSETS_DIR, nullptr);
+        r.app.step(2);
+        r.app.tap(100, PREPARATI::kAumentaPausaY + 30);
+        ASSERT_EQ(r.app.first<AUMENTA_PAUSA>()->VisualizzaTip, 1);
+        for (int f = 0; f < 40; ++f) {
+            r.app.step();
+            SDL_Surface* s = static_cast<SdlCanvas&>(r.app.engine().canvas()).surface();
+            ASSERT_NE(s, nullptr);
+            int colorati = 0;
+            SDL_LockSurface(s);
+            for (int y = 1024 - 200; y < 1024 - 100; ++y)
+                for (int x = 0; x < s->w; ++x) {
+                    Uint32 v = 0;
+                    std::memcpy(&v, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel,
+                                s->format->BytesPerPixel);
+                    Uint8 cr, cg, cb;
+                    SDL_GetRGB(v, s->format, &cr, &cg, &cb);
+                    colorati += std::max({cr, cg, cb}) - std::min({cr, cg, cb}) > 4;
+                }
+            SDL_UnlockSurface(s);
+            EXPECT_EQ(colorati, 0) << display.h << " frame " << f;
+        }
+    }
+}
+
 TEST(Countdown, IncreaseRestAddsTenSecondsAPressAndTheTipShowsFromTheFirst) {
     Giro r({{kPlain, 10, 5}});
     r.app.step(2);
@@ -380,9 +417,16 @@ TEST(Curtain, FourForAFrameThenThreeTwoOneAndGoAt91) {
     ASSERT_EQ(dx->SiparioCambiaLato, 1);
     EXPECT_EQ(r.app.engine().count<ANIMAZIONE>(), 0);
     EXPECT_EQ(dx->TimeCambiaLato, 4);
+    r.app.step();
+    // The label at 0.8 of the bold font, a readable size.
+    const auto label = r.app.canvas().find("text", "Switch Side");
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_DOUBLE_EQ(label[0].text.yscale, 0.8);
+    EXPECT_GE(label[0].text.yscale * r.app.canvas().fontSize(label[0].text.font), TestoLeggibileH);
     std::vector<int> shown;
     r.app.audio().clear();
-    for (int f = 1; f <= 90; ++f) {
+    shown.push_back(dx->TimeCambiaLato);
+    for (int f = 2; f <= 90; ++f) {
         r.app.step();
         shown.push_back(dx->TimeCambiaLato);
     }
