@@ -10,12 +10,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app.hpp"
@@ -143,7 +145,7 @@ int main(int argc, char** argv) {
 
     SdlCanvas canvas(FORTIVO_ASSETS_DIR,
                      [](const std::string& line) { std::cerr << line << '\n'; });
-    std::vector<Shot> shots;
+    std::vector<Shot> found;
     int faults = 0;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const fs::path& p = entry.path();
@@ -161,28 +163,47 @@ int main(int argc, char** argv) {
             continue;
         }
         s.number = def->number;
-        SDL_Surface* pic = IMG_Load(p.string().c_str());
-        if (!pic) {
-            std::cerr << "contact sheet: " << p.filename().string() << " is not a readable PNG\n";
-            ++faults;
-            continue;
-        }
         s.thumb = fs::temp_directory_path() /
                   ("fortivo-thumb-" + std::to_string(getpid()) + "-" + p.filename().string());
-        if (!write_thumbnail(pic, static_cast<int>(kThumbH), s.thumb)) {
-            std::cerr << "contact sheet: cannot shrink " << p.filename().string() << '\n';
+        found.push_back(s);
+    }
+    // Each shot is read, checked and shrunk on its own, on a few threads; what they find is
+    // said in the folder's order.
+    std::vector<std::string> problems(found.size());
+    std::vector<char> usable(found.size(), 0);
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < found.size();) {
+            Shot& s = found[i];
+            const std::string name = s.file.filename().string();
+            SDL_Surface* pic = IMG_Load(s.file.string().c_str());
+            if (!pic) {
+                problems[i] = name + " is not a readable PNG";
+                continue;
+            }
+            s.w = pic->w;
+            s.h = pic->h;
+            if (!write_thumbnail(pic, static_cast<int>(kThumbH), s.thumb)) {
+                problems[i] = "cannot shrink " + name;
+            } else {
+                usable[i] = 1;
+                if (one_colour(pic)) problems[i] = name + " is blank (one colour)";
+            }
             SDL_FreeSurface(pic);
-            ++faults;
-            continue;
         }
-        s.w = pic->w;
-        s.h = pic->h;
-        if (one_colour(pic)) {
-            std::cerr << "contact sheet: " << p.filename().string() << " is blank (one colour)\n";
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    std::vector<Shot> shots;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!problems[i].empty()) {
+            std::cerr << "contact sheet: " << problems[i] << '\n';
             ++faults;
         }
-        SDL_FreeSurface(pic);
-        shots.push_back(s);
+        if (usable[i]) shots.push_back(found[i]);
     }
     if (shots.empty()) {
         std::cerr << "contact sheet: no shots in " << dir << '\n';

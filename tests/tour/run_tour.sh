@@ -7,7 +7,8 @@
 # build) it walks twice more and fails with status 3 on a screen whose median over the three
 # walks of any figure is over the frame target; with FORTIVO_FULL_PIXELS also set, a phone walk
 # then walks once more at the display's full pixel count, whose figures are shown, not gated.
-# FORTIVO_TOUR_DRAW=shot draws only the frames shot (no frame costs, so no table and no target);
+# FORTIVO_TOUR_DRAW=shot draws only the frames shot (no frame costs, so no table, no target and
+# no start-up);
 # =both walks so, then once more drawing every frame, and fails unless both walks shot the same
 # pixels and reached the same screens; all (the default) draws every frame.
 #   run_tour.sh BUILD_DIR LANG PROFILE OUT
@@ -84,11 +85,11 @@ walk() {  # walk NAME [app options...]: run_app, and a stop fails the run
 # Four requests for the development account's inbox, one of every kind, from two of its
 # friends.
 send_requests() {
-  local send="$here/../../tools/send_app_request.py" b="$FORTIVO_SOCIAL_SERVER_BASE_ADDRESS"
-  python3 "$send" "$b" 10003 fortivo-dev-carla 10001 vuoi "$(msg vuoi)" &&
-    python3 "$send" "$b" 10002 fortivo-dev-bruno 10001 accettato "$(msg accettato)" &&
-    python3 "$send" "$b" 10002 fortivo-dev-bruno 10001 valuta "$(msg valuta)" &&
-    python3 "$send" "$b" 10003 fortivo-dev-carla 10001 tre "$(msg tre)"
+  python3 "$here/../../tools/send_app_request.py" "$FORTIVO_SOCIAL_SERVER_BASE_ADDRESS" --each \
+    10003 fortivo-dev-carla 10001 vuoi "$(msg vuoi)" \
+    10002 fortivo-dev-bruno 10001 accettato "$(msg accettato)" \
+    10002 fortivo-dev-bruno 10001 valuta "$(msg valuta)" \
+    10003 fortivo-dev-carla 10001 tre "$(msg tre)"
 }
 msg() {  # the request's message in the walk's language
   case "$lang-$1" in
@@ -126,13 +127,14 @@ fi
 rooms="$out/$lang-$profile.rooms"
 tail -n +"$((before + 1))" "$log" | grep '^ROOM' >"$rooms"
 # Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
-# then online.
-"$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" \
-  ${shotonly[@]+"${shotonly[@]}"} 2>>"$log" ||
-  { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
-startup="$here/../../tools/start_up.py"
-python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start[@]:1}" --offline &&
-  python3 "$startup" --label "start-up warm online" "$bin" "$work/start" "${start[@]:1}" || exit 1
+# then online; measured by the walks that time their frames.
+if [ "$draw" = all ]; then
+  "$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
+    { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
+  startup="$here/../../tools/start_up.py"
+  python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start[@]:1}" --offline &&
+    python3 "$startup" --label "start-up warm online" "$bin" "$work/start" "${start[@]:1}" || exit 1
+fi
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
 again() {  # again N [app options...]: the walk once more on a fresh start, its frames in .N.frames.tsv
   # These walks only measure (the first walk checked every screen and shot): one that stops on a
