@@ -1,6 +1,8 @@
 #include "home/MAIN_INFO.hpp"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "home/ITEM_TESTO.hpp"
@@ -45,6 +47,12 @@ constexpr std::array<Tipo, 4> kTipi{{{"TESTO", elemento<ITEM_TESTO>},
                                       {"PUNTO", elemento<ITEM_PUNTO>},
                                       {"PARAGRAFO", paragrafo}}};
 
+// Black at the strip's alpha over `fondo`.
+Color sopra(Color fondo) {
+    const auto mix = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * (1 - kStrisciaAlfa))); };
+    return {mix(fondo.r), mix(fondo.g), mix(fondo.b)};
+}
+
 const Tipo* tipo_di(const std::string& nome) {
     for (const Tipo& t : kTipi)
         if (t.nome == nome) return &t;
@@ -84,10 +92,12 @@ void MAIN_INFO::alarm(int) {
     ListBuilder(*this).finish(quiY + kSotto, Fit::Tall);
 }
 
+// The title strip spans the page, which has no side menu, in the grey black at 0.8 gives over
+// the page's ground, opaque: the page scrolls under it and never shows through the title.
 void MAIN_INFO::drawOverlay(Canvas& c) {
-    const double A = global(*this).AreaSinistra;
-    c.rect(0, BarraSuH, A, BarraSuH + kStrisciaH, kBlack, kStrisciaAlfa);
-    c.text(A / 2, BarraSuH + kStrisciaH / 2, TitoloInfo, EtichettaBianca);
+    const ShellGlobals& g = global(*this);
+    c.rect(0, BarraSuH, g.Larghezza, BarraSuH + kStrisciaH, sopra(engine().current().background));
+    c.text(g.AreaSinistra / 2, BarraSuH + kStrisciaH / 2, TitoloInfo, EtichettaBianca);
 }
 
 }  // namespace fortivo

@@ -129,9 +129,10 @@ void SI_REGALO::create() {
     freccia_ = back_arrow_picture(e);
 }
 
+// The header band spans the screen, which has no side menu.
 void SI_REGALO::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
-    c.rect(0, BarraSuH, g.AreaSinistra, BarraSuH + g.HeaderH, g.ColoreHeader);
+    c.rect(0, BarraSuH, g.Larghezza, BarraSuH + g.HeaderH, g.ColoreHeader);
     draw_icon(c, freccia_, kFrecciaX, kFrecciaY, 1, kWhite);
     c.text(kTitoloX, BarraSuH + g.HeaderH / 2, TitoloRoom, TitoloBianco);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -122,6 +124,20 @@ TEST(InfoScreen, ALongPageGrowsOnceAndScrolls) {
     const auto strip = t.app.canvas().find("text", "About");
     ASSERT_EQ(strip.size(), 1u);
     EXPECT_EQ(strip[0].y, 99);
+    // It spans the page, which has no side menu, opaque in the grey black at 0.8 gives over the
+    // page's ground: the lines scrolled under it never show through.
+    const Color fondo = t.app.engine().current().background;
+    const auto grigio = [&](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * 0.2)); };
+    int bande = 0;
+    for (const auto& r : t.app.canvas().find("rect"))
+        if (r.y == 79 && r.y2 == 119 && r.offsetY == 0) {
+            ++bande;
+            EXPECT_EQ(r.x, 0);
+            EXPECT_EQ(r.x2, global(t.app.engine()).Larghezza);
+            EXPECT_EQ(r.alpha, 1);
+            EXPECT_EQ(r.color, (Color{grigio(fondo.r), grigio(fondo.g), grigio(fondo.b)}));
+        }
+    EXPECT_EQ(bande, 1);
 }
 
 TEST(InfoScreen, NoFileGivesTheStripAloneAtTheCanvasHeight) {

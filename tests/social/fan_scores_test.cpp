@@ -95,6 +95,15 @@ TEST(FanGate, AFanWithoutTipsSeesOnlyTheHeader) {
     EXPECT_EQ(t.app.engine().current().height, 1024);
     EXPECT_EQ(t.app.engine().count<SCROLL_MAIN>(), 1);  // the scroller in every case
     EXPECT_TRUE(t.app.canvas().drewText("Fan tips"));
+    // The header band spans the screen, which has no side menu.
+    const ShellGlobals& g = global(t.app.engine());
+    int bande = 0;
+    for (const auto& r : t.app.canvas().find("rect"))
+        if (r.y == 79 && r.y2 == 79 + g.HeaderH && r.color == g.ColoreHeader) {
+            ++bande;
+            EXPECT_EQ(r.x2, g.Larghezza);
+        }
+    EXPECT_EQ(bande, 1);
 
     // The shipped twelve tips grow the screen once; its back arrow leaves.
     Gate full;
