@@ -154,7 +154,8 @@ void PUSH_NOTIFICATION::drawOverlay(Canvas& c) {
         draw_centred(c, kChevron, dx + W_ - kChevronDx, mezzo, 1, kGrigio);
         c.text(dx + W_ / 2, mezzo, *etichette[i], etichetta);
     }
-    if (g.BarraSottoH > 0) c.rect(0, U_, W_, U_ + g.BarraSottoH, kBlack);
+    // The bottom band it freezes, in the white it has on every screen; it does not slide.
+    if (g.BarraSottoH > 0) c.rect(0, U_, W_, U_ + g.BarraSottoH, kWhite);
 }
 
 }  // namespace fortivo

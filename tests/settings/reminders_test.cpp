@@ -92,6 +92,30 @@ TEST(Reminders, AChoiceTakesEffectFourFramesAfterTheReleaseAndSlidesOut) {
     EXPECT_FALSE(ch.app.engine().exists<PUSH_NOTIFICATION>());
 }
 
+// The chooser freezes the screen's bottom band and draws it itself, white as on every screen,
+// where it stays while the chooser slides out.
+TEST(Reminders, TheBottomBandStaysWhiteUnderTheChooser) {
+    TestApp app(TestOptions{.startAt = Screen::MAIN_HOME});
+    ShellGlobals& g = global(app.engine());
+    g.BarraSottoH = 90;  // the desktop's band
+    auto* chooser = app.engine().create<PUSH_NOTIFICATION>(0, 0);
+    const auto banda = [&] {
+        std::vector<RecordingCanvas::Call> v;
+        for (const auto& r : app.canvas().find("rect"))
+            if (r.y == g.Altezza - g.BarraSottoH && r.y2 == g.Altezza && r.x == 0 && r.x2 == g.Larghezza)
+                v.push_back(r);
+        return v;
+    };
+    app.step();
+    ASSERT_FALSE(banda().empty());
+    for (const auto& r : banda()) EXPECT_EQ(r.color, kWhite);
+    app.tap(288, chooser->rigaY(4) + chooser->rigaH() / 2);
+    app.step(PUSH_NOTIFICATION::kAttesaScelta + 1);
+    ASSERT_TRUE(chooser->leaving());
+    ASSERT_FALSE(banda().empty());
+    for (const auto& r : banda()) EXPECT_EQ(r.color, kWhite);
+}
+
 TEST(Reminders, SecondDayTextsAreBFromTheChooserAndAFromHome) {
     Chooser ch({2025, 1, 30, 16, 59, 0});
     ch.pick(2);
