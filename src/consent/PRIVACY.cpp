@@ -1,6 +1,5 @@
 #include "consent/PRIVACY.hpp"
 
-#include <cmath>
 #include <fstream>
 
 #include "shell/files.hpp"
@@ -20,12 +19,6 @@ constexpr double kEtichettaSopra = 50, kTitoloY = 99, kTitoloInterlinea = 40, kA
 constexpr Color kVerde{146, 217, 97}, kRosa{221, 86, 130}, Giallo{254, 205, 64};
 
 const TextStyle kCorpo{.font = FontCorpo, .wrapWidth = kWrap, .lineSep = kInterlinea};
-
-// Black at the bands' alpha over `fondo`.
-Color sopra(Color fondo) {
-    const auto mix = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * (1 - kAlfaBande))); };
-    return {mix(fondo.r), mix(fondo.g), mix(fondo.b)};
-}
 
 // The first line of a page file; a missing file gives an empty page.
 std::string prima_riga(const std::filesystem::path& file) {
@@ -91,7 +84,7 @@ void PaginaPrivacy::drawOverlay(Canvas& c) {
     // the screen's own ground covers it, and the bands are drawn in the colour black at 0.8
     // gives over that ground, opaque, so no line of the text shows through them.
     const Color fondo = engine().current().background;
-    const Color banda = sopra(fondo);
+    const Color banda = tinta_su(kBlack, kAlfaBande, fondo);
     c.rect(0, 0, L, BarraSuH, fondo);
     c.rect(0, g.Altezza - B, L, g.Altezza, fondo);
     c.rect(0, BarraSuH, L, BarraSuH + kBandaSopraH, banda);

@@ -803,7 +803,8 @@ void Engine::drawNotice(Canvas& c) {
     TextStyle st = kNoticeText;
     st.wrapWidth = canvasSize_.w - 80;
     const NoticeBox b = noticeBox();
-    c.rect(b.x1, b.y1, b.x2, b.y2, Color{40, 40, 40}, 0.9);
+    // Opaque: the text of the screen under it does not show through.
+    c.rect(b.x1, b.y1, b.x2, b.y2, Color{40, 40, 40});
     c.text(canvasSize_.w / 2, canvasSize_.h - kNoticeAboveBottom, notice_, st);
 }
 

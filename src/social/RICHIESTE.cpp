@@ -16,6 +16,7 @@ namespace fortivo {
 namespace {
 constexpr int kAttesaLettura = 5;
 constexpr double kBandaH = 100, kTastoSopra = 80, kTastoSotto = 20, kMargine = 20;
+constexpr double kAlfaBarra = 0.8;
 constexpr double kLoadingX = 200, kLoadingY = 180;
 constexpr Color kColoreSocial{46, 46, 46};
 constexpr Color kBlu{0, 0, 128};
@@ -52,8 +53,10 @@ void RICHIESTE_RICEVUTE::create() {
     auto* chiudi = e.create<Button>(0, 0);
     const double fondo = g.Altezza - g.BarraSottoH;
     chiudi->area = {kMargine, fondo - kTastoSopra, g.Larghezza - kMargine, fondo - kTastoSotto};
-    chiudi->colour = ColoreRosaChiudi;
-    chiudi->alpha = 0.8;
+    // Opaque in the colours the band and the button have over the screen's ground, so that the
+    // cards scrolled under them do not show through.
+    const Color barra = tinta_su(kBlack, kAlfaBarra, e.current().background);
+    chiudi->colour = tinta_su(ColoreRosaChiudi, kAlfaBarra, barra);
     chiudi->caption = txt_.TxtChiudi;
     chiudi->onTap = [](Engine& en) { en.gotoScreen(back_target(en)); };
     if (e.screenSize(Screen::RICHIESTE).h > g.Altezza) e.create<SCROLL_MAIN>(0, 0);
@@ -94,7 +97,7 @@ void RICHIESTE_RICEVUTE::draw(Canvas& c) {
 void RICHIESTE_RICEVUTE::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
     const double fondo = g.Altezza - g.BarraSottoH;
-    c.rect(0, fondo - kBandaH, g.Larghezza, fondo, kBlack, 0.8);
+    c.rect(0, fondo - kBandaH, g.Larghezza, fondo, tinta_su(kBlack, kAlfaBarra, engine().current().background));
 }
 
 void POP_RICHIESTA::create() {

@@ -356,6 +356,26 @@ TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
     EXPECT_FALSE(app.canvas().drewText("Saved"));
 }
 
+// A notice's box is opaque: the screen's text under it does not show through its words.
+TEST_F(EngineTest, TheNoticeBoxHidesWhatLiesUnderIt) {
+    test::TestApp app{test::TestOptions{.startApp = false}};
+    app.engine().start(app.addTestScreen("S", [](Engine&) {}));
+    app.step();
+    app.engine().showNotice("Saved");
+    app.step();
+    const Engine::NoticeBox b = app.engine().noticeBox();
+    const auto& calls = app.canvas().calls();
+    std::size_t box = calls.size(), text = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].kind == "rect" && calls[i].x == b.x1 && calls[i].y == b.y1 && calls[i].x2 == b.x2) box = i;
+        if (calls[i].kind == "text" && calls[i].name == "Saved") text = i;
+    }
+    ASSERT_LT(box, text);
+    ASSERT_LT(text, calls.size());
+    EXPECT_EQ(calls[box].alpha, 1);
+    EXPECT_FALSE(calls[box].outline);
+}
+
 // Frames run undrawn do everything but draw: the notice runs out in as many frames as when
 // each is drawn, and the frame just run, drawn when asked, looks as it would have.
 TEST_F(EngineTest, UndrawnFramesRunOutTheNoticeAndDrawTheLastOneWhenAsked) {

@@ -5,6 +5,7 @@
 #include "platform/ini_file.hpp"
 #include "shell/globals.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
+#include "shell/widgets/chrome_art.hpp"
 #include "social/RICHIESTE.hpp"
 #include "social/RICHIESTE_LOAD.hpp"
 #include "social/request_actions.hpp"
@@ -183,6 +184,27 @@ TEST_F(Inbox, EachCardDoesItsTagsWork) {
 
 // Logged out: the loader hands over to the login; the inbox says so, on creation or at the
 // check after its read, and shows no card.
+// The CLOSE band and its button are opaque, in the colours they have over the screen's white:
+// a card scrolled under them never shows through.
+TEST(InboxBar, TheCloseBandAndButtonHideTheCardsUnderThem) {
+    for (SystemProfile sys : {SystemProfile::Desktop, SystemProfile::Android}) {
+        test::TestApp app(test::TestOptions{.system = sys, .startApp = false, .display = {1080, 2340}});
+        app.startAt(Screen::RICHIESTE);
+        app.step(2);
+        const ShellGlobals& g = global(app.engine());
+        const double fondo = g.Altezza - g.BarraSottoH;
+        const Color banda{51, 51, 51};
+        bool bandaOpaca = false, tastoOpaco = false;
+        for (const auto& c : app.canvas().find("rect")) {
+            if (c.y == fondo - 100 && c.y2 == fondo) bandaOpaca = c.alpha == 1 && c.color == banda;
+            if (c.y == fondo - 80 && c.y2 == fondo - 20)
+                tastoOpaco = c.alpha == 1 && c.color == tinta_su(ColoreRosaChiudi, 0.8, banda);
+        }
+        EXPECT_TRUE(bandaOpaca) << static_cast<int>(sys);
+        EXPECT_TRUE(tastoOpaco) << static_cast<int>(sys);
+    }
+}
+
 TEST_F(Inbox, WithoutALoginNothingIsRead) {
     ASSERT_EQ(server.send(bruno, "10001", "vuoi"), 200);
     g().Auth = 0;

@@ -27,6 +27,15 @@ inline TextStyle scaled(TextStyle st, double scale) {
     return st;
 }
 
+// `colore` at `alpha` over `fondo`, as one opaque colour: a band that looks the same and hides
+// what lies under it.
+inline constexpr Color tinta_su(Color colore, double alpha, Color fondo) {
+    const auto mix = [alpha](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(a * alpha + b * (1 - alpha) + 0.5);
+    };
+    return {mix(colore.r, fondo.r), mix(colore.g, fondo.g), mix(colore.b, fondo.b)};
+}
+
 inline constexpr Color ColoreRosaChiudi{221, 86, 130};
 inline constexpr Color ColoreVerdeMenu{88, 193, 182};
 inline constexpr Color ColoreVerdeLoader{146, 217, 97};
