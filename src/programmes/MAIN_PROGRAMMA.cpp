@@ -24,6 +24,7 @@ constexpr Color kSfondoIntro{46, 46, 46};
 constexpr Color kSfondoLista{229, 229, 229};
 constexpr double kIntroMargine = 60, kIntroInterlinea = 30;
 constexpr double kOmbra[] = {0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02};
+constexpr int kDepthPlacca = 5;  // between the screen's bands (10) and the rows (0)
 }  // namespace
 
 TxtMainProgramma TXT_MAIN_PROGRAMMA(Engine& e) {
@@ -94,6 +95,9 @@ void MAIN_PROGRAMMA::create() {
 
     if (plan_.placca) {
         auto* p = e.create<ITEM_NEUTRO_SCRIPT>(0, plan_.placcaY);
+        // Behind the rows, as on the day screens: the band shows under the last row at the
+        // calendar's end and never covers a row.
+        p->depth = kDepthPlacca;
         p->Versione = "Scalino";
         p->TestoPrincipale = txt_.TxtNextLevelPlacca;
         p->AltezzaTesto = plan_.placcaTesto;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <string>
 
@@ -337,6 +339,29 @@ TEST(Calendar, ThePlacardAtTheEndOpensTheNextLevel) {
     EXPECT_EQ(a.g().GlobalProgrammaCorrente, "P31");
     EXPECT_EQ(a.app.screenName(), "MAIN_PROGRAMMA");
     EXPECT_EQ(a.app.engine().count<ANIMA_RIPPLE_SINISTRA>(), 0);
+}
+
+// The list runs on under the placard's band, which stays at the display's bottom behind the
+// rows: at rest no row is covered by it, and at the end it shows under the last row.
+TEST(Calendar, ThePlacardsBandLiesBehindTheRows) {
+    CalendarApp a(14, "P31");
+    a.open();
+    a.app.step(2);
+    const ITEM_NEUTRO_SCRIPT* placca = a.app.first<ITEM_NEUTRO_SCRIPT>();
+    ASSERT_NE(placca, nullptr);
+    const auto& calls = a.app.canvas().calls();
+    std::size_t banda = calls.size(), righe = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const auto& c = calls[i];
+        if (c.kind == "rect" && c.y - c.offsetY == placca->bandTop() && c.x2 == a.g().AreaSinistra)
+            banda = std::min(banda, i);
+        if (c.kind == "text" && c.name == "Day phrase") {
+            ++righe;
+            EXPECT_GT(i, banda) << "a row drawn before the band, under it";
+        }
+    }
+    EXPECT_LT(banda, calls.size());
+    EXPECT_GT(righe, 5u);
 }
 
 TEST(Calendar, TheStripMovesSlowerThanTheListEachPartAtItsOwnSpeed) {
