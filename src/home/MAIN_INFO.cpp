@@ -1,8 +1,6 @@
 #include "home/MAIN_INFO.hpp"
 
 #include <array>
-#include <cmath>
-#include <cstdint>
 #include <string_view>
 
 #include "home/ITEM_TESTO.hpp"
@@ -47,12 +45,6 @@ constexpr std::array<Tipo, 4> kTipi{{{"TESTO", elemento<ITEM_TESTO>},
                                       {"PUNTO", elemento<ITEM_PUNTO>},
                                       {"PARAGRAFO", paragrafo}}};
 
-// Black at the strip's alpha over `fondo`.
-Color sopra(Color fondo) {
-    const auto mix = [](std::uint8_t v) { return static_cast<std::uint8_t>(std::lround(v * (1 - kStrisciaAlfa))); };
-    return {mix(fondo.r), mix(fondo.g), mix(fondo.b)};
-}
-
 const Tipo* tipo_di(const std::string& nome) {
     for (const Tipo& t : kTipi)
         if (t.nome == nome) return &t;
@@ -96,7 +88,8 @@ void MAIN_INFO::alarm(int) {
 // the page's ground, opaque: the page scrolls under it and never shows through the title.
 void MAIN_INFO::drawOverlay(Canvas& c) {
     const ShellGlobals& g = global(*this);
-    c.rect(0, BarraSuH, g.Larghezza, BarraSuH + kStrisciaH, sopra(engine().current().background));
+    const Color striscia = tinta_su(kBlack, kStrisciaAlfa, engine().current().background);
+    c.rect(0, BarraSuH, g.Larghezza, BarraSuH + kStrisciaH, striscia);
     c.text(g.AreaSinistra / 2, BarraSuH + kStrisciaH / 2, TitoloInfo, EtichettaBianca);
 }
 
