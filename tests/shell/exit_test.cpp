@@ -134,6 +134,7 @@ TEST(Exit, ShareVeilsTheScreenForExactly30Frames) {
     EXPECT_FALSE(share->veiled());
     EXPECT_FALSE(x.app.canvas().drewText("loading..."));
     EXPECT_EQ(x.g().PulsantiAttivi, 1);
+    EXPECT_EQ(share->depth, 0);
 }
 
 TEST(Exit, InviteRowOpensTheInviteDialog) {

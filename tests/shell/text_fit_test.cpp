@@ -151,7 +151,7 @@ TEST(FitLine, ExitScreenTextsStayInsideTheirListOnEveryProfile) {
             const std::string where = std::string(p.name) + " " + lang;
             RecordingCanvas& c = app.canvas();
 
-            for (const ITEM_SOCIAL* r : app.engine().all<ITEM_SOCIAL>()) {
+            for (ITEM_SOCIAL* r : app.engine().all<ITEM_SOCIAL>()) {
                 const RigaAdattata d = r->didascalia(c);
                 const TextStyle st{.font = FontLista, .xscale = d.scala, .yscale = d.scala};
                 EXPECT_LE(c.measureText(d.testo, st).w, r->larghezzaDidascalia(c) + 1e-9)

@@ -58,6 +58,31 @@ struct NoLinks {
     }
 };
 
+// The share row's veil lies over the whole screen, the header, side menu and bottom band the
+// screen creates after its rows included: only the veil's caption follows it.
+TEST(SocialScreen, TheShareVeilCoversTheHeaderAndBarsToo) {
+    Social s(1, false);
+    ITEM_SOCIAL* share = s.row("Recommend App");
+    ASSERT_TRUE(share);
+    s.app.tap(200, share->y + share->AltezzaItem / 2);
+    s.app.step(3);
+    ASSERT_TRUE(share->veiled());
+    const auto& calls = s.app.canvas().calls();
+    const ShellGlobals& g = global(s.app.engine());
+    std::size_t velo = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const RecordingCanvas::Call& k = calls[i];
+        if (k.kind == "rect" && k.x == 0 && k.y == 0 && k.x2 == g.Larghezza && k.y2 == g.Altezza && k.alpha == 0.9)
+            velo = i;
+    }
+    ASSERT_LT(velo, calls.size());
+    EXPECT_EQ(calls.size(), velo + 2);
+    EXPECT_EQ(calls.back().name, "loading...");
+    s.app.step(30);
+    EXPECT_FALSE(share->veiled());
+    EXPECT_EQ(share->depth, 0);
+}
+
 TEST(SocialScreen, RowsFollowTheLoginTheLinksAndTheNetwork) {
     using L = std::vector<std::string>;
     {

@@ -20,6 +20,7 @@ constexpr double kChevronDalBordo = 40, kAlfaChevron = 0.5;
 constexpr double kTestoDopoCerchio = 10, kAlfaTesto = 0.6;
 constexpr double kSpazioChevron = 10;  // kept free before the chevron
 constexpr double kAlfaVelo = 0.9, kVeloTestoY = 512;
+constexpr int kProfonditaVelo = -1000;
 constexpr const char* kChevron = "CHEVRON_DESTRA";
 
 TextStyle stile_didascalia() {
@@ -32,8 +33,13 @@ double ITEM_SOCIAL::larghezzaDidascalia(Canvas& c) const {
     return LarghezzaItem - kChevronDalBordo - chevron - AltezzaItem - kTestoDopoCerchio;
 }
 
-RigaAdattata ITEM_SOCIAL::didascalia(Canvas& c) const {
-    return fit_line(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
+const RigaAdattata& ITEM_SOCIAL::didascalia(Canvas& c) {
+    if (TestoItem != testoAdattato_ || LarghezzaItem != larghezzaAdattata_) {
+        didascalia_ = fit_line(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
+        testoAdattato_ = TestoItem;
+        larghezzaAdattata_ = LarghezzaItem;
+    }
+    return didascalia_;
 }
 
 void ITEM_SOCIAL::create() {
@@ -56,6 +62,7 @@ void ITEM_SOCIAL::alarm(int i) {
         act();
     } else if (i == kAlarmVelo) {
         velo_ = false;
+        depth = profonditaPrimaDelVelo_;
         global(*this).PulsantiAttivi = 1;
     }
 }
@@ -74,6 +81,9 @@ void ITEM_SOCIAL::act() {
         // The veil and the suspension last their 30 frames whatever the dialog does.
         global(*this).PulsantiAttivi = 0;
         velo_ = true;
+        // Drawn last while it lasts, the veil lies over the header and bars created after the row.
+        if (depth != kProfonditaVelo) profonditaPrimaDelVelo_ = depth;
+        depth = kProfonditaVelo;
         setAlarm(kAlarmVelo, kVeloFrames);
         if (const AppRegistry* r = global(*this).registry; r) r->hooks.run(Hook::ShareApp, e);
     } else if (TipoItem == "SCRIPT") {

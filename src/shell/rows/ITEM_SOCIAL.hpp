@@ -37,8 +37,9 @@ public:
     void draw(Canvas& c) override;
     void drawOverlay(Canvas& c) override;
 
-    // The caption as drawn: one line between the disc and the chevron, shrunk or cut to fit.
-    RigaAdattata didascalia(Canvas& c) const;
+    // The caption as drawn: one line between the disc and the chevron, shrunk or cut to fit;
+    // fitted again only when the caption or the row's width changes.
+    const RigaAdattata& didascalia(Canvas& c);
     // The room the caption has, from its start to a little before the chevron.
     double larghezzaDidascalia(Canvas& c) const;
 
@@ -51,6 +52,10 @@ private:
 
     double evidenza_ = 0;
     bool velo_ = false;
+    int profonditaPrimaDelVelo_ = 0;
+    RigaAdattata didascalia_;
+    std::string testoAdattato_;
+    double larghezzaAdattata_ = -1;
 };
 
 }  // namespace fortivo
