@@ -8,7 +8,6 @@
 #include "shell/transitions/transitions.hpp"
 #include "shell/utilities.hpp"
 #include "shell/widgets/chrome_art.hpp"
-#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -90,7 +89,13 @@ void DIETA_PERSONALIZZATA_ITEM_INFO::draw(Canvas& c) {
     // A value longer than its row shrinks rather than run over the chevron or the next row.
     const double fine = x + w - (Icona == 1 ? kChevronDx + 15 : 10);
     const TextStyle sv = corpo(ColoreScritta);
-    const RigaAdattata r = fit_line(c, Valore, sv, fine - vx);
+    const std::string chiave = Testo + '\x1f' + Valore;
+    if (chiave != chiaveValore_ || fine - vx != larghezzaValore_) {
+        valore_ = fit_line(c, Valore, sv, fine - vx);
+        chiaveValore_ = chiave;
+        larghezzaValore_ = fine - vx;
+    }
+    const RigaAdattata& r = valore_;
     TextStyle sr = sv;
     sr.xscale = sr.yscale = r.scala;
     c.text(vx, cy, r.testo, sr);

@@ -5,6 +5,7 @@
 #include "platform/engine.hpp"
 #include "platform/object.hpp"
 #include "shell/widgets/tap_area.hpp"
+#include "shell/widgets/text_fit.hpp"
 
 namespace fortivo {
 
@@ -49,6 +50,10 @@ public:
 private:
     void tocca();
     double altezza_ = 71;
+    // The value as fitted into its room, again only when the label, value or width changes.
+    RigaAdattata valore_;
+    std::string chiaveValore_;
+    double larghezzaValore_ = -1;
 };
 
 // A day of a diet week: its weekday name, opening the day through ANIMA_GIORNO_DIETA.
