@@ -96,7 +96,8 @@ void PromptCard::layoutCard() {
         TextStyle misura = bodyStyle();
         misura.xscale = misura.yscale = 1;
         const double M = e.canvas().measureText(TestoMedio, misura).h;
-        const double B = M * (TESTO_MEDIO_SPAZIO_SCALE + 0.1);
+        // The space is never shorter than the trainer, who stands on the plate, whole.
+        const double B = std::max(M * (TESTO_MEDIO_SPAZIO_SCALE + 0.1), trainer_.h);
         // The space follows the body, so it fits as it is.
         corpo_ = {.scala = TESTO_MEDIO_SPAZIO_SCALE,
                   .larghezza = LarghezzaCorpo * TESTO_MEDIO_SPAZIO_SCALE,
@@ -105,7 +106,7 @@ void PromptCard::layoutCard() {
         g_.P = kInizioCorpo + B;
         g_.placcaH = gl.Altezza - kMargineSopra - kPlaccaVerdeH - B - kMargineSotto - gl.BarraSottoH;
         g_.K = MOSTRA_PRIVACY_TERMINI ? kStrisciaLink : 0;
-        g_.trainerY = B > trainer_.h ? g_.P - trainer_.h : 150;
+        g_.trainerY = g_.P - trainer_.h;
         const double S = g_.placcaH - g_.K;
         const double A = (S - 15) * QuotaPrimo;
         const double top1 = g_.P + g_.K + 10, top2 = g_.P + g_.K + 15 + A;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/layout_exemptions.hpp"
 #include "consent/PromptCard.hpp"
 #include "platform/layout_check.hpp"
@@ -97,11 +99,13 @@ TEST(PromptCard, FittedLayoutFollowsTheBody) {
         st.lineSep = 30;
         const double M = x.app.engine().canvas().measureText(c.body, st).h;
         const auto& g = k.geometry();
-        EXPECT_DOUBLE_EQ(g.corpo, M * 0.9);
-        EXPECT_DOUBLE_EQ(g.P, 140 + M * 0.9);
-        EXPECT_DOUBLE_EQ(g.placcaH, 844 - M * 0.9 - c.barra);
-        // A body shorter than the trainer leaves it at 150; a taller one stands it on the plate.
-        EXPECT_DOUBLE_EQ(g.trainerY, g.corpo > x.trainerH() ? g.P - x.trainerH() : 150);
+        // A body shorter than the trainer takes the trainer's height, so that the trainer
+        // always stands on the plate whole.
+        const double B = std::max(M * 0.9, x.trainerH());
+        EXPECT_DOUBLE_EQ(g.corpo, B);
+        EXPECT_DOUBLE_EQ(g.P, 140 + B);
+        EXPECT_DOUBLE_EQ(g.placcaH, 844 - B - c.barra);
+        EXPECT_DOUBLE_EQ(g.trainerY, g.P - x.trainerH());
         const double K = c.links ? 150 : 0, S = g.placcaH - K, A = (S - 15) * 0.6;
         EXPECT_DOUBLE_EQ(g.primo.y1, g.P + K + 10);
         EXPECT_DOUBLE_EQ(g.primo.y2 - g.primo.y1, A);
