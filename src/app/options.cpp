@@ -53,8 +53,6 @@ std::string usage_text() {
            "                          (a window's with its upload), the screen and the\n"
            "                          frame's wall time\n"
            "                          (tab-separated, milliseconds)\n"
-           "headless only:\n"
-           "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
            "  --script FILE           drive the app: wait N, tap X Y, press X Y, move X Y,\n"
            "                          release X Y, drag X1 Y1 X2 Y2 N, back, shot NAME,\n"
            "                          net on|off, goto NAME, expect-room NAME, wait-room NAME N\n"
@@ -62,6 +60,8 @@ std::string usage_text() {
            "                          wait-replies N (frames while a reply is awaited; N whole\n"
            "                          frames, X Y canvas units, a shot's NAME a file name\n"
            "                          without / or ..)\n"
+           "headless only:\n"
+           "  --screenshot DIR        write PNGs (last.png, and those of the script's shot)\n"
            "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
            "  --full-pixels           draw a phone profile's frames at its display's pixel count\n"
            "                          instead of 1024 rows (to measure; shots are that size)\n"
@@ -160,9 +160,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             return fail("unknown option " + a);
         }
     }
-    if (!o.headless && (!o.screenshotDir.empty() || !o.script.empty() || o.openLinks || o.fullPixels ||
+    if (!o.headless && (!o.screenshotDir.empty() || o.openLinks || o.fullPixels ||
                         o.layoutCheck || o.drawShotsOnly))
-        return fail("--screenshot, --script, --open-links, --full-pixels, --layout-check and --draw shot "
+        return fail("--screenshot, --open-links, --full-pixels, --layout-check and --draw shot "
                     "need --headless");
     if (o.drawShotsOnly && !o.frameTimes.empty())
         return fail("--frame-times needs every frame drawn, not --draw shot");

@@ -350,7 +350,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     return finish(e, status);
 }
 
-int run_window(const Options& o, Built& b, App& app) {
+int run_window(const Options& o, Built& b, App& app, const std::vector<ScriptCommand>& script) {
     Engine& e = app.engine();
     Log* log = &e.log();
     SdlWindow window("Fortivo", canvas_width(o.system, o.display), 1024,
@@ -367,13 +367,12 @@ int run_window(const Options& o, Built& b, App& app) {
         if (!open_frame_times(o, times)) return fail("cannot write the frame times to " + o.frameTimes.string());
         e.setFrameCostObserver([&cost](const FrameCost& c) { cost = c; });
     }
-    b.push->watchInbox();
-    app.start();
-    while (!e.ended() && (o.frames < 0 || static_cast<long>(e.frameCount()) < o.frames)) {
+    // Events in, then the frame is stepped, shown and the next one waited for.
+    const auto pump = [&] {
         window.pumpEvents(e);
         if (stop_signal_received() != 0) e.end();
-        if (e.ended()) break;
-        e.frame();
+    };
+    const auto show = [&] {
         const double shown = thread_cpu_ms();
         const auto shownWall = std::chrono::steady_clock::now();
         window.present();
@@ -384,9 +383,34 @@ int run_window(const Options& o, Built& b, App& app) {
             cost.reset();
         }
         window.waitNextFrame();
-    }
-    e.setFrameCostObserver(nullptr);
+    };
+    const auto limitReached = [&] { return o.frames >= 0 && static_cast<long>(e.frameCount()) >= o.frames; };
     RunStatus status;
+    b.push->watchInbox();
+    app.start();
+    if (!script.empty()) {
+        // A script drives the window as it drives a headless run; the user's input counts too.
+        ScriptRunner::Hooks hooks;
+        hooks.net = [&](bool on) { b.device->setOnline(on); };
+        hooks.frameLimitReached = [&] {
+            pump();
+            return e.ended() || limitReached();
+        };
+        hooks.afterFrame = show;
+        ScriptRunner runner(e, hooks);
+        const int scripted = runner.run(script);
+        if (scripted != 0 && stop_signal_received() == 0)
+            std::cerr << "fortivo: " << runner.failure() << '\n';
+        status.add(scripted);
+    }
+    if (script.empty() || o.frames >= 0)
+        while (!e.ended() && !limitReached()) {
+            pump();
+            if (e.ended()) break;
+            e.frame();
+            show();
+        }
+    e.setFrameCostObserver(nullptr);
     return finish(e, status);
 }
 
@@ -436,7 +460,7 @@ int run_app(const Options& o) {
     auto notice = [&app](const std::string& text) { app.engine().showNotice(text); };
     if (b.loggedBox) b.loggedBox->notice = notice;
     if (b.sdlBox) b.sdlBox->setNotice(notice);
-    return o.headless ? run_headless(o, b, app, script) : run_window(o, b, app);
+    return o.headless ? run_headless(o, b, app, script) : run_window(o, b, app, script);
 }
 
 }  // namespace fortivo

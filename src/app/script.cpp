@@ -139,6 +139,7 @@ bool ScriptRunner::frame(bool last) {
     if (hooks_.beforeFrame)
         hooks_.beforeFrame(shots_ == ShotFrames::Every || (shots_ == ShotFrames::Last && last));
     engine_.frame();
+    if (hooks_.afterFrame) hooks_.afterFrame();
     return true;
 }
 

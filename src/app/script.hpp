@@ -35,6 +35,8 @@ public:
         // Before each frame: whether a shot may take it (the frame before a shot command, or
         // before the run's end, which shoots the last frame).
         std::function<void(bool shotFrame)> beforeFrame;
+        // After each frame (a window shows it and waits for the next one).
+        std::function<void()> afterFrame;
     };
     ScriptRunner(Engine& engine, Hooks hooks) : engine_(engine), hooks_(std::move(hooks)) {}
     // 0 done, 2 a goto to no screen, 3 a failed expect-room, or an expect-room or shot left

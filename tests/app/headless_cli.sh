@@ -59,7 +59,7 @@ cp -r "$content" "$dir/short-content"
 rm "$dir/short-content/$(grep -v '^#' "$content/required_files.txt" | tail -1)"
 for args in "--bogus" "--headless --frames x" "--headless --content-dir $dir/none" \
             "--headless --content-dir $dir/empty-content" "--headless --content-dir $dir/short-content" \
-            "--headless --script $dir/missing.txt" "--screenshot $dir/s" "--script $dir/ok.txt" \
+            "--headless --script $dir/missing.txt" "--screenshot $dir/s" "--script $dir/missing.txt" \
             "--headless --frame-times $dir/none/t.tsv" "--headless --script $dir/folder" \
             "--headless --display 100000x1" "--headless --display 1x100000" \
             "--headless --system android --display 1080x5000" "--open-links" \

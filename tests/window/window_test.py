@@ -426,6 +426,28 @@ def window_frames(fortivo, work):
                     or float(wall) < float(update) + float(draw) - 0.01):
                 fail("the window's frame line %r is not: frame, update ms, drawing ms, screen, wall ms"
                      % line)
+        # A script drives the window as a headless run: its taps land, its checks fail as there.
+        for name, body, want in (
+                ("home", "wait 35\nexpect-room NESSUNA_CONNESSIONE\ntap %d %d\nwait 60\n"
+                         "expect-room MAIN_HOME\n" % CLOSE_BUTTON, 0),
+                ("wrong", "wait 35\nexpect-room MAIN_HOME\n", 3)):
+            script = os.path.join(work, "window-%s.txt" % name)
+            with open(script, "w") as f:
+                f.write(body)
+            runs = []
+            for mode in ("window", "headless"):
+                times = os.path.join(work, "%s-%s.tsv" % (mode, name))
+                run = subprocess.run([fortivo, *START, *(["--headless"] if mode == "headless" else []),
+                                      "--data-dir", os.path.join(work, "script-%s-%s" % (mode, name)),
+                                      "--script", script, "--frame-times", times],
+                                     env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+                if run.returncode != want:
+                    fail("the %s run of the %s script ended with %d, not %d: %s"
+                         % (mode, name, run.returncode, want, run.stderr[-2000:]))
+                runs.append([l.split("\t")[3] for l in open(times).read().splitlines()[1:]])
+            if runs[0] != runs[1] or runs[0][-1] != ("MAIN_HOME" if want == 0 else "NESSUNA_CONNESSIONE"):
+                fail("the window's %s script ran %d frames ending on %s, the headless one %d on %s"
+                     % (name, len(runs[0]), runs[0][-1:], len(runs[1]), runs[1][-1:]))
     finally:
         xvfb.terminate()
         xvfb.wait(10)

@@ -14,6 +14,9 @@ namespace fortivo {
 
 namespace {
 constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 30};
+// Changed rows at most this far apart are shown as one band, and more bands than this as one.
+constexpr int kBandGap = 8;
+constexpr std::size_t kMaxBands = 32;
 
 double fitFactor(double canvasW, double canvasH, double usableW, double usableH) {
     double f = 1.0;
@@ -22,6 +25,25 @@ double fitFactor(double canvasW, double canvasH, double usableW, double usableH)
     return std::max(0.1, f);
 }
 }  // namespace
+
+void copy_changed_rows(const void* from, int fromPitch, void* to, int toPitch, int w, int h, bool whole,
+                       std::vector<SDL_Rect>& bands) {
+    bands.clear();
+    const auto rowBytes = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        auto* dst = static_cast<Uint8*>(to) + static_cast<std::ptrdiff_t>(y) * toPitch;
+        const auto* src = static_cast<const Uint8*>(from) + static_cast<std::ptrdiff_t>(y) * fromPitch;
+        if (!whole && std::memcmp(dst, src, rowBytes) == 0) continue;
+        std::memcpy(dst, src, rowBytes);
+        // Each band is a request to the display.
+        if (!bands.empty() && y - (bands.back().y + bands.back().h) < kBandGap)
+            bands.back().h = y + 1 - bands.back().y;
+        else
+            bands.push_back({0, y, w, 1});
+    }
+    if (bands.size() > kMaxBands)
+        bands = {{0, bands.front().y, w, bands.back().y + bands.back().h - bands.front().y}};
+}
 
 bool sdl_display_reachable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -83,7 +105,6 @@ SdlWindow::SdlWindow(const std::string& title, double canvasW, double canvasH, L
 }
 
 SdlWindow::~SdlWindow() {
-    if (canvas_ && direct_) canvas_->drawInto(nullptr, 0, 0, 0);
     if (frame_) SDL_DestroyTexture(frame_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -104,19 +125,7 @@ void SdlWindow::layout() {
 }
 
 // The canvas draws off-screen with its own loops, as headless; the window only shows the result.
-// Shown at its own pixels in a 32-bit surface, the frame is drawn straight into the window's.
-void SdlWindow::attach(SdlCanvas& canvas) {
-    canvas_ = &canvas;
-    if (direct_) intoSurface();
-}
-
-void SdlWindow::intoSurface() {
-    SDL_Surface* out = SDL_GetWindowSurface(window_);
-    if (!out || SDL_MUSTLOCK(out)) return;
-    const Uint32 f = out->format->format;
-    if (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888)
-        canvas_->drawInto(out->pixels, out->pitch, out->w, out->h);
-}
+void SdlWindow::attach(SdlCanvas& canvas) { canvas_ = &canvas; }
 
 void SdlWindow::present() {
     SDL_Surface* s = canvas_ ? canvas_->surface() : nullptr;
@@ -160,18 +169,11 @@ void SdlWindow::presentDirect(SDL_Surface* s) {
     const Uint32 f = out->format->format;
     const bool same = out->w == s->w && out->h == s->h && !SDL_MUSTLOCK(out) &&
                       (f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_RGB888);
-    if (s->pixels == out->pixels) {
-        // Drawn in place.
-    } else if (same) {
-        // A surface made anew: this frame is copied, the next drawn in it.
-        intoSurface();
-        // The same 32-bit words: the display ignores the top byte.
-        const auto rowBytes = static_cast<std::size_t>(s->w) * 4;
-        for (int y = 0; y < s->h; ++y)
-            std::memcpy(static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
-                        static_cast<const Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                        rowBytes);
-    } else {
+    // A surface made anew, or a window shown again, holds nothing of the last frame.
+    const bool whole = wholeNext_ || out->pixels != shownPixels_;
+    wholeNext_ = false;
+    shownPixels_ = out->pixels;
+    if (!same) {
         // Another layout, or a frame of another size: converted, centred on black.
         SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
         SDL_Rect at{(out->w - s->w) / 2, (out->h - s->h) / 2, s->w, s->h};
@@ -180,8 +182,13 @@ void SdlWindow::presentDirect(SDL_Surface* s) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(s, nullptr, out, &at);
         SDL_SetSurfaceBlendMode(s, was);
+        SDL_UpdateWindowSurface(window_);
+        return;
     }
-    SDL_UpdateWindowSurface(window_);
+    // The window's surface holds the frame shown last: only the rows that differ go to it.
+    copy_changed_rows(s->pixels, s->pitch, out->pixels, out->pitch, s->w, s->h, whole, bands_);
+    if (bands_.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, bands_.data(), static_cast<int>(bands_.size()));
 }
 
 void SdlWindow::bind(Engine& engine) const {
@@ -201,6 +208,10 @@ void SdlWindow::pumpEvents(Engine& engine) {
             break;
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_CLOSE) engine.end();
+            // Shown, exposed or sized again: the next frame is shown whole.
+            else if (ev.window.event != SDL_WINDOWEVENT_MOVED && ev.window.event != SDL_WINDOWEVENT_ENTER &&
+                     ev.window.event != SDL_WINDOWEVENT_LEAVE)
+                wholeNext_ = true;
             break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat && (ev.key.keysym.sym == SDLK_ESCAPE ||

@@ -2,6 +2,9 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "platform/engine.hpp"
 
@@ -17,6 +20,12 @@ class SdlCanvas;
 // False when SDL starts no video, or when the driver it fell back to draws nowhere (offscreen,
 // dummy) and SDL_VIDEODRIVER did not ask for it: a window would open on no display.
 bool sdl_display_reachable();
+
+// Copies into `to` the rows of `from` (w by h 32-bit pixels) that differ from it, every row when
+// whole, and gives them as bands of full rows: changed rows fewer than 8 apart share a band,
+// and more than 32 bands become one from the first changed row to the last.
+void copy_changed_rows(const void* from, int fromPitch, void* to, int toPitch, int w, int h, bool whole,
+                       std::vector<SDL_Rect>& bands);
 
 // The desktop window: fixed, not resizable, the canvas scaled by the largest factor up to 1
 // that fits the display's usable height, letterboxed. Turns SDL events into engine input.
@@ -53,7 +62,6 @@ public:
 private:
     void layout();
     void presentDirect(SDL_Surface* frame);
-    void intoSurface();
 
     LogFn log_;
     double canvasW_, canvasH_;
@@ -65,6 +73,9 @@ private:
     bool videoInit_ = false;
     bool direct_ = false;    // the frame is copied into the window's surface
     bool reported_ = false;  // a missing surface is logged once
+    bool wholeNext_ = true;  // the next frame is shown whole, not only its changed rows
+    void* shownPixels_ = nullptr;  // the window surface's pixels the last frame went into
+    std::vector<SDL_Rect> bands_;  // the rows shown this frame
     DisplayMapping mapping_;
     double pixelRatio_ = 1;  // renderer pixels per window point
     long long finger_ = -1;  // the finger being followed, -1 none
