@@ -417,14 +417,8 @@ int run_window(const Options& o, Built& b, App& app, const std::vector<ScriptCom
 }  // namespace
 
 int run_app(const Options& o) {
-    if (o.checkDisplay || !o.headless) {
-        if (!sdl_display_reachable())
-            return fail("no display to open the window on; use --headless");
-        if (o.checkDisplay) return kExitDone;
-    }
     std::error_code ec;
-    if (const std::string why = content_folder_check(o.contentDir); !why.empty())
-        return fail("the content folder " + o.contentDir.string() + " cannot be used: " + why);
+    // The script is read first: a bad one is said so wherever the run would go.
     std::vector<ScriptCommand> script;
     if (!o.script.empty()) {
         if (std::filesystem::is_directory(o.script, ec))
@@ -438,6 +432,13 @@ int run_app(const Options& o) {
         if (!p.error.empty()) return fail(p.error);
         script = std::move(p.commands);
     }
+    if (o.checkDisplay || !o.headless) {
+        if (!sdl_display_reachable())
+            return fail("no display to open the window on; use --headless");
+        if (o.checkDisplay) return kExitDone;
+    }
+    if (const std::string why = content_folder_check(o.contentDir); !why.empty())
+        return fail("the content folder " + o.contentDir.string() + " cannot be used: " + why);
     if (!data_folder_prepare(o.dataDir))
         return fail("the data folder " + o.dataDir.string() + " cannot be made");
     // Held to the end of the run: one run writes a data folder at a time.
