@@ -91,6 +91,8 @@ case "$what" in
         [ "$rc" -eq 0 ] || missed+=("$lang $profile")
       done
     done
+    # The window's frame of home beside the headless one (a table each; not gated).
+    tools/window_frames.sh build-release bench/scripts/home.txt || exit 1
     if [ ${#missed[@]} -gt 0 ]; then
       for m in "${missed[@]}"; do echo "FRAME TARGET MISSED on the $m walk (table above)"; done
       [ "${FORTIVO_FRAME_GATE:-1}" = 0 ] || exit 1
