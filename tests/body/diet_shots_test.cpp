@@ -23,8 +23,7 @@ TEST(DietScreenshots, WeekTransitionDayAndSimpleDay) {
     const std::string dir = test::shot_folder();
     for (const test::ShotLook& p : test::shot_looks()) {
         TestApp app(p.options());
-        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-        app.services().canvas.reset(sdl);
+        SdlCanvas* sdl = &app.drawWithSdl();
         Engine& e = app.engine();
         INI_GEOMETRIA(e);
         INI_FILE_PROTETTI(e);

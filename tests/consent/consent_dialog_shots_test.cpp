@@ -18,8 +18,7 @@ TEST(ConsentDialogShots, EveryDialogInEveryLanguageAndProfile) {
     const std::string dir = test::shot_folder();
     for (const test::ShotLook& p : test::shot_looks({1080, 2340})) {
         test::TestApp app(p.options());
-        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-        app.services().canvas.reset(sdl);
+        SdlCanvas* sdl = &app.drawWithSdl();
         Engine& e = app.engine();
         INI_GEOMETRIA(e);
         ShellGlobals& g = global(e);

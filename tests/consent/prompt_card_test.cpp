@@ -190,8 +190,7 @@ TEST(PromptCard, QuestionScreensFitTheirTextsOnEveryProfileAndLanguage) {
                               Dialog::GDPR_REVOCA_TRATTAMENTO_DATI_CHIEDI, Dialog::GDPR_RESETTA_APP_CHIEDI};
     for (const test::ShotLook& p : test::shot_looks()) {
         test::TestApp app(p.options());
-        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-        app.services().canvas.reset(sdl);
+        SdlCanvas* sdl = &app.drawWithSdl();
         Engine& e = app.engine();
         INI_GEOMETRIA(e);
         ShellGlobals& g = global(e);

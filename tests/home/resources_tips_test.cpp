@@ -229,13 +229,7 @@ TEST(Tips, TheShareBarPostsTheTipAndTapsComeBackAfter30Frames) {
     EXPECT_EQ(global(t.app.engine()).PulsantiAttivi, 0);
     // The veil covers the whole screen, header and bars included: only its caption follows it.
     const auto& calls = t.app.canvas().calls();
-    const ShellGlobals& g = global(t.app.engine());
-    std::size_t velo = calls.size();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const RecordingCanvas::Call& k = calls[i];
-        if (k.kind == "rect" && k.x == 0 && k.y == 0 && k.x2 == g.Larghezza && k.y2 == g.Altezza && k.alpha == 0.9)
-            velo = i;
-    }
+    const std::size_t velo = test::share_veil_call(t.app);
     ASSERT_LT(velo, calls.size());
     ASSERT_EQ(calls.size(), velo + 2);
     EXPECT_EQ(calls.back().name, "loading...");

@@ -37,8 +37,7 @@ struct CardApp {
     // catalogue, numbered by section, 400 apart from y 200.
     explicit CardApp(TestOptions o = no_start(), bool realFonts = false) : app(o) {
         if (realFonts) {
-            sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-            app.services().canvas.reset(sdl);
+            sdl = &app.drawWithSdl();
         }
         INI_GEOMETRIA(app.engine());  // the profile's widths
         global(app.engine()).GlobalLingua = o.language;

@@ -395,8 +395,7 @@ TEST(ChromeScreenshots, TopBarHeaderMenuStepSheetAndNoConnection) {
         o.online = false;
         o.region = "IT";
         TestApp app(o);
-        auto* sdl = new SdlCanvas(app.services().paths.assets, [](const std::string&) {});
-        app.services().canvas.reset(sdl);
+        SdlCanvas* sdl = &app.drawWithSdl();
         Engine& e = app.engine();
         INI_GEOMETRIA(e);
         ShellGlobals& g = global(e);

@@ -68,13 +68,7 @@ TEST(SocialScreen, TheShareVeilCoversTheHeaderAndBarsToo) {
     s.app.step(3);
     ASSERT_TRUE(share->veiled());
     const auto& calls = s.app.canvas().calls();
-    const ShellGlobals& g = global(s.app.engine());
-    std::size_t velo = calls.size();
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        const RecordingCanvas::Call& k = calls[i];
-        if (k.kind == "rect" && k.x == 0 && k.y == 0 && k.x2 == g.Larghezza && k.y2 == g.Altezza && k.alpha == 0.9)
-            velo = i;
-    }
+    const std::size_t velo = test::share_veil_call(s.app);
     ASSERT_LT(velo, calls.size());
     EXPECT_EQ(calls.size(), velo + 2);
     EXPECT_EQ(calls.back().name, "loading...");

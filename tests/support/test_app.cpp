@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include "platform/desktop_services.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "shell/globals.hpp"
 #include "platform/ini_file.hpp"
 
 namespace fortivo::test {
@@ -179,6 +181,25 @@ std::string TestApp::readFile(const std::string& relative) const {
 
 bool TestApp::fileExists(const std::string& relative) const {
     return file_exists(dataDir() / relative) || std::filesystem::exists(dataDir() / relative);
+}
+
+SdlCanvas& TestApp::drawWithSdl() {
+    auto* sdl = new SdlCanvas(services_.paths.assets, [](const std::string&) {});
+    services_.canvas.reset(sdl);
+    canvas_ = nullptr;
+    return *sdl;
+}
+
+std::size_t share_veil_call(TestApp& app) {
+    const auto& calls = app.canvas().calls();
+    const ShellGlobals& g = global(app.engine());
+    std::size_t velo = calls.size();
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const RecordingCanvas::Call& k = calls[i];
+        if (k.kind == "rect" && k.x == 0 && k.y == 0 && k.x2 == g.Larghezza && k.y2 == g.Altezza && k.alpha == 0.9)
+            velo = i;
+    }
+    return velo;
 }
 
 std::string picture_folder(const char* var, const char* sub) {

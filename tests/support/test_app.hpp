@@ -12,6 +12,10 @@
 #include "platform/fake/recording_canvas.hpp"
 #include "shell/screen_ids.hpp"
 
+namespace fortivo {
+class SdlCanvas;
+}
+
 namespace fortivo::test {
 
 // A folder under the system's temporary folder, removed with the object.
@@ -67,6 +71,9 @@ public:
     Engine& engine() { return app_->engine(); }
     Services& services() { return services_; }
     RecordingCanvas& canvas() { return *canvas_; }
+    // Swaps the recording canvas for the off-screen SDL canvas with the real fonts and pictures,
+    // for tests of what is drawn in pixels; canvas() is gone from then on.
+    SdlCanvas& drawWithSdl();
     RecordingAudio& audio() { return *audio_; }
     FakeHttp& http() { return *http_; }
     FakeDevice& device() { return *device_; }
@@ -138,6 +145,10 @@ private:
     FakePush* push_;
     std::unique_ptr<App> app_;
 };
+
+// Where in the last frame's calls the full-screen share veil (black at 0.9) was drawn, or
+// calls().size() when it was not.
+std::size_t share_veil_call(TestApp& app);
 
 // Where a picture generator writes for a look by eye: the folder the environment's `var` names,
 // else build/pictures/<sub>. They run with the other tests, so none is skipped.
