@@ -305,22 +305,21 @@ void Engine::noticeLinkFailures() {
 std::string Engine::noticeLines(const std::string& text) {
     constexpr int kMostLines = 3;
     const double width = canvasSize_.w - 80;
-    std::string out, line;
-    int lines = 1;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::size_t n = 1;  // a UTF-8 sequence stays whole
-        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
-        const std::string ch = text.substr(i, n);
-        if (!line.empty() && canvas().measureText(line + ch, kNoticeText).w > width) {
-            if (lines == kMostLines) return out + line + "…";
-            out += line + "\n";
-            line.clear();
-            ++lines;
-        }
-        line += ch;
-        i += n - 1;
+    const std::string lines = break_long_words(canvas(), text, kNoticeText, width);
+    std::size_t end = 0, last = 0;  // the end of the third line, where that line starts
+    for (int n = 0; n < kMostLines; ++n, ++end) {
+        last = end;
+        end = lines.find('\n', end);
+        if (end == std::string::npos) return lines;
     }
-    return out + line;
+    // The third line gives up characters from its end until it fits with its "…".
+    std::string line = lines.substr(last, end - 1 - last);
+    while (!line.empty() && canvas().measureText(line + "…", kNoticeText).w > width) {
+        std::size_t cut = line.size() - 1;  // a UTF-8 sequence goes whole
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        line.erase(cut);
+    }
+    return lines.substr(0, last) + line + "…";
 }
 
 void Engine::reportSaveFailures() {

@@ -357,6 +357,40 @@ TEST_F(EngineTest, PicturesFromAnAddressArriveLoadedAndANoticeDoesNotWait) {
 }
 
 // A notice's box is opaque: the screen's text under it does not show through its words.
+// A link that cannot open is told with its address broken into lines that fit, every character
+// kept up to the third line, which ends in "…" when more would follow.
+TEST_F(EngineTest, AFailedLinksNoticeBreaksItsAddressAndStopsAtThreeLines) {
+    for (const bool longer : {false, true}) {
+        test::TestApp app{test::TestOptions{.startApp = false}};
+        app.engine().start(app.addTestScreen("S", [](Engine&) {}));
+        app.links().failing = true;
+        const std::string url = "https://links.example/" + std::string(longer ? 600 : 20, 'a');
+        app.engine().services().links->open(url, "_top");
+        app.step();
+        std::vector<std::string> lines;
+        std::string rest = app.engine().notice();
+        for (std::size_t at; (at = rest.find('\n')) != std::string::npos; rest.erase(0, at + 1))
+            lines.push_back(rest.substr(0, at));
+        lines.push_back(rest);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "The link cannot be opened:");
+        std::string shown;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_LE(app.canvas().measureText(lines[i], {}).w, app.engine().canvasSize().w - 80 + 1e-9) << lines[i];
+            shown += lines[i];
+        }
+        if (longer) {
+            EXPECT_EQ(lines.size(), 4u);
+            ASSERT_TRUE(shown.ends_with("…"));
+            shown.resize(shown.size() - std::string("…").size());
+            EXPECT_TRUE(url.starts_with(shown));
+            EXPECT_LT(shown.size(), url.size());
+        } else {
+            EXPECT_EQ(shown, url);
+        }
+    }
+}
+
 TEST_F(EngineTest, TheNoticeBoxHidesWhatLiesUnderIt) {
     test::TestApp app{test::TestOptions{.startApp = false}};
     app.engine().start(app.addTestScreen("S", [](Engine&) {}));
