@@ -592,50 +592,6 @@ TEST_F(SdlCanvasTest, AMostlyClearPictureKeepsItsInkAndDrawsTheWholePicturesPixe
     SDL_FreeSurface(ref);
 }
 
-// Frames of the size given are drawn straight into the pixels given (a window's), the same
-// pixels as into the canvas's own surface; a frame of another size, or one after the pixels are
-// let go, leaves them untouched.
-TEST_F(SdlCanvasTest, FramesOfTheGivenSizeAreDrawnIntoTheGivenPixels) {
-    constexpr int W = 96, H = 64;
-    const auto frame = [&] {
-        canvas->beginFrame(Color{30, 60, 90}, W, H);
-        canvas->rect(5, 5, 50, 30, Color{0, 0, 255}, 0.5);
-        canvas->picture("disc", 0, 48, 32);
-        canvas->text(4, 40, "Già", TextStyle{});
-        canvas->endFrame();
-    };
-    frame();
-    const SDL_Surface* own = canvas->surface();
-    std::vector<Uint32> expected;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) expected.push_back(static_cast<const Uint32*>(own->pixels)[y * own->pitch / 4 + x]);
-
-    constexpr int Pitch = W + 8;  // rows with room after them, as a window's may have
-    std::vector<Uint32> given(static_cast<std::size_t>(Pitch) * H, 0xdeadbeef);
-    canvas->drawInto(given.data(), Pitch * 4, W, H);
-    frame();
-    EXPECT_EQ(canvas->surface()->pixels, given.data());
-    std::vector<Uint32> drawn;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) drawn.push_back(given[static_cast<std::size_t>(y) * Pitch + x]);
-        EXPECT_EQ(given[static_cast<std::size_t>(y) * Pitch + W], 0xdeadbeef);
-    }
-    EXPECT_EQ(drawn, expected);
-
-    const std::vector<Uint32> kept = given;
-    canvas->beginFrame(kWhite, W + 1, H);  // another size: a surface of its own
-    canvas->endFrame();
-    EXPECT_NE(canvas->surface()->pixels, given.data());
-    canvas->drawInto(given.data(), Pitch * 4, W, H);
-    frame();
-    canvas->drawInto(nullptr, 0, 0, 0);
-    frame();
-    canvas->beginFrame(kWhite, W, H);
-    canvas->endFrame();
-    EXPECT_NE(canvas->surface()->pixels, given.data());
-    EXPECT_EQ(given, kept);
-}
-
 // A preloaded frame is made beside the frame thread and handed over; a drawing that needs it
 // before then waits for it and draws the same pixels as one made on the spot.
 TEST_F(SdlCanvasTest, APreloadedFrameIsWaitedForByTheDrawingThatNeedsIt) {

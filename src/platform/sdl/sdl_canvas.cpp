@@ -305,11 +305,6 @@ struct SdlCanvas::Impl {
     SDL_Renderer* renderer = nullptr;
     bool ownRenderer = false;
     SDL_Surface* target = nullptr;
-    // Pixels given to draw into instead of a surface of our own.
-    struct External {
-        void* pixels = nullptr;
-        int pitch = 0, w = 0, h = 0;
-    } external;
     double scale = 1, pxOffX = 0, pxOffY = 0;
     double offscreenScale = 1;  // raster pixels per canvas unit off-screen
     double offX = 0, offY = 0;
@@ -454,13 +449,9 @@ struct SdlCanvas::Impl {
 
     bool ensureOffscreen(int w, int h) {
         if (renderer && !ownRenderer) return true;  // window mode
-        const bool into = external.pixels && external.w == w && external.h == h;
-        if (target && target->w == w && target->h == h && (target->pixels == external.pixels) == into)
-            return true;
+        if (target && target->w == w && target->h == h) return true;
         dropTarget();
-        target = into ? SDL_CreateRGBSurfaceWithFormatFrom(external.pixels, w, h, 32, external.pitch,
-                                                          SDL_PIXELFORMAT_ARGB8888)
-                      : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!target) {
             report(std::string("CANVAS >>> NO SURFACE >>> ") + SDL_GetError());
             return false;
@@ -1321,14 +1312,6 @@ void SdlCanvas::detachRenderer() {
 }
 
 double SdlCanvas::renderScale() const { return impl_->scale; }
-
-void SdlCanvas::drawInto(void* pixels, int pitch, int w, int h) {
-    Impl& m = *impl_;
-    // Pixels let go are never touched again.
-    if (m.target && m.external.pixels && m.target->pixels == m.external.pixels && pixels != m.external.pixels)
-        m.dropTarget();
-    m.external = {pixels, pitch, w, h};
-}
 
 bool SdlCanvas::savePng(const std::string& path) {
     Impl& m = *impl_;

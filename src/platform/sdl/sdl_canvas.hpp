@@ -49,10 +49,6 @@ public:
     // its display's full pixel count, to measure what drawing it costs there.
     void drawOffscreenAt(double pixelsPerUnit);
     double renderScale() const;
-    // Off-screen frames of w x h pixels are drawn straight into these 32-bit pixels (a window's
-    // own, which shows them as they are), read and written as ARGB; frames of another size, or
-    // after null, into a surface of the canvas's own.
-    void drawInto(void* pixels, int pitch, int w, int h);
     // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
     bool savePng(const std::string& path);
     SDL_Surface* surface() const;
