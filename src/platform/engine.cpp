@@ -314,11 +314,8 @@ std::string Engine::noticeLines(const std::string& text) {
     }
     // The third line gives up characters from its end until it fits with its "…".
     std::string line = lines.substr(last, end - 1 - last);
-    while (!line.empty() && canvas().measureText(line + "…", kNoticeText).w > width) {
-        std::size_t cut = line.size() - 1;  // a UTF-8 sequence goes whole
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        line.erase(cut);
-    }
+    while (!line.empty() && canvas().measureText(line + "…", kNoticeText).w > width)
+        line.erase(previous_code_point(line, line.size()));
     return lines.substr(0, last) + line + "…";
 }
 

@@ -14,8 +14,7 @@ std::string break_long_words(Canvas& c, const std::string& text, const TextStyle
         }
         std::string line;
         for (std::size_t i = 0; i < word.size();) {
-            std::size_t n = 1;  // a UTF-8 sequence stays whole
-            while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80) ++n;
+            const std::size_t n = code_point_size(word, i);  // a character stays whole
             const std::string ch = word.substr(i, n);
             if (!line.empty() && c.measureText(line + ch, st).w > width) {
                 out += line + "\n";

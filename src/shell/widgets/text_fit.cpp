@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/text_breaks.hpp"
+
 namespace fortivo {
 
 namespace {
 constexpr const char* kEllissi = "\xE2\x80\xA6";
-
-// The start of the UTF-8 code point that ends at `end`.
-std::size_t previous_code_point(const std::string& s, std::size_t end) {
-    std::size_t i = end - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
 
 // Halvings between the style's scale and the readable one: about 0.1% of the span apart.
 constexpr int kPassiBlocco = 10;
