@@ -89,13 +89,7 @@ void DIETA_PERSONALIZZATA_ITEM_INFO::draw(Canvas& c) {
     // A value longer than its row shrinks rather than run over the chevron or the next row.
     const double fine = x + w - (Icona == 1 ? kChevronDx + 15 : 10);
     const TextStyle sv = corpo(ColoreScritta);
-    const std::string chiave = Testo + '\x1f' + Valore;
-    if (chiave != chiaveValore_ || fine - vx != larghezzaValore_) {
-        valore_ = fit_line(c, Valore, sv, fine - vx);
-        chiaveValore_ = chiave;
-        larghezzaValore_ = fine - vx;
-    }
-    const RigaAdattata& r = valore_;
+    const RigaAdattata& r = valore_.per(c, Valore, sv, fine - vx);
     TextStyle sr = sv;
     sr.xscale = sr.yscale = r.scala;
     c.text(vx, cy, r.testo, sr);

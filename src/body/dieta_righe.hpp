@@ -50,10 +50,7 @@ public:
 private:
     void tocca();
     double altezza_ = 71;
-    // The value as fitted into its room, again only when the label, value or width changes.
-    RigaAdattata valore_;
-    std::string chiaveValore_;
-    double larghezzaValore_ = -1;
+    RigaMemorizzata valore_;  // the value as fitted into the room its label leaves
 };
 
 // A day of a diet week: its weekday name, opening the day through ANIMA_GIORNO_DIETA.

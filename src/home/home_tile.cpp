@@ -18,17 +18,6 @@ constexpr Color kGrigioScuro{64, 64, 64}, kVerde{0, 128, 0};
 constexpr double kOmbra[] = {0.15, 0.1, 0.05};
 }  // namespace
 
-const RigaAdattata& RigaTile::per(Canvas& c, const std::string& text, const TextStyle& style,
-                                  double width) {
-    if (text != testo_ || style.yscale != scala_ || width != larghezza_) {
-        testo_ = text;
-        scala_ = style.yscale;
-        larghezza_ = width;
-        riga_ = fit_line(c, text, style, width);
-    }
-    return riga_;
-}
-
 void HomeTile::drawRiga(Canvas& c, double x, double y, const RigaAdattata& r, TextStyle style) {
     style.xscale = style.yscale = r.scala;
     c.text(x, y, r.testo, style);

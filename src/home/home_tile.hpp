@@ -7,18 +7,6 @@
 
 namespace fortivo {
 
-// A line of a tile fitted to its width, measured again only when its text, style scale or width
-// changes.
-class RigaTile {
-public:
-    const RigaAdattata& per(Canvas& c, const std::string& text, const TextStyle& style, double width);
-
-private:
-    std::string testo_;
-    double scala_ = 0, larghezza_ = -1;
-    RigaAdattata riga_;
-};
-
 // What the home tiles share: their fields, their rectangle and the tap model. A lift acts
 // over the tile while taps are on, below the top bar + 40 and above the bottom band.
 class HomeTile : public TapArea {
@@ -48,7 +36,7 @@ protected:
     static void drawRiga(Canvas& c, double x, double y, const RigaAdattata& r, TextStyle style);
 
     double w_ = 0;
-    RigaTile titolo_, sotto_;
+    RigaMemorizzata titolo_, sotto_;
 };
 
 }  // namespace fortivo

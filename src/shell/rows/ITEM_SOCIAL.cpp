@@ -34,12 +34,7 @@ double ITEM_SOCIAL::larghezzaDidascalia(Canvas& c) const {
 }
 
 const RigaAdattata& ITEM_SOCIAL::didascalia(Canvas& c) {
-    if (TestoItem != testoAdattato_ || LarghezzaItem != larghezzaAdattata_) {
-        didascalia_ = fit_line(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
-        testoAdattato_ = TestoItem;
-        larghezzaAdattata_ = LarghezzaItem;
-    }
-    return didascalia_;
+    return didascalia_.per(c, TestoItem, stile_didascalia(), larghezzaDidascalia(c));
 }
 
 void ITEM_SOCIAL::create() {

@@ -53,9 +53,7 @@ private:
     double evidenza_ = 0;
     bool velo_ = false;
     int profonditaPrimaDelVelo_ = 0;
-    RigaAdattata didascalia_;
-    std::string testoAdattato_;
-    double larghezzaAdattata_ = -1;
+    RigaMemorizzata didascalia_;
 };
 
 }  // namespace fortivo

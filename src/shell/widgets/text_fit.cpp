@@ -35,6 +35,17 @@ RigaAdattata fit_line(Canvas& c, const std::string& text, const TextStyle& style
     return {kEllissi, minima};
 }
 
+const RigaAdattata& RigaMemorizzata::per(Canvas& c, const std::string& text, const TextStyle& style,
+                                         double width) {
+    if (text != testo_ || style.yscale != scala_ || width != larghezza_) {
+        testo_ = text;
+        scala_ = style.yscale;
+        larghezza_ = width;
+        riga_ = fit_line(c, text, style, width);
+    }
+    return riga_;
+}
+
 TextStyle BloccoAdattato::stile(const TextStyle& style) const {
     TextStyle st = style;
     st.xscale = st.yscale = scala;

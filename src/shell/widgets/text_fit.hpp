@@ -18,6 +18,18 @@ struct RigaAdattata {
 // size; a line still too wide at that size is cut at a character and ended with "…".
 RigaAdattata fit_line(Canvas& c, const std::string& text, const TextStyle& style, double width);
 
+// A line a widget draws every frame, fitted as fit_line does and again only when its text,
+// style scale or width changes.
+class RigaMemorizzata {
+public:
+    const RigaAdattata& per(Canvas& c, const std::string& text, const TextStyle& style, double width);
+
+private:
+    std::string testo_;
+    double scala_ = 0, larghezza_ = -1;
+    RigaAdattata riga_;
+};
+
 // A body or dialog text made to fit a box: wrapped at the box's width, shrunk until it fits the
 // box's height, never below the readable size and never cut.
 struct BloccoAdattato {
