@@ -43,24 +43,18 @@ void PromptCard::layoutFixed(const std::string& titolo, const std::string& corpo
 }
 
 TextStyle PromptCard::titleStyle() const {
-    TextStyle st;
-    st.font = FontTitolo;
-    st.color = kWhite;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = LarghezzaTitolo;
-    st.lineSep = 30;
-    return st;
+    return {.font = FontTitolo, .color = kWhite, .valign = VAlign::Middle, .wrapWidth = LarghezzaTitolo,
+            .lineSep = 30};
 }
 
 TextStyle PromptCard::bodyStyle() const {
-    TextStyle st;
-    st.font = FontCorpo;
-    st.color = kBlack;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = LarghezzaCorpo;
-    st.lineSep = TESTO_MEDIO_LINE_HEIGHT;
-    st.xscale = st.yscale = TESTO_MEDIO_SPAZIO_SCALE;
-    return st;
+    return {.font = FontCorpo,
+            .color = kBlack,
+            .valign = VAlign::Middle,
+            .wrapWidth = LarghezzaCorpo,
+            .lineSep = TESTO_MEDIO_LINE_HEIGHT,
+            .xscale = TESTO_MEDIO_SPAZIO_SCALE,
+            .yscale = TESTO_MEDIO_SPAZIO_SCALE};
 }
 
 // A body that fits its space stays as it is; one that does not is fitted inside a margin, and

@@ -29,6 +29,8 @@ constexpr Color kDialogConfirm{58, 87, 149}, kDialogCancel{140, 140, 140};
 // The buttons' row is fixed; the panel grows upwards with its text.
 constexpr double kDialogMargin = 30, kDialogPad = 24, kButtonsTop = 600, kButtonH = 60,
                  kButtonGap = 10, kButtonW = 160, kTitleGap = 14;
+// The width a dialog's title and text wrap at.
+double dialog_wrap(double canvasW) { return canvasW - 2 * (kDialogMargin + kDialogPad); }
 }  // namespace
 
 std::string Object::kindName() const {
@@ -432,7 +434,7 @@ void Engine::runFrame() {
             services_.social->poll(incoming);
             for (PlatformDialog& d : services_.social->takeDialogs()) {
                 // A post's address is one long word: broken where a line is full, once.
-                const double wrap = canvasSize_.w - 2 * (kDialogMargin + kDialogPad);
+                const double wrap = dialog_wrap(canvasSize_.w);
                 d.title = break_long_words(canvas(), d.title, kDialogTitle, wrap);
                 d.text = break_long_words(canvas(), d.text, kDialogText, wrap);
                 dialogs_.push_back(std::move(d));
@@ -806,7 +808,7 @@ void Engine::drawNotice(Canvas& c) {
 
 Engine::DialogLayout Engine::dialogLayout() {
     DialogLayout l;
-    const double cx = canvasSize_.w / 2, wrap = canvasSize_.w - 2 * (kDialogMargin + kDialogPad);
+    const double cx = canvasSize_.w / 2, wrap = dialog_wrap(canvasSize_.w);
     double textH = 0;
     if (const PlatformDialog* d = dialog()) {
         TextStyle t = kDialogTitle, b = kDialogText;
