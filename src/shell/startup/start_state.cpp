@@ -85,9 +85,11 @@ std::string PRIMO_INFO_TRA(Engine& e) {
     const DateTime t = e.services().clock->now();
     Random& r = e.services().random;
     auto digit = [&] { return std::to_string(r.range(0, 9)); };
-    return std::to_string(t.month) + "-" + digit() + "-" + std::to_string(t.day) + "-" + digit() +
-           "-" + std::to_string(t.hour) + "-" + digit() + "-" + std::to_string(t.minute) + "-" +
-           digit() + "-" + std::to_string(t.second);
+    // Drawn in reading order: the operands of one + chain may be evaluated in any order.
+    const std::string d1 = digit(), d2 = digit(), d3 = digit(), d4 = digit();
+    return std::to_string(t.month) + "-" + d1 + "-" + std::to_string(t.day) + "-" + d2 + "-" +
+           std::to_string(t.hour) + "-" + d3 + "-" + std::to_string(t.minute) + "-" + d4 + "-" +
+           std::to_string(t.second);
 }
 
 void INI_FILE_PROTETTI(Engine& e) {
