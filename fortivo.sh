@@ -75,21 +75,43 @@ case "$what" in
     # what drawing every frame does).
     release
     (cd build-release && ctest --output-on-failure -j "$jobs" -E '^Tour\.(it|es)\.|^Tour\.en\.desktop$')
-    # The tour on the optimised build, one walk at a time, with each screen's frame costs: a
-    # screen over the frame target (a figure's median over three walks, of every frame) fails
-    # the run once every walk has shown its table (FORTIVO_FRAME_GATE=0 only reports it).
-    missed=()
+    # The tour on the optimised build, three languages or profiles at a time (a walk's frame
+    # costs are its frame thread's CPU, and three walks leave most of the cores idle), each with
+    # its own servers and each screen's frame costs: a screen over the frame target (a figure's
+    # median over three walks, of every frame) fails the run once every walk has shown its table
+    # and its start-up (FORTIVO_FRAME_GATE=0 only reports it).
+    walks=()
     for lang in it es en; do
-      for profile in desktop android; do
-        rc=0 full=
-        # One phone walk is measured at the display's full pixel count too.
-        [ "$lang-$profile" = en-android ] && full=1
-        FORTIVO_FRAME_TARGET=1 FORTIVO_FULL_PIXELS=$full tests/tour/run_tour.sh build-release \
-          "$lang" "$profile" build-release/tour || rc=$?
-        # Any other failure of the walk fails the run.
-        [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || exit 1
-        [ "$rc" -eq 0 ] || missed+=("$lang $profile")
-      done
+      for profile in desktop android; do walks+=("$lang-$profile"); done
+    done
+    mkdir -p build-release/tour
+    tour_walk() {  # tour_walk LANG-PROFILE: its output in build-release/tour/LANG-PROFILE.out
+      local lang="${1%-*}" profile="${1#*-}" full= rc=0
+      # One phone walk is measured at the display's full pixel count too.
+      [ "$1" = en-android ] && full=1
+      FORTIVO_FRAME_TARGET=1 FORTIVO_FULL_PIXELS=$full FORTIVO_TOUR_START_UP=skip tests/tour/run_tour.sh build-release \
+        "$lang" "$profile" build-release/tour >"build-release/tour/$1.out" 2>&1 || rc=$?
+      echo "$rc" >"build-release/tour/$1.rc"
+    }
+    running=0
+    for w in "${walks[@]}"; do
+      if [ "$running" -ge 3 ]; then wait -n; running=$((running - 1)); fi
+      tour_walk "$w" &
+      running=$((running + 1))
+    done
+    wait
+    missed=() failed=0
+    for w in "${walks[@]}"; do
+      cat "build-release/tour/$w.out"
+      rc=$(cat "build-release/tour/$w.rc")
+      # Any failure but a missed frame target fails the run.
+      [ "$rc" -eq 0 ] || [ "$rc" -eq 3 ] || failed=1
+      [ "$rc" -ne 3 ] || missed+=("${w/-/ }")
+    done
+    [ "$failed" -eq 0 ] || exit 1
+    # Each walk's start-up, one at a time on the quiet machine.
+    for w in "${walks[@]}"; do
+      FORTIVO_TOUR_START_UP=only tests/tour/run_tour.sh build-release "${w%-*}" "${w#*-}" build-release/tour || exit 1
     done
     # The window's frame of home beside the headless one (a table each; not gated).
     tools/window_frames.sh build-release bench/scripts/home.txt || exit 1
@@ -97,16 +119,21 @@ case "$what" in
       for m in "${missed[@]}"; do echo "FRAME TARGET MISSED on the $m walk (table above)"; done
       [ "${FORTIVO_FRAME_GATE:-1}" = 0 ] || exit 1
     fi
-    build build-sanitize -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-    (cd build-sanitize && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-      ctest --output-on-failure -j "$jobs")
-    if command -v clang++ >/dev/null; then
-      fuzz_build
-      (cd build-fuzz && ctest --output-on-failure -R '^Fuzz\.')
-      fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
-    else
-      echo "clang++ not found: the fuzz targets are not built" >&2
+    # The checked tree: every test under AddressSanitizer and UndefinedBehaviorSanitizer (the
+    # tour walks drawing every frame). Built by clang, it is the fuzz tree too: every library
+    # instrumented for libFuzzer, and each fuzz target run after the tests.
+    checked=(cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+             -DFORTIVO_FUZZ=ON)
+    if ! command -v clang++ >/dev/null; then
+      echo "clang++ not found: the checked tree is built by gcc, without the fuzz targets" >&2
+      checked=(cmake -S . -B build-sanitize -G Ninja -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
     fi
+    "${checked[@]}" >/dev/null
+    tree="${checked[5]}"
+    cmake --build "$tree" --parallel "$jobs"
+    (cd "$tree" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+      ctest --output-on-failure -j "$jobs")
+    [ "$tree" = build-sanitize ] || fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
     ;;
   fuzz)
     fuzz_build

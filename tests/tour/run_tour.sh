@@ -11,6 +11,8 @@
 # no start-up);
 # =both walks so, then once more drawing every frame, and fails unless both walks shot the same
 # pixels and reached the same screens; all (the default) draws every frame.
+# FORTIVO_TOUR_START_UP=skip leaves the start-up out of a walk that draws every frame; =only
+# measures the start-up alone, with no walk (so that walks run side by side leave it unloaded).
 #   run_tour.sh BUILD_DIR LANG PROFILE OUT
 set -u
 build="$1" lang="$2" profile="$3" out="$4"
@@ -18,6 +20,11 @@ draw="${FORTIVO_TOUR_DRAW:-all}"
 case "$draw" in
   all|shot|both) ;;
   *) echo "FORTIVO_TOUR_DRAW must be all, shot or both, not $draw"; exit 2 ;;
+esac
+start_up="${FORTIVO_TOUR_START_UP:-with}"
+case "$start_up" in
+  with|skip|only) ;;
+  *) echo "FORTIVO_TOUR_START_UP must be with, skip or only, not $start_up"; exit 2 ;;
 esac
 if [ "$draw" != all ] && [ -n "${FORTIVO_FRAME_TARGET:-}" ]; then
   echo "the frame target needs every frame drawn (FORTIVO_TOUR_DRAW=all)"; exit 2
@@ -107,6 +114,22 @@ msg() {  # the request's message in the walk's language
     *-tre) echo "Congratulations you have gained 3 UP points, great job!" ;;
   esac
 }
+# Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
+# then online.
+start_up_figures() {
+  "$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
+    { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
+  local startup="$here/../../tools/start_up.py"
+  python3 "$startup" --label "start-up warm offline, $lang $profile" "$bin" "$work/start" "${start[@]:1}" --offline &&
+    python3 "$startup" --label "start-up warm online, $lang $profile" "$bin" "$work/start" "${start[@]:1}" || exit 1
+}
+if [ "$start_up" = only ]; then
+  log="$out/$lang-$profile.start-up.log"
+  : >"$log"
+  start_local_servers "$build" "$work/servers" free >/dev/null || exit 1
+  start_up_figures
+  exit 0
+fi
 # The checking walk's frames: each one drawn and the tour's timed, or only those shot.
 shotonly=()
 [ "$draw" = all ] || shotonly=(--draw shot)
@@ -126,15 +149,8 @@ else
 fi
 rooms="$out/$lang-$profile.rooms"
 tail -n +"$((before + 1))" "$log" | grep '^ROOM' >"$rooms"
-# Start-up on a data folder whose first start (both dialogs accepted) is behind it: offline,
-# then online; measured by the walks that time their frames.
-if [ "$draw" = all ]; then
-  "$bin" "${start[@]}" --data-dir "$work/start" --script "$here/../../tools/first_start.txt" 2>>"$log" ||
-    { echo "FAIL: the $lang first start for the start-up on $profile did not reach home"; exit 1; }
-  startup="$here/../../tools/start_up.py"
-  python3 "$startup" --label "start-up warm offline" "$bin" "$work/start" "${start[@]:1}" --offline &&
-    python3 "$startup" --label "start-up warm online" "$bin" "$work/start" "${start[@]:1}" || exit 1
-fi
+# The start-up, measured by the walks that time their frames.
+[ "$draw" = all ] && [ "$start_up" = with ] && start_up_figures
 "$sheet" --title "Fortivo tour: $lang, $profile" --out "$out/$lang-$profile.png" "$shots" || exit 1
 again() {  # again N [app options...]: the walk once more on a fresh start, its frames in .N.frames.tsv
   # These walks only measure (the first walk checked every screen and shot): one that stops on a
