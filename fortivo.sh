@@ -122,15 +122,12 @@ case "$what" in
     # The checked tree: every test under AddressSanitizer and UndefinedBehaviorSanitizer (the
     # tour walks drawing every frame). Built by clang, it is the fuzz tree too: every library
     # instrumented for libFuzzer, and each fuzz target run after the tests.
-    checked=(cmake -S . -B build-fuzz -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
-             -DFORTIVO_FUZZ=ON)
+    tree=build-fuzz checked=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFORTIVO_FUZZ=ON)
     if ! command -v clang++ >/dev/null; then
       echo "clang++ not found: the checked tree is built by gcc, without the fuzz targets" >&2
-      checked=(cmake -S . -B build-sanitize -G Ninja -DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+      tree=build-sanitize checked=(-DFORTIVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
     fi
-    "${checked[@]}" >/dev/null
-    tree="${checked[5]}"
-    cmake --build "$tree" --parallel "$jobs"
+    build "$tree" "${checked[@]}"
     (cd "$tree" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
       ctest --output-on-failure -j "$jobs")
     [ "$tree" = build-sanitize ] || fuzz_run "${FORTIVO_FUZZ_SECONDS:-60}"
