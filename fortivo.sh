@@ -80,10 +80,8 @@ case "$what" in
     # its own servers and each screen's frame costs: a screen over the frame target (a figure's
     # median over three walks, of every frame) fails the run once every walk has shown its table
     # and its start-up (FORTIVO_FRAME_GATE=0 only reports it).
-    walks=()
-    for lang in it es en; do
-      for profile in desktop android; do walks+=("$lang-$profile"); done
-    done
+    # The English phone walk, which walks once more at the full pixels, starts first.
+    walks=(en-android en-desktop it-desktop it-android es-desktop es-android)
     mkdir -p build-release/tour
     tour_walk() {  # tour_walk LANG-PROFILE: its output in build-release/tour/LANG-PROFILE.out
       local lang="${1%-*}" profile="${1#*-}" full= rc=0

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_canvas.hpp"
 #include "shell/globals.hpp"
 #include "social/coach_widgets.hpp"
+#include "support/budgets.hpp"
 #include "support/pictures.hpp"
 #include "support/test_app.hpp"
 
@@ -59,7 +60,8 @@ TEST(PictureBomb, AsAProfilePictureOrADailyTileItIsUnreadableAndNoFrameWaits) {
     a.step(30);
     ASSERT_TRUE(a.app.http().answerMatching("10002/picture", 200, bomb()));
     ASSERT_TRUE(a.app.http().answerMatching("B0X", 200, bomb()));
-    EXPECT_LT(a.step(10).count(), 16);
+    // A sanitizer build's frames are slower, but no frame decodes the bomb (seconds of work).
+    EXPECT_LT(a.step(10).count(), test::kBudgetsChecked ? 16 : 250);
     EXPECT_EQ(a.app.first<FOTO_PROFILO>()->picture(), "");
     auto* tile = a.app.first<ITEM_SHIRT_DEL_GIORNO>();
     ASSERT_NE(tile, nullptr);
