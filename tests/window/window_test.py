@@ -422,8 +422,10 @@ def window_frames(fortivo, work):
             fail("the window's frame times are not a header and 40 frames: %r" % lines[:3])
         for n, line in enumerate(lines[1:], 1):
             frame, update, draw, screen, wall = line.split("\t")
+            # The CPU and wall clocks are read at slightly different moments: a loaded machine
+            # can show a frame's CPU a little over its wall time.
             if (int(frame) != n or float(update) < 0 or float(draw) <= 0 or not screen
-                    or float(wall) < float(update) + float(draw) - 0.01):
+                    or float(wall) < (float(update) + float(draw)) * 0.95 - 0.05):
                 fail("the window's frame line %r is not: frame, update ms, drawing ms, screen, wall ms"
                      % line)
         # A script drives the window as a headless run: its taps land, its checks fail as there.
