@@ -75,11 +75,11 @@ case "$what" in
     # what drawing every frame does).
     release
     (cd build-release && ctest --output-on-failure -j "$jobs" -E '^Tour\.(it|es)\.|^Tour\.en\.desktop$')
-    # The tour on the optimised build, three languages or profiles at a time (a walk's frame
-    # costs are its frame thread's CPU, and three walks leave most of the cores idle), each with
-    # its own servers and each screen's frame costs: a screen over the frame target (a figure's
-    # median over three walks, of every frame) fails the run once every walk has shown its table
-    # and its start-up (FORTIVO_FRAME_GATE=0 only reports it).
+    # The tour on the optimised build, one language on one profile a walk, three walks at a time
+    # (a walk's frame costs are its frame thread's CPU, and three walks leave most of the cores
+    # idle), each with its own servers and each screen's frame costs: a screen over the frame
+    # target (a figure's median over three walks, of every frame) fails the run once every walk
+    # has shown its table and its start-up (FORTIVO_FRAME_GATE=0 only reports it).
     # The English phone walk, which walks once more at the full pixels, starts first.
     walks=(en-android en-desktop it-desktop it-android es-desktop es-android)
     mkdir -p build-release/tour
