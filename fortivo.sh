@@ -75,11 +75,12 @@ case "$what" in
     # what drawing every frame does).
     release
     (cd build-release && ctest --output-on-failure -j "$jobs" -E '^Tour\.(it|es)\.|^Tour\.en\.desktop$')
-    # The tour on the optimised build, one language on one profile a walk, three walks at a time
-    # (a walk's frame costs are its frame thread's CPU, and three walks leave most of the cores
-    # idle), each with its own servers and each screen's frame costs: a screen over the frame
-    # target (a figure's median over three walks, of every frame) fails the run once every walk
-    # has shown its table and its start-up (FORTIVO_FRAME_GATE=0 only reports it).
+    # The tour on the optimised build, one language on one profile a walk, up to three walks at
+    # a time, one for every five jobs (a walk's frame costs are its frame thread's CPU, and a walk
+    # with its servers keeps a few cores busy), each with its own servers and each screen's frame
+    # costs: a screen over the frame target (a figure's median over three walks, of every frame)
+    # fails the run once every walk has shown its table and its start-up (FORTIVO_FRAME_GATE=0
+    # only reports it).
     # The English phone walk, which walks once more at the full pixels, starts first.
     walks=(en-android en-desktop it-desktop it-android es-desktop es-android)
     mkdir -p build-release/tour
@@ -91,9 +92,12 @@ case "$what" in
         "$lang" "$profile" build-release/tour >"build-release/tour/$1.out" 2>&1 || rc=$?
       echo "$rc" >"build-release/tour/$1.rc"
     }
+    side=$((jobs / 5))
+    [ "$side" -ge 1 ] || side=1
+    [ "$side" -le 3 ] || side=3
     running=0
     for w in "${walks[@]}"; do
-      if [ "$running" -ge 3 ]; then wait -n; running=$((running - 1)); fi
+      if [ "$running" -ge "$side" ]; then wait -n; running=$((running - 1)); fi
       tour_walk "$w" &
       running=$((running + 1))
     done
