@@ -76,6 +76,9 @@ public:
 
     virtual void text(double x, double y, std::string_view text, const TextStyle& style) = 0;
     virtual Size measureText(std::string_view text, const TextStyle& style) = 0;
+    // Makes that text ready to draw in that style, drawing nothing, so that its first drawing
+    // does not stall (a screen's texts that wait for a reply).
+    virtual void prepareText(std::string_view /*text*/, const TextStyle& /*style*/) {}
     // A named font's size in canvas units at scale 1: how high its texts are.
     virtual double fontSize(std::string_view font) const = 0;
 

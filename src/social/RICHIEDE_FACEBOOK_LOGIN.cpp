@@ -68,7 +68,41 @@ void RICHIEDE_FACEBOOK_LOGIN::create() {
     e.view().y = v_;
     RoomDefinita = back_target(e);
     if (e.services().device->online()) query_.await(send_documents_query(*this));
+    // What the reply shows is made now, so that the frame it comes in does not make it.
+    Canvas& c = e.canvas();
+    c.prepareText(txt_.TxtNeedLogin, questionStyle());
+    c.prepareText(legalText(), legalStyle());
+    c.prepareText(txt_.TxtPrivacy, linkStyle());
+    c.prepareText(txt_.TxtTerms, linkStyle());
+    c.prepareText(txt_.TxtLogin, answerStyle());
+    c.prepareText(txt_.TxtChiudi, answerStyle());
 }
+
+TextStyle RICHIEDE_FACEBOOK_LOGIN::questionStyle() const {
+    TextStyle domanda = EtichettaBianca;
+    domanda.wrapWidth = global(*this).GlobalOverlayW - kDomandaMargine;
+    domanda.lineSep = kDomandaInterlinea;
+    return domanda;
+}
+
+TextStyle RICHIEDE_FACEBOOK_LOGIN::legalStyle() const {
+    return {.font = FontCorpo,
+            .color = kGrigioLegale,
+            .halign = HAlign::Center,
+            .valign = VAlign::Middle,
+            .wrapWidth = global(*this).GlobalOverlayW + kLegaleOltre,
+            .lineSep = kLegaleInterlinea,
+            .xscale = kLegaleScala,
+            .yscale = kLegaleScala};
+}
+
+TextStyle RICHIEDE_FACEBOOK_LOGIN::linkStyle() {
+    TextStyle link = scaled(EtichettaBianca, kDidascaliaScala);
+    link.color = kGrigioDidascalia;
+    return link;
+}
+
+TextStyle RICHIEDE_FACEBOOK_LOGIN::answerStyle() { return scaled(EtichettaBianca, kDidascaliaScala); }
 
 // Only a delivered reply counts; any other leaves the screen loading.
 void RICHIEDE_FACEBOOK_LOGIN::async(const AsyncReply& r) {
@@ -94,8 +128,7 @@ Rect RICHIEDE_FACEBOOK_LOGIN::refuseArea() const { return buttonAt(kRifiutaY, kR
 // The buttons exist, and so act, only once the reply has come.
 void RICHIEDE_FACEBOOK_LOGIN::showButtons() {
     ListBuilder b(*this);
-    TextStyle link = scaled(EtichettaBianca, kDidascaliaScala);
-    link.color = kGrigioDidascalia;
+    const TextStyle link = linkStyle();
     const DataLinkEsterni d = DATA_LINK_ESTERNI(engine());
     b.button(privacyArea(), kGrigioLink, txt_.TxtPrivacy,
              [url = d.LinkPrivacy](Engine& e) { e.services().links->open(url); })
@@ -103,7 +136,7 @@ void RICHIEDE_FACEBOOK_LOGIN::showButtons() {
     b.button(termsArea(), kGrigioLink, txt_.TxtTerms,
              [url = d.LinkTermini](Engine& e) { e.services().links->open(url); })
         ->style = link;
-    const TextStyle risposta = scaled(EtichettaBianca, kDidascaliaScala);
+    const TextStyle risposta = answerStyle();
     b.button(loginArea(), kBluSocial, txt_.TxtLogin, [this](Engine& e) {
          if (accettato_) return;
          accettato_ = true;
@@ -137,19 +170,8 @@ void RICHIEDE_FACEBOOK_LOGIN::drawOverlay(Canvas& c) {
     }
     const double L = centro - g.GlobalMezzoOverlay, R = L + g.GlobalOverlayW;
     c.rect(L, kStrisciaY, R, kStrisciaY + kStrisciaH, kWhite);
-    TextStyle domanda = EtichettaBianca;
-    domanda.wrapWidth = g.GlobalOverlayW - kDomandaMargine;
-    domanda.lineSep = kDomandaInterlinea;
-    c.text(centro, kDomandaY + v_ / 2, txt_.TxtNeedLogin, domanda);
-    const TextStyle legale{.font = FontCorpo,
-                           .color = kGrigioLegale,
-                           .halign = HAlign::Center,
-                           .valign = VAlign::Middle,
-                           .wrapWidth = g.GlobalOverlayW + kLegaleOltre,
-                           .lineSep = kLegaleInterlinea,
-                           .xscale = kLegaleScala,
-                           .yscale = kLegaleScala};
-    c.text(centro, kLegaleY + v_ / 2, txt_.TxtCliccando + " " + txt_.TextOptOut, legale);
+    c.text(centro, kDomandaY + v_ / 2, txt_.TxtNeedLogin, questionStyle());
+    c.text(centro, kLegaleY + v_ / 2, legalText(), legalStyle());
     const double placca = kPlaccaY - g.BarraSottoH;
     c.rect(L, placca, R, placca + kPlaccaH, kWhite);
     c.line(L, placca, R, placca, kGrigioLink);

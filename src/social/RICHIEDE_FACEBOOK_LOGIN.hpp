@@ -39,6 +39,12 @@ public:
 private:
     void showButtons();
     Rect buttonAt(double top, double height) const;
+    // The styles of the texts the reply shows.
+    TextStyle questionStyle() const;
+    TextStyle legalStyle() const;
+    static TextStyle linkStyle();
+    static TextStyle answerStyle();
+    std::string legalText() const { return txt_.TxtCliccando + " " + txt_.TextOptOut; }
 
     TxtRichiedeFacebookLogin txt_;
     AwaitedRequest query_;

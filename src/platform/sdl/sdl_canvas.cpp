@@ -1689,6 +1689,13 @@ Size SdlCanvas::measureText(std::string_view text, const TextStyle& style) {
             L->blockH / m.scale * std::abs(style.yscale)};
 }
 
+void SdlCanvas::prepareText(std::string_view text, const TextStyle& style) {
+    Impl& m = *impl_;
+    if (!m.renderer || text.empty()) return;
+    const std::string lkey = Impl::layoutKey(text, style, m.scale);
+    if (const Impl::Layout* L = m.layout(text, style, lkey)) m.textTexture(*L, style, lkey);
+}
+
 double SdlCanvas::fontSize(std::string_view font) const {
     for (const FontDef& f : kFonts)
         if (font == f.name) return f.size;

@@ -101,6 +101,7 @@ public:
 
     void text(double x, double y, std::string_view text, const TextStyle& style) override;
     Size measureText(std::string_view text, const TextStyle& style) override;
+    void prepareText(std::string_view text, const TextStyle& style) override;
     double fontSize(std::string_view font) const override;
 
     void setDiagnostics(bool shown) override;
