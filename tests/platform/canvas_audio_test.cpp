@@ -388,6 +388,35 @@ TEST_F(SdlCanvasTest, SameTextsEveryFrameAreRenderedOnce) {
     EXPECT_EQ(canvas->renderedTextCount(), 4u);
 }
 
+// A prepared text draws nothing; drawn later, in a later frame, it is not rendered again and
+// shows the pixels of a text drawn unprepared.
+TEST_F(SdlCanvasTest, APreparedTextDrawsNothingAndItsDrawingRendersNoMore) {
+    TextStyle st;
+    st.wrapWidth = 150;
+    const char* text = "Allenamento di oggi completato";
+    auto drawn = [&](bool prepared) {
+        canvas = std::make_unique<SdlCanvas>(assets.path, [](const std::string&) {});
+        if (prepared) {
+            canvas->beginFrame(kWhite, 576, 1024);
+            canvas->prepareText(text, st);
+            canvas->endFrame();
+            EXPECT_EQ(canvas->renderedTextCount(), 1u);
+            EXPECT_EQ(inkBox(canvas->surface(), {0, 0, 576, 1024}, {255, 255, 255}).w, 0);
+        }
+        canvas->beginFrame(kWhite, 576, 1024);
+        canvas->text(100, 100, text, st);
+        canvas->endFrame();
+        EXPECT_EQ(canvas->renderedTextCount(), 1u);
+        std::vector<Uint32> px;
+        SDL_Surface* s = canvas->surface();
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+        return px;
+    };
+    const auto plain = drawn(false);
+    EXPECT_EQ(drawn(true), plain);
+}
+
 // --- measuring, the same rules in both canvases
 
 TEST_F(SdlCanvasTest, MeasureGrowsWithTextAndWrapping) {
