@@ -182,6 +182,14 @@ Pixel pixelAt(SDL_Surface* s, int x, int y) {
     return {r, g, b};
 }
 
+// Every pixel of a 32-bit surface, row by row.
+std::vector<Uint32> surfacePixels(SDL_Surface* s) {
+    std::vector<Uint32> px;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
+    return px;
+}
+
 // The box holding every pixel not of the background.
 SDL_Rect inkBox(SDL_Surface* s, const SDL_Rect& within, Pixel bg) {
     int x0 = within.x + within.w, y0 = within.y + within.h, x1 = -1, y1 = -1;
@@ -407,11 +415,7 @@ TEST_F(SdlCanvasTest, APreparedTextDrawsNothingAndItsDrawingRendersNoMore) {
         canvas->text(100, 100, text, st);
         canvas->endFrame();
         EXPECT_EQ(canvas->renderedTextCount(), 1u);
-        std::vector<Uint32> px;
-        SDL_Surface* s = canvas->surface();
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
-        return px;
+        return surfacePixels(canvas->surface());
     };
     const auto plain = drawn(false);
     EXPECT_EQ(drawn(true), plain);
@@ -636,11 +640,7 @@ TEST_F(SdlCanvasTest, APreloadedFrameIsWaitedForByTheDrawingThatNeedsIt) {
         canvas->picture("disc", 0, 288, 512, st);
         EXPECT_EQ(canvas->rasterisedPictureCount(), ahead ? 4u : 1u);
         canvas->endFrame();
-        std::vector<Uint32> px;
-        SDL_Surface* s = canvas->surface();
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) px.push_back(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x]);
-        return px;
+        return surfacePixels(canvas->surface());
     };
     const auto now = drawn(false);
     EXPECT_EQ(drawn(true), now);
