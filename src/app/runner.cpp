@@ -248,10 +248,19 @@ double thread_cpu_ms() {
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// Canvas size, view and the mapping of display pixels to canvas units.
-// About what drawing a frame takes on this build's canvas, in milliseconds.
-constexpr int kUndrawnFrameMs = 4;
+// While a request is in flight, a headless frame starts once a reply is in or a device's frame
+// (a thirtieth of a second) has passed: however loaded the machine and its servers, replies
+// come in about the same frames, and a script's wait lasts what it would on a device.
+void await_reply(CurlHttp& http, CurlHttp& social) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(33333);
+    while (http.inFlight() > 0 || social.inFlight() > 0) {
+        if (http.replyWaiting() || social.replyWaiting() || std::chrono::steady_clock::now() >= until) return;
+        if (http.inFlight() > 0) http.wait(1);
+        else social.wait(1);
+    }
+}
 
+// Canvas size, view and the mapping of display pixels to canvas units.
 void set_geometry(Engine& e, const Options& o, DisplayMapping mapping) {
     const double w = canvas_width(o.system, o.display);
     e.setCanvasSize(w, 1024);
@@ -267,15 +276,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     if (o.system != SystemProfile::Desktop) m.scale = o.display.h / 1024.0;
     set_geometry(e, o, m);
     if (o.fullPixels) b.canvas->drawOffscreenAt(m.scale);
-    if (o.drawShotsOnly) {
-        e.setDrawing(false);
-        // An undrawn frame gives the requests in flight the wall time a drawn one takes, so that
-        // replies come in about as many frames as when every frame is drawn.
-        e.setUndrawnFrameHook([&b] {
-            if (b.http->inFlight() > 0) b.http->wait(kUndrawnFrameMs);
-            else if (b.socialHttp->inFlight() > 0) b.socialHttp->wait(kUndrawnFrameMs);
-        });
-    }
+    if (o.drawShotsOnly) e.setDrawing(false);
     if (!o.screenshotDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(o.screenshotDir, ec);
@@ -291,6 +292,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     if (o.layoutCheck) check.emplace(e, *b.canvas);
     // Frames the script does not step: the last one may be shot.
     const auto frame = [&] {
+        await_reply(*b.http, *b.socialHttp);
         if (check) check->beforeFrame(o.frames < 0 || static_cast<long>(e.frameCount()) + 1 >= o.frames);
         e.frame();
     };
@@ -318,10 +320,11 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         ScriptRunner::Hooks hooks;
         hooks.shot = shot;
         hooks.net = [&](bool on) { b.device->setOnline(on); };
-        if (check)
-            hooks.beforeFrame = [&](bool shotFrame) {
+        hooks.beforeFrame = [&](bool shotFrame) {
+            await_reply(*b.http, *b.socialHttp);
+            if (check)
                 check->beforeFrame(shotFrame || (o.frames >= 0 && static_cast<long>(e.frameCount()) + 1 >= o.frames));
-            };
+        };
         hooks.frameLimitReached = [&] {
             if (stop_signal_received() != 0) {
                 e.end();

@@ -375,4 +375,13 @@ bool CurlHttp::wait(int ms) {
     return true;
 }
 
+bool CurlHttp::replyWaiting() {
+    if (!ready_.empty()) return true;
+    if (!committing_.empty() && committing_.front().state->load() != kCommitting) return true;
+    if (transfers_.empty()) return false;
+    int running = 0;
+    curl().multi_perform(multi_, &running);
+    return static_cast<std::size_t>(running) < transfers_.size();
+}
+
 }  // namespace fortivo

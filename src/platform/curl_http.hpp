@@ -46,6 +46,9 @@ public:
 
     // Sleeps up to ms for network activity; false when nothing is in flight or queued.
     bool wait(int ms);
+    // Whether the next poll has a reply to hand out (a transfer finished, or an answer made
+    // without one); moves the transfers on, hands nothing out.
+    bool replyWaiting();
     std::size_t inFlight() const { return transfers_.size() + committing_.size(); }
 
     struct Transfer;

@@ -596,10 +596,7 @@ void Engine::runFrame() {
     noticeDrawn_ = noticeFrames_ > 0;
     if (noticeDrawn_) --noticeFrames_;
     undrawn_ = !drawing_;
-    if (!drawing_) {
-        if (undrawnHook_) undrawnHook_();
-        return;
-    }
+    if (!drawing_) return;
     if (costObserver_) drawStartMs_ = thread_cpu_ms();
     draw();
 }

@@ -191,8 +191,6 @@ public:
     void setDrawing(bool on) { drawing_ = on; }
     // Draws the frame just run if drawing was off for it, so that it can be shot.
     void drawLastFrame();
-    // Runs in place of drawing in a frame that is not drawn.
-    void setUndrawnFrameHook(std::function<void()> f) { undrawnHook_ = std::move(f); }
     // Called after every frame with its cost; empty: frames are not timed.
     void setFrameCostObserver(std::function<void(const FrameCost&)> f) { costObserver_ = std::move(f); }
     void setDiagnosticLines(std::function<std::vector<std::string>()> f) { diag_ = std::move(f); }
@@ -309,7 +307,6 @@ private:
     double fingerX_ = 0, fingerY_ = 0;
     bool drawing_ = true;
     bool undrawn_ = false;  // the last frame run skipped drawing
-    std::function<void()> undrawnHook_;
     std::function<std::vector<std::string>()> diag_;
     std::function<void(const FrameCost&)> costObserver_;
     double drawStartMs_ = -1;

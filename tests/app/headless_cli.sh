@@ -2,7 +2,7 @@
 # The command line as a user runs it: a headless run writes its PNG, bad input and unusable
 # folders exit 2, a failed expect-room (or one the app's end left unrun) exits 3, a layout
 # finding 4, a failed save 5, a shot not written 6; links reach the desktop's opener with --open-links; an offline run
-# loads neither libcurl nor the mixer.
+# loads neither libcurl nor the mixer; a late reply comes in the frames a prompt one does.
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
@@ -265,6 +265,24 @@ grep -q "LINK >>> NOT OPENED >>> https://video.example/c/x >>> $dir/no-such-open
 [ "$(ls -A "$dir/link-works")" = "$(ls -A "$dir/link-broken")" ] || fail "a failing opener changed the files"
 ! cmp -s "$dir/link-shots-works/after.png" "$dir/link-shots-broken/after.png" || fail "a failing opener showed no notice"
 cmp -s "$dir/link-shots-works/last.png" "$dir/link-shots-broken/last.png" || fail "the notice outlived its seconds"
+
+# While a reply is awaited a headless frame lasts up to a device's frame: the articles answered
+# 100 ms late show, 60 frames on, as they do answered at once.
+content_server=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+printf 'goto MAIN_ARTICOLI\nwait 60\nshot articles\n' >"$dir/articles.txt"
+for delay in 0 100; do
+  "$content_server" --port 0 --delay-ms "$delay" >"$dir/content-$delay.log" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do grep -q 'listening on' "$dir/content-$delay.log" && break; sleep 0.05; done
+  address=$(grep -o 'listening on http://[^ ]*' "$dir/content-$delay.log" | cut -d' ' -f3)
+  FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$address" "$bin" --headless --data-dir "$dir/articles-$delay" \
+    --script "$dir/articles.txt" --screenshot "$dir/articles-shots-$delay" 2>/dev/null
+  rc=$?
+  kill "$server"; wait "$server" 2>/dev/null
+  [ "$rc" -eq 0 ] || fail "the articles run against a server $delay ms late exited $rc"
+done
+cmp -s "$dir/articles-shots-0/articles.png" "$dir/articles-shots-100/articles.png" ||
+  fail "the articles answered 100 ms late showed otherwise 60 frames on"
 
 # The push service registers at every start with the id it made once in the data folder.
 reg_id() { grep -i '^REG_ID_NOTIFICHE_PUSH *=' "$dir/push/Data_1.ini" | sed 's/.*= *//'; }
