@@ -165,6 +165,41 @@ TEST(Audio, GainFadeReachesTargetAtFadeTime) {
     EXPECT_NEAR(audio.gain("music"), 0.5 + 0.5 * (5 * 1000.0 / 30) / 300, 1e-9);
 }
 
+TEST(SdlAudio, ALoopPlaysFromItsFileAndASecondOneFromMemory) {
+    TempDir dir;
+    writeWav(dir.path / "music.wav", 3000);
+    writeWav(dir.path / "beep.wav", 500);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlAudio audio(dir.path, nullptr, 3);
+    const SoundId music = audio.play("music", 0, true);
+    ASSERT_NE(music, 0u);
+    ASSERT_FALSE(audio.silent());
+    EXPECT_EQ(audio.loadedBytes(), 0u);
+    audio.pauseAll();
+    audio.update(100);
+    audio.resumeAll();
+    audio.update(100);
+    EXPECT_TRUE(audio.isPlaying(music));
+    // The stream is taken: the same loop again is held in memory, beside it.
+    const SoundId again = audio.play("music", 0, true);
+    ASSERT_NE(again, 0u);
+    EXPECT_EQ(audio.loadedBytes(), std::size_t{22050 * 3 * 2});
+    audio.stop(music);
+    audio.update(100);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_TRUE(audio.isPlaying(again));
+    // Freed, the stream plays the next loop, from its start.
+    const SoundId third = audio.play("music", 0, true);
+    ASSERT_NE(third, 0u);
+    audio.update(100);
+    EXPECT_TRUE(audio.isPlaying(third));
+    EXPECT_EQ(audio.loadedBytes(), std::size_t{22050 * 3 * 2});
+    audio.stopClip("music");
+    audio.update(100);
+    EXPECT_FALSE(audio.isPlaying("music"));
+    EXPECT_NE(audio.play("beep", 0, false), 0u);
+}
+
 // --- the SDL canvas off-screen
 
 struct Pixel {

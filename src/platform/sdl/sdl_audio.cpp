@@ -18,7 +18,10 @@ namespace {
     X(init, Mix_Init) X(quit, Mix_Quit) X(openAudio, Mix_OpenAudio) X(closeAudio, Mix_CloseAudio) \
     X(allocateChannels, Mix_AllocateChannels) X(loadWav, Mix_LoadWAV) X(freeChunk, Mix_FreeChunk) \
     X(playChannel, Mix_PlayChannel) X(haltChannel, Mix_HaltChannel) X(playing, Mix_Playing)     \
-    X(volume, Mix_Volume) X(pause, Mix_Pause) X(resume, Mix_Resume)
+    X(volume, Mix_Volume) X(pause, Mix_Pause) X(resume, Mix_Resume)                            \
+    X(loadMusic, Mix_LoadMUS) X(freeMusic, Mix_FreeMusic) X(playMusic, Mix_PlayMusic)           \
+    X(haltMusic, Mix_HaltMusic) X(volumeMusic, Mix_VolumeMusic) X(playingMusic, Mix_PlayingMusic) \
+    X(pauseMusic, Mix_PauseMusic) X(resumeMusic, Mix_ResumeMusic)
 
 // SDL2_mixer, loaded when the first clip plays: a run that plays none (most screens, most
 // tests) never loads it, nor its decoders' libraries and what those bring.
@@ -49,6 +52,8 @@ constexpr int kOutputChannels = 1;
 constexpr int kBufferSamples = 512;
 // Loaded clips beyond this are freed (those not playing), to be read again when played.
 constexpr std::size_t kClipBudgetBytes = 3u << 20;
+
+int mixer_volume(double gain) { return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
@@ -79,7 +84,11 @@ void SdlAudio::open() {
 }
 
 SdlAudio::~SdlAudio() {
-    if (opened_) mixer().haltChannel(-1);
+    if (opened_) {
+        mixer().haltChannel(-1);
+        mixer().haltMusic();
+    }
+    if (music_) mixer().freeMusic(music_);
     for (auto& [name, c] : clips_)
         if (c.chunk) mixer().freeChunk(c.chunk);
     if (opened_) mixer().closeAudio();
@@ -154,22 +163,57 @@ SoundId SdlAudio::play(std::string_view clip, int priority, bool loop) {
     }
     c.used = ++plays_;
     open();
-    if (!load(c, clip)) return 0;
+    // A loop (the music) plays from its file as it goes, when the one stream is
+    // free, rather than wholly in memory.
+    const bool stream = loop && opened_ && streamChannel_ < 0;
+    if (!stream && !load(c, clip)) return 0;
     // With a device the mixer says when a clip ends; silent, the known length does.
     const auto started = state_.start(clip, priority, loop, opened_ ? 0 : c.lengthMs);
     if (started.id == 0 || !opened_) return started.id;
-    if (started.stolen) mixer().haltChannel(started.channel);
+    if (started.stolen) halt({started.channel});
+    if (stream && !startStream(clip, c)) {
+        state_.stop(started.id);
+        return 0;
+    }
+    if (stream) {
+        streamChannel_ = started.channel;
+        mixer().volumeMusic(mixer_volume(state_.gain(clip)));
+        return started.id;
+    }
     if (mixer().playChannel(started.channel, c.chunk, loop ? -1 : 0) < 0) {
         state_.stop(started.id);
         return 0;
     }
-    mixer().volume(started.channel, static_cast<int>(std::lround(state_.gain(clip) * MIX_MAX_VOLUME)));
+    mixer().volume(started.channel, mixer_volume(state_.gain(clip)));
     return started.id;
+}
+
+bool SdlAudio::startStream(std::string_view name, const Clip& c) {
+    if (music_ && streamClip_ != name) {
+        mixer().freeMusic(music_);
+        music_ = nullptr;
+    }
+    if (!music_) {
+        music_ = mixer().loadMusic(c.path.string().c_str());
+        streamClip_ = name;
+        if (!music_) {
+            if (log_) log_("AUDIO >>> UNREADABLE >>> " + std::string(name));
+            return false;
+        }
+    }
+    return mixer().playMusic(music_, -1) == 0;
 }
 
 void SdlAudio::halt(const std::vector<int>& channels) {
     if (!opened_) return;
-    for (int ch : channels) mixer().haltChannel(ch);
+    for (int ch : channels) {
+        if (ch == streamChannel_) {
+            mixer().haltMusic();
+            streamChannel_ = -1;
+        } else {
+            mixer().haltChannel(ch);
+        }
+    }
 }
 
 void SdlAudio::stop(SoundId id) { halt(state_.stop(id)); }
@@ -178,12 +222,16 @@ void SdlAudio::stopAll() { halt(state_.stopAll()); }
 
 void SdlAudio::pauseAll() {
     state_.pauseAll();
-    if (opened_) mixer().pause(-1);
+    if (!opened_) return;
+    mixer().pause(-1);
+    mixer().pauseMusic();
 }
 
 void SdlAudio::resumeAll() {
     state_.resumeAll();
-    if (opened_) mixer().resume(-1);
+    if (!opened_) return;
+    mixer().resume(-1);
+    mixer().resumeMusic();
 }
 
 bool SdlAudio::isPlaying(std::string_view clip) { return state_.isPlaying(clip); }
@@ -196,17 +244,25 @@ void SdlAudio::setGain(std::string_view clip, double gain, int fadeMs) {
 
 void SdlAudio::applyVolumes() {
     if (!opened_) return;
-    for (const auto& i : state_.instances())
-        mixer().volume(i.channel, static_cast<int>(std::lround(state_.gain(i.clip) * MIX_MAX_VOLUME)));
+    for (const auto& i : state_.instances()) {
+        const int v = mixer_volume(state_.gain(i.clip));
+        if (i.channel == streamChannel_) mixer().volumeMusic(v);
+        else mixer().volume(i.channel, v);
+    }
 }
 
 void SdlAudio::update(double elapsedMs) {
     halt(state_.update(elapsedMs));
     if (!opened_) return;
     std::vector<int> done;
-    for (const auto& i : state_.instances())
-        if (!mixer().playing(i.channel)) done.push_back(i.channel);
-    for (int ch : done) state_.finished(ch);
+    for (const auto& i : state_.instances()) {
+        const bool playing = i.channel == streamChannel_ ? mixer().playingMusic() != 0 : mixer().playing(i.channel) != 0;
+        if (!playing) done.push_back(i.channel);
+    }
+    for (int ch : done) {
+        if (ch == streamChannel_) streamChannel_ = -1;
+        state_.finished(ch);
+    }
     applyVolumes();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/audio_mixer_state.hpp"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace fortivo {
 
@@ -42,6 +43,7 @@ public:
     void update(double elapsedMs) override;
 
     const AudioMixerState& state() const { return state_; }
+    std::size_t loadedBytes() const { return loadedBytes_; }  // of the clips held in memory
 
 private:
     struct Clip {
@@ -56,6 +58,7 @@ private:
     void open();
     Clip& lookup(std::string_view name);
     bool load(Clip& c, std::string_view name);
+    bool startStream(std::string_view name, const Clip& c);
     void halt(const std::vector<int>& channels);
     void applyVolumes();
     // Frees the chunks played longest ago, none playing, while the loaded ones pass the budget.
@@ -70,6 +73,10 @@ private:
     std::map<std::string, Clip, std::less<>> clips_;
     std::size_t loadedBytes_ = 0;
     std::uint64_t plays_ = 0;
+    // The one looped clip played from its file, and the channel of the rules it holds.
+    _Mix_Music* music_ = nullptr;
+    std::string streamClip_;
+    int streamChannel_ = -1;
 };
 
 }  // namespace fortivo
