@@ -4,7 +4,8 @@
 # Each server takes its usual port when free (or any free port with "free"), keeps its data in
 # SERVER_DATA_DIR and logs there, after the logs of earlier runs. stop_local_servers ends them. The account server's password is
 # FORTIVO_ACCOUNT_SERVER_PASSWORD when set, otherwise a new one, known only to this run's
-# processes (an environment is readable only by its user, unlike arguments).
+# processes (an environment is readable only by its user, unlike arguments). With
+# FORTIVO_LOCAL_SERVER_DELAY_MS set, every server answers that many milliseconds late.
 
 local_server_pids=()
 
@@ -20,7 +21,7 @@ local_server() {
   for p in "$port" 0; do
     # Only what this start adds to the log says where it listens.
     from=$(( $(stat -c %s "$log" 2>/dev/null || echo 0) + 1 ))
-    "$bin" --port "$p" "$@" >>"$log" 2>&1 &
+    "$bin" --port "$p" "$@" ${FORTIVO_LOCAL_SERVER_DELAY_MS:+--delay-ms "$FORTIVO_LOCAL_SERVER_DELAY_MS"} >>"$log" 2>&1 &
     pid=$!
     for _ in $(seq 200); do
       local_server_address=$(tail -c +"$from" "$log" 2>/dev/null | grep -o 'listening on http://[^ ]*' |
