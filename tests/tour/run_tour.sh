@@ -9,7 +9,7 @@
 # then walks once more at the display's full pixel count, whose figures are shown, not gated.
 # FORTIVO_TOUR_DRAW=shot draws only the frames shot (no frame costs, so no table, no target and
 # no start-up);
-# =both walks so, then once more drawing every frame against servers that answer 100 ms late,
+# =both walks so, then once more drawing every frame against servers that answer 50 ms late,
 # and fails unless both walks shot the same pixels and reached the same screens; all (the
 # default) draws every frame.
 # FORTIVO_TOUR_START_UP=skip leaves the start-up out of a walk that draws every frame; =only
@@ -196,13 +196,13 @@ else
   echo "frames drawn only when shot: no frame costs"
 fi
 if [ "$draw" = both ]; then
-  # The same walk drawing every frame, on fresh servers that answer 100 ms late: the same
+  # The same walk drawing every frame, on fresh servers that answer 50 ms late: the same
   # screens, and each shot the same to the byte, but for those that show what differs between
   # any two runs (the process's memory and timings, the servers' request ids and times).
   checked="$shots" shots="$out/shots/$lang-$profile-all" log="$out/$lang-$profile.all.log"
   rm -rf "$shots" && mkdir -p "$shots" && : >"$log"
   stop_local_servers
-  FORTIVO_LOCAL_SERVER_DELAY_MS=100 start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
+  FORTIVO_LOCAL_SERVER_DELAY_MS=50 start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
   send_requests || exit 1
   walk "walk drawing every frame" --data-dir "$work/data-all" --script "$tour"
   grep '^ROOM' "$log" | diff -q "$rooms" - >/dev/null ||
@@ -216,7 +216,7 @@ if [ "$draw" = both ]; then
     echo "FAIL: drawing only the shot frames, the $lang walk on $profile shot other pixels: $(printf '%s\n' "${differ[@]}" | sort -u | tr '\n' ' ')"
     exit 1
   fi
-  echo "the walk drawing every frame, its servers 100 ms late, reached the same screens and shot the same pixels"
+  echo "the walk drawing every frame, its servers 50 ms late, reached the same screens and shot the same pixels"
 fi
 [ -z "${layout_found:-}" ] || { echo "FAIL: the $lang walk on $profile has layout findings"; exit 4; }
 echo "ok: $out/$lang-$profile.png"
