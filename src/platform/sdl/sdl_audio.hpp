@@ -16,8 +16,9 @@ struct _Mix_Music;
 namespace fortivo {
 
 // Clips from a sounds folder (<name>.wav or <name>.ogg) on SDL2_mixer, one mixer channel per
-// channel of the shared rules. The mixer is loaded and the device opened when the first clip
-// plays; without either it runs silent and keeps the same state (the log says why, once).
+// channel of the shared rules; a looped clip takes the mixer's one music stream instead while it
+// is free. The mixer is loaded and the device opened when the first clip plays; without either
+// it runs silent and keeps the same state (the log says why, once).
 class SdlAudio : public Audio {
 public:
     using LogFn = std::function<void(const std::string&)>;
