@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The window's frame costs beside the headless ones: one script run headless and in a window on a
-# virtual display (Xvfb) that holds the canvas whole, with the way SDL shows the window by default
-# and with its software renderer; a frame table each.
+# The window's frame costs beside the headless ones: one script run headless (back to back, and
+# paced as a window steps, 30 frames a second) and in a window on a virtual display (Xvfb) that
+# holds the canvas whole, with the way SDL shows the window by default and with its software
+# renderer; a frame table each. The window compares with the paced headless run: frames with
+# idle time between them cost more than frames back to back, drawn alike.
 #   tools/window_frames.sh BUILD_DIR SCRIPT [app options...]
-# The window steps a frame a tick (30 a second), the headless run back to back.
 set -uo pipefail
 build="$1" script="$2"; shift 2
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,10 +23,11 @@ if [ ! -s "$tmp/display" ]; then
 fi
 display=":$(tr -d '\n' <"$tmp/display")"
 status=0
-for run in headless window window-software; do
+for run in headless headless-paced window window-software; do
   args=(--offline --data-dir "$tmp/data-$run" "$@" --script "$script" --frame-times "$tmp/$run.tsv")
   case "$run" in
     headless) "$build/src/fortivo" --headless "${args[@]}" 2>"$tmp/$run.log" ;;
+    headless-paced) "$build/src/fortivo" --headless --paced "${args[@]}" 2>"$tmp/$run.log" ;;
     window) DISPLAY="$display" "$build/src/fortivo" "${args[@]}" 2>"$tmp/$run.log" ;;
     window-software) DISPLAY="$display" SDL_RENDER_DRIVER=software "$build/src/fortivo" "${args[@]}" 2>"$tmp/$run.log" ;;
   esac
@@ -36,5 +38,5 @@ for run in headless window window-software; do
   fi
 done
 python3 "$here/frame_table.py" --label "$(basename "$script" .txt), 576x1024" \
-  "$tmp/headless.tsv" "$tmp/window.tsv" "$tmp/window-software.tsv" || status=1
+  "$tmp/headless.tsv" "$tmp/headless-paced.tsv" "$tmp/window.tsv" "$tmp/window-software.tsv" || status=1
 exit "$status"

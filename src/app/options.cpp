@@ -65,6 +65,8 @@ std::string usage_text() {
            "  --open-links            hand links to the desktop's opener too (otherwise logged)\n"
            "  --full-pixels           draw a phone profile's frames at its display's pixel count\n"
            "                          instead of 1024 rows (to measure; shots are that size)\n"
+           "  --paced                 step 30 frames a second, as a window does (to compare\n"
+           "                          their frame costs), not back to back\n"
            "  --layout-check          check the frame of every shot (and the last one): print\n"
            "                          each text outside the screen, cut by its box, over or\n"
            "                          under a band or another text, too small, ended with an\n"
@@ -111,6 +113,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
             o.fullPixels = true;
         } else if (a == "--layout-check") {
             o.layoutCheck = true;
+        } else if (a == "--paced") {
+            o.paced = true;
         } else if (a == "--draw") {
             if (!value(v) || (v != "all" && v != "shot")) return fail("--draw needs all or shot");
             o.drawShotsOnly = v == "shot";
@@ -161,9 +165,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         }
     }
     if (!o.headless && (!o.screenshotDir.empty() || o.openLinks || o.fullPixels ||
-                        o.layoutCheck || o.drawShotsOnly))
-        return fail("--screenshot, --open-links, --full-pixels, --layout-check and --draw shot "
-                    "need --headless");
+                        o.layoutCheck || o.drawShotsOnly || o.paced))
+        return fail("--screenshot, --open-links, --full-pixels, --layout-check, --draw shot "
+                    "and --paced need --headless");
     if (o.drawShotsOnly && !o.frameTimes.empty())
         return fail("--frame-times needs every frame drawn, not --draw shot");
     if (o.fullPixels && o.system == SystemProfile::Desktop)

@@ -22,6 +22,7 @@ struct Options {
     bool fullPixels = false;  // headless phone: frames drawn at the display's pixel count
     bool layoutCheck = false;  // headless: each shot's frame checked for layout findings
     bool drawShotsOnly = false;  // headless: only the frames a shot takes are drawn
+    bool paced = false;  // headless: a frame a device's frame apart, as a window steps
     std::optional<DateTime> date;
     std::uint64_t seed = 0;
     bool seeded = false;

@@ -20,6 +20,7 @@
 #include "platform/device_push.hpp"
 #include "platform/file_notifications.hpp"
 #include "platform/folders.hpp"
+#include "platform/frame_cadence.hpp"
 #include "platform/fake/fake_services.hpp"
 #include "platform/ini_file.hpp"
 #include "platform/layout_check.hpp"
@@ -252,7 +253,7 @@ double thread_cpu_ms() {
 // (a thirtieth of a second) has passed: however loaded the machine and its servers, replies
 // come in about the same frames, and a script's wait lasts what it would on a device.
 void await_reply(CurlHttp& http, CurlHttp& social) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(33333);
+    const auto until = std::chrono::steady_clock::now() + kDeviceFrame;
     while (http.inFlight() > 0 || social.inFlight() > 0) {
         if (http.replyWaiting() || social.replyWaiting() || std::chrono::steady_clock::now() >= until) return;
         if (http.inFlight() > 0) http.wait(1);
@@ -290,9 +291,15 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     RunStatus status;
     std::optional<LayoutCheck> check;
     if (o.layoutCheck) check.emplace(e, *b.canvas);
+    // Frames back to back, or as a window steps them.
+    FrameCadence cadence;
+    const auto beforeFrame = [&] {
+        if (o.paced) cadence.waitNext();
+        await_reply(*b.http, *b.socialHttp);
+    };
     // Frames the script does not step: the last one may be shot.
     const auto frame = [&] {
-        await_reply(*b.http, *b.socialHttp);
+        beforeFrame();
         if (check) check->beforeFrame(o.frames < 0 || static_cast<long>(e.frameCount()) + 1 >= o.frames);
         e.frame();
     };
@@ -321,7 +328,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         hooks.shot = shot;
         hooks.net = [&](bool on) { b.device->setOnline(on); };
         hooks.beforeFrame = [&](bool shotFrame) {
-            await_reply(*b.http, *b.socialHttp);
+            beforeFrame();
             if (check)
                 check->beforeFrame(shotFrame || (o.frames >= 0 && static_cast<long>(e.frameCount()) + 1 >= o.frames));
         };

@@ -284,6 +284,12 @@ done
 cmp -s "$dir/articles-shots-0/articles.png" "$dir/articles-shots-100/articles.png" ||
   fail "the articles answered 100 ms late showed otherwise 60 frames on"
 
+# A paced run steps 30 frames a second: 31 frames take a second at least.
+start_ns=$(date +%s%N)
+"$bin" --headless --paced --offline --frames 31 --data-dir "$dir/paced" 2>/dev/null || fail "a paced run failed"
+paced_ms=$(( ($(date +%s%N) - start_ns) / 1000000 ))
+[ "$paced_ms" -ge 990 ] || fail "31 paced frames took $paced_ms ms"
+
 # The push service registers at every start with the id it made once in the data folder.
 reg_id() { grep -i '^REG_ID_NOTIFICHE_PUSH *=' "$dir/push/Data_1.ini" | sed 's/.*= *//'; }
 "$bin" --headless --offline --frames 45 --data-dir "$dir/push" 2>/dev/null || fail "first push run failed"

@@ -21,7 +21,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineReasons) {
         {"--display", "8193x8192"}, {"--display", "1000x4001"},
         {"--system", "android", "--display", "240x961"},
         {"--open-links"}, {"--system", "android", "--full-pixels"}, {"--headless", "--full-pixels"},
-        {"--layout-check"},
+        {"--layout-check"}, {"--paced"},
         // Only a headless run leaves frames undrawn, and undrawn frames have no drawing to time.
         {"--draw", "shot"}, {"--headless", "--draw", "some"}, {"--headless", "--draw"},
         {"--headless", "--draw", "shot", "--frame-times", "t.tsv"},

@@ -6,14 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "sdl_canvas.hpp"
 
 namespace fortivo {
 
 namespace {
-constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 30};
 // Changed rows at most this far apart are shown as one band, and more bands than this as one.
 constexpr int kBandGap = 8;
 constexpr std::size_t kMaxBands = 32;
@@ -254,12 +252,6 @@ void SdlWindow::pumpEvents(Engine& engine) {
     }
 }
 
-void SdlWindow::waitNextFrame() {
-    const auto now = std::chrono::steady_clock::now();
-    // After a long frame the cadence restarts rather than rushing to catch up.
-    if (next_ == std::chrono::steady_clock::time_point{} || now - next_ > kFrame) next_ = now;
-    next_ += kFrame;
-    std::this_thread::sleep_until(next_);
-}
+void SdlWindow::waitNextFrame() { cadence_.waitNext(); }
 
 }  // namespace fortivo

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include <SDL_rect.h>
 
 #include "platform/engine.hpp"
+#include "platform/frame_cadence.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -79,7 +79,7 @@ private:
     DisplayMapping mapping_;
     double pixelRatio_ = 1;  // renderer pixels per window point
     long long finger_ = -1;  // the finger being followed, -1 none
-    std::chrono::steady_clock::time_point next_{};
+    FrameCadence cadence_;
 };
 
 }  // namespace fortivo
