@@ -275,7 +275,9 @@ for delay in 0 100; do
   server=$!
   for _ in $(seq 100); do grep -q 'listening on' "$dir/content-$delay.log" && break; sleep 0.05; done
   address=$(grep -o 'listening on http://[^ ]*' "$dir/content-$delay.log" | cut -d' ' -f3)
-  FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$address" "$bin" --headless --data-dir "$dir/articles-$delay" \
+  # The other servers refuse at once, whatever runs on their usual ports.
+  FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$address" FORTIVO_ACCOUNT_SERVER_BASE_ADDRESS=http://127.0.0.1:1/ \
+    FORTIVO_SOCIAL_SERVER_BASE_ADDRESS=http://127.0.0.1:1/ "$bin" --headless --data-dir "$dir/articles-$delay" \
     --script "$dir/articles.txt" --screenshot "$dir/articles-shots-$delay" 2>/dev/null
   rc=$?
   kill "$server"; wait "$server" 2>/dev/null
