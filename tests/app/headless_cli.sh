@@ -6,7 +6,9 @@
 set -u
 bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d)
+source "$(dirname "$0")/../../tools/local_servers.sh"
 cleanup() {
+  stop_local_servers
   umount "$dir/ro" 2>/dev/null
   chattr -i "$dir/immutable" "$dir/sf/Data_1.ini" 2>/dev/null
   rm -rf "$dir"
@@ -270,17 +272,17 @@ cmp -s "$dir/link-shots-works/last.png" "$dir/link-shots-broken/last.png" || fai
 # 100 ms late show, 60 frames on, as they do answered at once.
 content_server=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 printf 'goto MAIN_ARTICOLI\nwait 60\nshot articles\n' >"$dir/articles.txt"
+local_server_dir="$dir/servers"
+mkdir -p "$local_server_dir"
 for delay in 0 100; do
-  "$content_server" --port 0 --delay-ms "$delay" >"$dir/content-$delay.log" 2>&1 &
-  server=$!
-  for _ in $(seq 100); do grep -q 'listening on' "$dir/content-$delay.log" && break; sleep 0.05; done
-  address=$(grep -o 'listening on http://[^ ]*' "$dir/content-$delay.log" | cut -d' ' -f3)
+  FORTIVO_LOCAL_SERVER_DELAY_MS="$delay" local_server "content-$delay" 0 "$content_server" >/dev/null ||
+    fail "the content server did not start"
   # The other servers refuse at once, whatever runs on their usual ports.
-  FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$address" FORTIVO_ACCOUNT_SERVER_BASE_ADDRESS=http://127.0.0.1:1/ \
+  FORTIVO_CONTENT_SERVER_BASE_ADDRESS="$local_server_address" FORTIVO_ACCOUNT_SERVER_BASE_ADDRESS=http://127.0.0.1:1/ \
     FORTIVO_SOCIAL_SERVER_BASE_ADDRESS=http://127.0.0.1:1/ "$bin" --headless --data-dir "$dir/articles-$delay" \
     --script "$dir/articles.txt" --screenshot "$dir/articles-shots-$delay" 2>/dev/null
   rc=$?
-  kill "$server"; wait "$server" 2>/dev/null
+  stop_local_servers
   [ "$rc" -eq 0 ] || fail "the articles run against a server $delay ms late exited $rc"
 done
 cmp -s "$dir/articles-shots-0/articles.png" "$dir/articles-shots-100/articles.png" ||
