@@ -28,6 +28,7 @@
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/sdl_message_box.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/shot_writer.hpp"
 #include "platform/stop_signals.hpp"
 #include "shell/widgets/SCROLL_MAIN.hpp"
 
@@ -289,6 +290,8 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         e.setFrameCostObserver([&times](const FrameCost& c) { write_frame_time(times, c); });
     }
     RunStatus status;
+    // Shots are encoded beside the frames; the run ends once each is written.
+    std::optional<ShotWriter> shots;
     std::optional<LayoutCheck> check;
     if (o.layoutCheck) check.emplace(e, *b.canvas);
     // Frames back to back, or as a window steps them.
@@ -312,7 +315,10 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         }
         e.drawLastFrame();
         const auto path = o.screenshotDir / (name + ".png");
-        if (!b.canvas->savePng(path.string())) {
+        if (SDL_Surface* copy = b.canvas->frameCopy()) {
+            if (!shots) shots.emplace();
+            shots->write(copy, path.string(), name);
+        } else {
             e.log().write({"SCREENSHOT", "NOT WRITTEN", name, path.string()});
             status.add(kExitShotNotWritten);
         }
@@ -352,6 +358,11 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
         }
     if (e.frameCount() == 0) frame();
     shot("last");
+    if (shots)
+        for (const auto& [name, path] : shots->finish()) {
+            e.log().write({"SCREENSHOT", "NOT WRITTEN", name, path});
+            status.add(kExitShotNotWritten);
+        }
     e.setFrameCostObserver(nullptr);
     if (check) {
         e.log().write({"LAYOUT", "FINDINGS", std::to_string(check->found())});

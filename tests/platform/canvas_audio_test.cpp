@@ -20,6 +20,7 @@
 #include "platform/fake/recording_canvas.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "platform/sdl/shot_writer.hpp"
 
 namespace fortivo {
 namespace {
@@ -302,6 +303,44 @@ TEST_F(SdlCanvasTest, DrawsShapesPicturesAndAccentedTextIntoAPng) {
 
 // Copies the renderer makes (rotated) and those drawn straight into the surface keep their
 // order; a one-colour picture stretched translucent blends like a rectangle of its colour.
+// Shots written beside the frames: the same bytes as a PNG written at once, the last of two
+// writes of one path kept, and a write that fails named at the end.
+TEST_F(SdlCanvasTest, ShotsWrittenBesideTheFramesAreThePngsOfTheirFrames) {
+    const auto frame = [&](Color c) {
+        canvas->beginFrame(kWhite, 300, 200);
+        canvas->rect(10, 10, 120, 90, c);
+        TextStyle st;
+        st.font = "OpenSans18";
+        canvas->text(20, 120, "Già così", st);
+        canvas->endFrame();
+    };
+    const auto bytes = [](const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const Color colours[] = {{0, 0, 255}, {255, 0, 0}, {0, 160, 0}, {200, 200, 0}, {90, 0, 90}};
+    fs::create_directories(assets.path / "now");
+    ShotWriter writer;
+    for (int i = 0; i < 5; ++i) {
+        frame(colours[i]);
+        const std::string name = "shot" + std::to_string(i);
+        ASSERT_TRUE(canvas->savePng((assets.path / "now" / (name + ".png")).string()));
+        writer.write(canvas->frameCopy(), (assets.path / (name + ".png")).string(), name);
+        writer.write(canvas->frameCopy(), (assets.path / "again.png").string(), name);
+    }
+    writer.write(canvas->frameCopy(), (assets.path / "no-folder" / "x.png").string(), "lost");
+    const auto failed = writer.finish();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].first, "lost");
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "shot" + std::to_string(i) + ".png";
+        const std::string now = bytes(assets.path / "now" / name);
+        ASSERT_FALSE(now.empty());
+        EXPECT_EQ(bytes(assets.path / name), now) << name;
+    }
+    EXPECT_EQ(bytes(assets.path / "again.png"), bytes(assets.path / "now" / "shot4.png"));
+}
+
 TEST_F(SdlCanvasTest, DrawingOrderAndOneColourPicturesHoldOffScreen) {
     canvas->beginFrame(kWhite, 576, 1024);
     canvas->rect(0, 0, 100, 100, Color{0, 0, 255});

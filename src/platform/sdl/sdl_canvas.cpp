@@ -1324,6 +1324,14 @@ bool SdlCanvas::savePng(const std::string& path) {
     return true;
 }
 
+SDL_Surface* SdlCanvas::frameCopy() {
+    Impl& m = *impl_;
+    if (!m.target || !m.renderer) return nullptr;
+    m.settle();
+    // In the byte order the PNG is written in, so that writing it converts nothing.
+    return SDL_ConvertSurfaceFormat(m.target, SDL_PIXELFORMAT_RGBA32, 0);
+}
+
 SDL_Surface* SdlCanvas::surface() const { return impl_->target; }
 std::size_t SdlCanvas::renderedTextCount() const { return impl_->textsRendered; }
 std::size_t SdlCanvas::rasterisedPictureCount() const { return impl_->picturesRasterised; }

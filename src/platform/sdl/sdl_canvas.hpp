@@ -51,6 +51,8 @@ public:
     double renderScale() const;
     // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
     bool savePng(const std::string& path);
+    // A copy of the last frame drawn off-screen, the caller's to free; null as for savePng.
+    SDL_Surface* frameCopy();
     SDL_Surface* surface() const;
 
     // While a list is given, each frame begun clears it and every text line and filled shape
