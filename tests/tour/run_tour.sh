@@ -9,8 +9,8 @@
 # then walks once more at the display's full pixel count, whose figures are shown, not gated.
 # FORTIVO_TOUR_DRAW=shot draws only the frames shot (no frame costs, so no table, no target and
 # no start-up);
-# =both walks so, then once more drawing every frame against servers that answer 50 ms late,
-# and fails unless both walks shot the same pixels and reached the same screens; all (the
+# =both walks so and, beside it, once more drawing every frame against servers that answer 50 ms
+# late, and fails unless both walks shot the same pixels and reached the same screens; all (the
 # default) draws every frame.
 # FORTIVO_TOUR_START_UP=skip leaves the start-up out of a walk that draws every frame; =only
 # measures the start-up alone, with no walk (so that walks run side by side leave it unloaded).
@@ -42,7 +42,9 @@ esac
 shots="$out/shots/$lang-$profile"
 work=$(mktemp -d)
 source "$here/../../tools/local_servers.sh"
-trap 'stop_local_servers; rm -rf "$work"' EXIT
+# A walk beside this one (FORTIVO_TOUR_DRAW=both) ends before the folder goes.
+beside=""
+trap '[ -z "$beside" ] || wait "$beside"; stop_local_servers; rm -rf "$work"' EXIT
 rm -rf "$shots"
 mkdir -p "$shots"
 # The keypads stand where each profile's view puts them: the script's "pad DIGITS" lines become
@@ -135,6 +137,22 @@ fi
 shotonly=()
 [ "$draw" = all ] || shotonly=(--draw shot)
 : >"$log"
+if [ "$draw" = both ]; then
+  # The same walk drawing every frame, beside this one, on servers of its own that answer 50 ms
+  # late; its status is its walk's (4: layout findings). Compared with this one once both end.
+  every_shots="$out/shots/$lang-$profile-all" every_log="$out/$lang-$profile.all.log"
+  rm -rf "$every_shots" && mkdir -p "$every_shots" && : >"$every_log"
+  (
+    trap 'stop_local_servers' EXIT
+    local_server_pids=() shots="$every_shots" log="$every_log"
+    unset FORTIVO_SOCIAL_ACCOUNT FORTIVO_SOCIAL_PASSWORD
+    FORTIVO_LOCAL_SERVER_DELAY_MS=50 start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
+    send_requests || exit 1
+    walk "walk drawing every frame" --data-dir "$work/data-all" --script "$tour"
+    [ -z "${layout_found:-}" ] || exit 4
+  ) &
+  beside=$!
+fi
 walk "offline start" --offline --data-dir "$work/offline" --script "$here/offline_start.txt" \
   ${shotonly[@]+"${shotonly[@]}"}
 # The development social account, as the run command has it: the statistics show once the walk
@@ -196,21 +214,20 @@ else
   echo "frames drawn only when shot: no frame costs"
 fi
 if [ "$draw" = both ]; then
-  # The same walk drawing every frame, on fresh servers that answer 50 ms late: the same
-  # screens, and each shot the same to the byte, but for those that show what differs between
-  # any two runs (the process's memory and timings, the servers' request ids and times).
-  checked="$shots" shots="$out/shots/$lang-$profile-all" log="$out/$lang-$profile.all.log"
-  rm -rf "$shots" && mkdir -p "$shots" && : >"$log"
-  stop_local_servers
-  FORTIVO_LOCAL_SERVER_DELAY_MS=50 start_local_servers "$build" "$work/servers-all" free >/dev/null || exit 1
-  send_requests || exit 1
-  walk "walk drawing every frame" --data-dir "$work/data-all" --script "$tour"
-  grep '^ROOM' "$log" | diff -q "$rooms" - >/dev/null ||
+  # The walk drawing every frame, its servers 50 ms late: the same screens, and each shot the
+  # same to the byte, but for those that show what differs between any two runs (the process's
+  # memory and timings, the servers' request ids and times).
+  rc=0
+  wait "$beside" || rc=$?
+  beside=""
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 4 ] || exit 1
+  [ "$rc" -ne 4 ] || layout_found=1
+  grep '^ROOM' "$every_log" | diff -q "$rooms" - >/dev/null ||
     { echo "FAIL: drawing every frame, the $lang walk on $profile reached other screens"; exit 1; }
   differ=()
   for n in last $(awk '$1 == "shot" { print $2 }' "$here/tour.txt"); do
     case "$n" in DEBUG_TOTALE*|SETTING-developer|NOTIFICHE_PUSH_REMOTE_LANDING|RICHIESTE-read|RICHIESTE-scrolled) continue ;; esac
-    cmp -s "$checked/$n.png" "$shots/$n.png" || differ+=("$n")
+    cmp -s "$shots/$n.png" "$every_shots/$n.png" || differ+=("$n")
   done
   if [ ${#differ[@]} -gt 0 ]; then
     echo "FAIL: drawing only the shot frames, the $lang walk on $profile shot other pixels: $(printf '%s\n' "${differ[@]}" | sort -u | tr '\n' ' ')"
