@@ -24,6 +24,7 @@ import sys
 import tempfile
 import time
 import zlib
+from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 
 CANVAS_W, CANVAS_H = 576, 1024
 START = ["--offline", "--lang", "en", "--region", "GB", "--date", "2026-03-02 09:30:00",
@@ -81,7 +82,10 @@ def read_png(path):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         prev = line
-        rows.append(bytes(v for i, v in enumerate(line) if bpp == 3 or i % 4 != 3))
+        rgb = line[:]
+        if bpp == 4:
+            del rgb[3::4]
+        rows.append(bytes(rgb))
     return w, h, rows
 
 
@@ -152,9 +156,11 @@ def compare(window, frame):
         scaled.append(bytes(line))
     off = 0
     for y in range(wh):
+        wr = wrows[y]
+        if wr == scaled[y]:
+            continue
         # The same point first: most pixels match there.
         near = [scaled[j] for j in (y, y - 1, y + 1) if 0 <= j < wh]
-        wr = wrows[y]
         for x in range(ww):
             r0, g0, b0 = wr[3 * x], wr[3 * x + 1], wr[3 * x + 2]
             if not any(abs(r[3 * i] - r0) <= 24 and abs(r[3 * i + 1] - g0) <= 24
@@ -410,11 +416,30 @@ def main_run_system(repo, build, out):
 def window_frames(fortivo, work):
     """A window run measured as a headless one: --frames ends it, --frame-times times each frame."""
     xvfb, rfd, env = start_display(work, "1280x1100")
+    scripts = (("home", "wait 35\nexpect-room NESSUNA_CONNESSIONE\ntap %d %d\nwait 60\n"
+                        "expect-room MAIN_HOME\n" % CLOSE_BUTTON, 0),
+               ("wrong", "wait 35\nexpect-room MAIN_HOME\n", 3))
     try:
+        # Every run at once, each in a window of its own on the display (or headless).
+        pool = ThreadPoolExecutor(1 + 2 * len(scripts))
         times = os.path.join(work, "window-times.tsv")
-        run = subprocess.run([fortivo, *START, "--data-dir", os.path.join(work, "frames"),
-                              "--frames", "40", "--frame-times", times],
-                             env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+        forty = pool.submit(subprocess.run, [fortivo, *START, "--data-dir", os.path.join(work, "frames"),
+                                             "--frames", "40", "--frame-times", times],
+                            env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+        scripted = {}
+        for name, body, want in scripts:
+            script = os.path.join(work, "window-%s.txt" % name)
+            with open(script, "w") as f:
+                f.write(body)
+            for mode in ("window", "headless"):
+                scripted[name, mode] = pool.submit(
+                    subprocess.run, [fortivo, *START, *(["--headless"] if mode == "headless" else []),
+                                     "--data-dir", os.path.join(work, "script-%s-%s" % (mode, name)),
+                                     "--script", script, "--frame-times",
+                                     os.path.join(work, "%s-%s.tsv" % (mode, name))],
+                    env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+        pool.shutdown()
+        run = forty.result()
         if run.returncode != 0:
             fail("the window run of 40 frames ended with %d: %s" % (run.returncode, run.stderr[-2000:]))
         lines = open(times).read().splitlines()
@@ -429,20 +454,11 @@ def window_frames(fortivo, work):
                 fail("the window's frame line %r is not: frame, update ms, drawing ms, screen, wall ms"
                      % line)
         # A script drives the window as a headless run: its taps land, its checks fail as there.
-        for name, body, want in (
-                ("home", "wait 35\nexpect-room NESSUNA_CONNESSIONE\ntap %d %d\nwait 60\n"
-                         "expect-room MAIN_HOME\n" % CLOSE_BUTTON, 0),
-                ("wrong", "wait 35\nexpect-room MAIN_HOME\n", 3)):
-            script = os.path.join(work, "window-%s.txt" % name)
-            with open(script, "w") as f:
-                f.write(body)
+        for name, body, want in scripts:
             runs = []
             for mode in ("window", "headless"):
                 times = os.path.join(work, "%s-%s.tsv" % (mode, name))
-                run = subprocess.run([fortivo, *START, *(["--headless"] if mode == "headless" else []),
-                                      "--data-dir", os.path.join(work, "script-%s-%s" % (mode, name)),
-                                      "--script", script, "--frame-times", times],
-                                     env=env, stderr=subprocess.PIPE, text=True, timeout=60)
+                run = scripted[name, mode].result()
                 if run.returncode != want:
                     fail("the %s run of the %s script ended with %d, not %d: %s"
                          % (mode, name, run.returncode, want, run.stderr[-2000:]))
@@ -456,13 +472,8 @@ def window_frames(fortivo, work):
         os.close(rfd)
 
 
-def main():
-    fortivo, out = sys.argv[1], sys.argv[2]
-    os.makedirs(out, exist_ok=True)
-    work = tempfile.mkdtemp(prefix="fortivo-window-")
-    # A display that holds the canvas whole, and a smaller one that scales it down.
-    windows = [window_home(fortivo, work, out, screen) for screen in ("1280x1100", "1024x768")]
-
+def headless_home(fortivo, work, out):
+    """The path of home's headless frame, on the same start as the windows."""
     script = os.path.join(work, "home.txt")
     with open(script, "w") as f:
         f.write("wait 35\nexpect-room NESSUNA_CONNESSIONE\ntap %d %d\nwait 90\n"
@@ -472,11 +483,29 @@ def main():
                          stderr=subprocess.PIPE, text=True, timeout=60)
     if run.returncode != 0:
         fail("the headless start ended with %d: %s" % (run.returncode, run.stderr[-2000:]))
-    frame = read_png(os.path.join(out, "headless-MAIN_HOME.png"))
+    return os.path.join(out, "headless-MAIN_HOME.png")
+
+
+def main():
+    fortivo, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="fortivo-window-")
+    # The runs wait on the app and the displays, the pictures are read and compared on
+    # processes of their own: all of them at once. The processes start before any thread.
+    procs = ProcessPoolExecutor(2)
+    procs.submit(int).result()
+    threads = ThreadPoolExecutor(4)
+    frame = threads.submit(lambda: procs.submit(read_png, headless_home(fortivo, work, out)).result())
+    # A display that holds the canvas whole, and a smaller one that scales it down.
+    windows = [threads.submit(window_home, fortivo, work, out, screen)
+               for screen in ("1280x1100", "1024x768")]
+    frames = threads.submit(window_frames, fortivo, work)
+    frame = frame.result()
     if (frame[0], frame[1]) != (CANVAS_W, CANVAS_H):
         fail("the headless frame is %dx%d" % frame[:2])
-    for window in windows:
-        off = compare(window, frame)
+    windows = [w.result() for w in windows]
+    for window, off in zip(windows, [procs.submit(compare, w, frame) for w in windows]):
+        off = off.result()
         print("window %dx%d: %.2f %% of the canvas differs from the headless frame"
               % (window[0], window[1], 100 * off))
         # A scaled window draws its text at its own size, so text edges differ more from an
@@ -484,7 +513,9 @@ def main():
         # a tenth of the canvas and more.
         if off > (0.005 if (window[0], window[1]) == (CANVAS_W, CANVAS_H) else 0.015):
             fail("the window does not show the headless frame (pictures in %s)" % out)
-    window_frames(fortivo, work)
+    frames.result()
+    threads.shutdown()
+    procs.shutdown()
     print("ok: the window shows home as the headless run does")
 
 
