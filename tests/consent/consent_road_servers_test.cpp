@@ -35,6 +35,7 @@ public:
         so.recordRequests = true;
         so.database = (db_.path() / "social.db").string();
         so.seed = (db_.path() / "seed.json").string();
+        so.minimumHashCost = true;  // what the tests check is not the hash's strength
         social_ = std::make_unique<SocialServer>(so);
         ASSERT_GT(social_->start(0), 0) << social_->error();
         socialEnv_.push_back(std::make_unique<test::ScopedEnv>(

@@ -38,6 +38,7 @@ protected:
         o.database = ":memory:";
         o.seed = (dir_.path() / "seed.json").string();
         o.pictures = (dir_.path() / "pics").string();
+        o.minimumHashCost = true;  // what the tests check is not the hash's strength
         server_ = std::make_unique<SocialServer>(o);
         ASSERT_GT(server_->start(0), 0) << server_->error();
         cli_ = std::make_unique<httplib::Client>("127.0.0.1", server_->port());

@@ -21,6 +21,7 @@ LocalSocialServer::LocalSocialServer(const std::string& seedJson) {
     o.recordRequests = true;
     o.database = ":memory:";
     o.seed = (dir_.path() / "seed.json").string();
+    o.minimumHashCost = true;  // what the tests check is not the hash's strength
     server_ = std::make_unique<SocialServer>(o);
     server_->start(0);
 }
