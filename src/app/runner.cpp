@@ -323,7 +323,7 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
             status.add(kExitShotNotWritten);
         }
     };
-    // A shot's frame is checked after its PNG is written.
+    // A shot's frame is checked once its copy is taken for the PNG.
     auto shot = [&](const std::string& name) {
         write(name);
         if (check && e.frameCount() > 0) check->atShot(name);

@@ -132,7 +132,7 @@ printf 'wait 3\nexpect-room MAIN_HOME\n' > "$dir/fails.txt"
 [ "$rc" -eq 3 ] || fail "a failed expect-room and a shot not written exited $rc, not 3"
 grep -q "SCREENSHOT >>> NOT WRITTEN" "$dir/sb.log" || fail "the shot not written beside it is not logged"
 
-# The layout check: every shot's frame is checked once its PNG is written; each finding is one
+# The layout check: every shot's frame is checked once its PNG is taken; each finding is one
 # line on standard output (screen, kind, text) and the run exits 4. One frame into the exercise
 # videos screen its header title has only begun to fade in; the phrase screen and the prompt card
 # there have nothing to find. A failed expect-room comes first.

@@ -12,7 +12,8 @@
 #include "shell/globals.hpp"
 #include "social/social_server.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::consent_road_servers_test {
 namespace {
 
 using std::chrono::steady_clock;
@@ -253,4 +254,4 @@ TEST_F(ConsentRoad, FaultsWhileAnswersAreRecordedLeaveThemPending) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::consent_road_servers_test

@@ -10,7 +10,8 @@
 #include "platform/curl_http.hpp"
 #include "shell/globals.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::consent_sync_test {
 namespace {
 
 using Rows = std::vector<AccountServer::Row>;
@@ -516,4 +517,4 @@ TEST_F(ConsentSync, ALostAnswerSendsTheSameRowAgainAtTheNextRun) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::consent_sync_test

@@ -12,7 +12,8 @@
 #include "shell/globals.hpp"
 #include "support/test_app.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::home_tiles_test {
 namespace {
 
 using test::TestApp;
@@ -93,4 +94,4 @@ TEST(HomeColumn, ADisabledScreenIgnoresTiles) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::home_tiles_test

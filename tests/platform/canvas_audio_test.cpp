@@ -2,8 +2,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,25 +19,14 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
 #include "platform/sdl/shot_writer.hpp"
+#include "support/test_app.hpp"
 
 namespace fortivo {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() /
-               ("fortivo_canvas_audio_" + std::to_string(::getpid()) + "_" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using test::TempDir;
 
 void writeFile(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
@@ -90,11 +77,11 @@ TEST(Audio, PriorityDecidesWhoKeepsABusyChannel) {
         {{5}, 0, true, -1},     // a free channel is always taken
     };
     TempDir dir;
-    writeWav(dir.path / "clip.wav", 3000);
+    writeWav(dir.path() / "clip.wav", 3000);
     for (const auto& backend : kAudioBackends) {
         for (const Case& c : kCases) {
             SCOPED_TRACE(std::string(backend.name) + " incoming " + std::to_string(c.incoming));
-            auto audio = backend.make(dir.path);
+            auto audio = backend.make(dir.path());
             std::vector<SoundId> ids;
             for (int p : c.playing) ids.push_back(audio->play("clip", p, false));
             const SoundId id = audio->play("clip", c.incoming, false);
@@ -107,11 +94,11 @@ TEST(Audio, PriorityDecidesWhoKeepsABusyChannel) {
 
 TEST(Audio, InstancesStopAloneOrAllByClip) {
     TempDir dir;
-    writeWav(dir.path / "beep.wav", 3000);
-    writeWav(dir.path / "music.wav", 3000);
+    writeWav(dir.path() / "beep.wav", 3000);
+    writeWav(dir.path() / "music.wav", 3000);
     for (const auto& backend : kAudioBackends) {
         SCOPED_TRACE(backend.name);
-        auto audio = backend.make(dir.path);
+        auto audio = backend.make(dir.path());
         const SoundId a = audio->play("beep", 1, false);
         const SoundId b = audio->play("beep", 1, false);
         ASSERT_NE(a, 0u);
@@ -168,10 +155,10 @@ TEST(Audio, GainFadeReachesTargetAtFadeTime) {
 
 TEST(SdlAudio, ALoopPlaysFromItsFileAndASecondOneFromMemory) {
     TempDir dir;
-    writeWav(dir.path / "music.wav", 3000);
-    writeWav(dir.path / "beep.wav", 500);
+    writeWav(dir.path() / "music.wav", 3000);
+    writeWav(dir.path() / "beep.wav", 500);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlAudio audio(dir.path, nullptr, 3);
+    SdlAudio audio(dir.path(), nullptr, 3);
     const SoundId music = audio.play("music", 0, true);
     ASSERT_NE(music, 0u);
     ASSERT_FALSE(audio.silent());
@@ -242,15 +229,15 @@ SDL_Rect inkBox(SDL_Surface* s, const SDL_Rect& within, Pixel bg) {
 class SdlCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeFile(assets.path / "pictures" / "disc.svg",
+        writeFile(assets.path() / "pictures" / "disc.svg",
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
                   R"(<rect x="0" y="0" width="40" height="20" fill="#ff0000"/></svg>)");
         for (int i = 0; i < 3; ++i)
-            writeFile(assets.path / "pictures" / "spin" / (std::to_string(i) + ".svg"),
+            writeFile(assets.path() / "pictures" / "spin" / (std::to_string(i) + ".svg"),
                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
-        writeFile(assets.path / "pictures" / "pictures.ini",
+        writeFile(assets.path() / "pictures" / "pictures.ini",
                   "[disc]\norigin = center\nsize = 80,40\n");
-        canvas = std::make_unique<SdlCanvas>(assets.path, [this](const std::string& l) {
+        canvas = std::make_unique<SdlCanvas>(assets.path(), [this](const std::string& l) {
             logLines.push_back(l);
         });
     }
@@ -277,7 +264,7 @@ TEST_F(SdlCanvasTest, DrawsShapesPicturesAndAccentedTextIntoAPng) {
     canvas->text(20, 500, "Perché è già così", st);
     canvas->endFrame();
 
-    const fs::path png = assets.path / "shot.png";
+    const fs::path png = assets.path() / "shot.png";
     ASSERT_TRUE(canvas->savePng(png.string()));
     SDL_Surface* img = IMG_Load(png.string().c_str());
     ASSERT_NE(img, nullptr);
@@ -319,26 +306,26 @@ TEST_F(SdlCanvasTest, ShotsWrittenBesideTheFramesAreThePngsOfTheirFrames) {
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const Color colours[] = {{0, 0, 255}, {255, 0, 0}, {0, 160, 0}, {200, 200, 0}, {90, 0, 90}};
-    fs::create_directories(assets.path / "now");
+    fs::create_directories(assets.path() / "now");
     ShotWriter writer;
     for (int i = 0; i < 5; ++i) {
         frame(colours[i]);
         const std::string name = "shot" + std::to_string(i);
-        ASSERT_TRUE(canvas->savePng((assets.path / "now" / (name + ".png")).string()));
-        writer.write(canvas->frameCopy(), (assets.path / (name + ".png")).string(), name);
-        writer.write(canvas->frameCopy(), (assets.path / "again.png").string(), name);
+        ASSERT_TRUE(canvas->savePng((assets.path() / "now" / (name + ".png")).string()));
+        writer.write(canvas->frameCopy(), (assets.path() / (name + ".png")).string(), name);
+        writer.write(canvas->frameCopy(), (assets.path() / "again.png").string(), name);
     }
-    writer.write(canvas->frameCopy(), (assets.path / "no-folder" / "x.png").string(), "lost");
+    writer.write(canvas->frameCopy(), (assets.path() / "no-folder" / "x.png").string(), "lost");
     const auto failed = writer.finish();
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].first, "lost");
     for (int i = 0; i < 5; ++i) {
         const std::string name = "shot" + std::to_string(i) + ".png";
-        const std::string now = bytes(assets.path / "now" / name);
+        const std::string now = bytes(assets.path() / "now" / name);
         ASSERT_FALSE(now.empty());
-        EXPECT_EQ(bytes(assets.path / name), now) << name;
+        EXPECT_EQ(bytes(assets.path() / name), now) << name;
     }
-    EXPECT_EQ(bytes(assets.path / "again.png"), bytes(assets.path / "now" / "shot4.png"));
+    EXPECT_EQ(bytes(assets.path() / "again.png"), bytes(assets.path() / "now" / "shot4.png"));
 }
 
 TEST_F(SdlCanvasTest, DrawingOrderAndOneColourPicturesHoldOffScreen) {
@@ -371,7 +358,7 @@ TEST_F(SdlCanvasTest, BandsToTheRightEdgeCoverTheLastPixelOfAFractionalCanvas) {
     canvas->setOffset(0, 0);
     canvas->rect(0, 20, 400.4, 30, Color{0, 0, 255});  // short of the edge: as it was
     canvas->endFrame();
-    const fs::path png = assets.path / "narrow.png";
+    const fs::path png = assets.path() / "narrow.png";
     ASSERT_TRUE(canvas->savePng(png.string()));
     SDL_Surface* img = IMG_Load(png.string().c_str());
     ASSERT_NE(img, nullptr);
@@ -390,8 +377,8 @@ TEST_F(SdlCanvasTest, CatalogueAnswersWithoutDrawing) {
     EXPECT_EQ(canvas->frameCount("spin"), 3);
     EXPECT_EQ(canvas->pictureSize("spin").w, 8);
     EXPECT_FALSE(canvas->exists("nope"));
-    EXPECT_EQ(canvas->loadPictureFile((assets.path / "pictures" / "pictures.ini").string()), "");
-    const std::string loaded = canvas->loadPictureFile((assets.path / "pictures" / "disc.svg").string());
+    EXPECT_EQ(canvas->loadPictureFile((assets.path() / "pictures" / "pictures.ini").string()), "");
+    const std::string loaded = canvas->loadPictureFile((assets.path() / "pictures" / "disc.svg").string());
     EXPECT_TRUE(loaded.starts_with("@file:"));
     EXPECT_TRUE(canvas->exists(loaded));
     canvas->releasePicture(loaded);
@@ -415,7 +402,7 @@ TEST_F(SdlCanvasTest, AnSvgKnowsTheLoadersSizeBeforeItIsDrawn) {
         {"comment", R"(<!-- <svg width="1" height="1"> -->)" "<svg " + ns + R"( height="30" width="50">)" + body},
     };
     for (const auto& [name, text] : files) {
-        const fs::path file = assets.path / "pictures" / (name + ".svg");
+        const fs::path file = assets.path() / "pictures" / (name + ".svg");
         writeFile(file, text);
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         ASSERT_NE(loaded, nullptr) << name;
@@ -425,8 +412,8 @@ TEST_F(SdlCanvasTest, AnSvgKnowsTheLoadersSizeBeforeItIsDrawn) {
         SDL_FreeSurface(loaded);
     }
     EXPECT_EQ(canvas->rasterisedPictureCount(), 0u);
-    writeFile(assets.path / "pictures" / "garbage.svg", "not a picture");
-    writeFile(assets.path / "pictures" / "empty.svg", "<svg " + ns + R"( width="0" height="0"/>)");
+    writeFile(assets.path() / "pictures" / "garbage.svg", "not a picture");
+    writeFile(assets.path() / "pictures" / "empty.svg", "<svg " + ns + R"( width="0" height="0"/>)");
     EXPECT_FALSE(canvas->exists("garbage"));
     EXPECT_FALSE(canvas->exists("empty"));
 }
@@ -477,7 +464,7 @@ TEST_F(SdlCanvasTest, APreparedTextDrawsNothingAndItsDrawingRendersNoMore) {
     st.wrapWidth = 150;
     const char* text = "Allenamento di oggi completato";
     auto drawn = [&](bool prepared) {
-        canvas = std::make_unique<SdlCanvas>(assets.path, [](const std::string&) {});
+        canvas = std::make_unique<SdlCanvas>(assets.path(), [](const std::string&) {});
         if (prepared) {
             canvas->beginFrame(kWhite, 576, 1024);
             canvas->prepareText(text, st);
@@ -589,9 +576,9 @@ TEST_F(SdlCanvasTest, OneBudgetBoundsWhatIsKeptLeastRecentlyDrawnOut) {
     EXPECT_EQ(pixelAt(canvas->surface(), 100, 100).r, 255);
 
     const std::size_t before = canvas->keptBytes();
-    writeFile(assets.path / "photo.svg",
+    writeFile(assets.path() / "photo.svg",
               R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100"/>)");
-    const std::string loaded = canvas->loadPictureFile((assets.path / "photo.svg").string());
+    const std::string loaded = canvas->loadPictureFile((assets.path() / "photo.svg").string());
     ASSERT_FALSE(loaded.empty());
     EXPECT_GE(canvas->keptBytes(), std::min(budget, before + 200 * 100 * 4));
     canvas->releasePicture(loaded);
@@ -629,7 +616,7 @@ TEST_F(SdlCanvasTest, AMostlyClearPictureKeepsItsInkAndDrawsTheWholePicturesPixe
         R"(<line x1="6" y1="110" x2="114" y2="110" stroke="#d5dbe5" stroke-width="2"/>)"
         R"(<line x1="30" y1="100" x2="70" y2="30" stroke="#24324d" stroke-width="7" stroke-linecap="round"/>)"
         R"(<circle cx="74" cy="24" r="9" fill="#8797b5" fill-opacity="0.7"/></svg>)";
-    writeFile(assets.path / "pictures" / "figure.svg", svg);
+    writeFile(assets.path() / "pictures" / "figure.svg", svg);
     constexpr int N = 120, F = 200;
 
     struct Draw {
@@ -703,7 +690,7 @@ TEST_F(SdlCanvasTest, AMostlyClearPictureKeepsItsInkAndDrawsTheWholePicturesPixe
 // before then waits for it and draws the same pixels as one made on the spot.
 TEST_F(SdlCanvasTest, APreloadedFrameIsWaitedForByTheDrawingThatNeedsIt) {
     auto drawn = [&](bool ahead) {
-        canvas = std::make_unique<SdlCanvas>(assets.path, [](const std::string&) {});
+        canvas = std::make_unique<SdlCanvas>(assets.path(), [](const std::string&) {});
         canvas->beginFrame(kWhite, 576, 1024);
         if (ahead) {
             for (int i = 0; i < 4; ++i) canvas->preload("disc", 1 + i);

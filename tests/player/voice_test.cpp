@@ -9,7 +9,8 @@
 #include "player/countdowns.hpp"
 #include "player/workout_fixture.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::voice_test {
 namespace {
 
 using test::Entry;
@@ -341,4 +342,4 @@ TEST(ExecutionVoice, APauseShiftsEveryLaterCueByThePausedFrames) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::voice_test

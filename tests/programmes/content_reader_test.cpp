@@ -152,7 +152,6 @@ TEST_F(ProgrammeContent, CatalogueHeadingsAndCards) {
     EXPECT_EQ(c.elementi[2].IdEsercizioText, "none");
 }
 
-}  // namespace
 // A count is a whole number no larger than the numbered sections its file has; any other
 // value reads as 0, at once and with a log line.
 TEST_F(ProgrammeContent, CountsBeyondWhatTheFileHoldsReadAsZero) {
@@ -181,4 +180,5 @@ TEST_F(ProgrammeContent, CountsBeyondWhatTheFileHoldsReadAsZero) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+}  // namespace
 }  // namespace fortivo

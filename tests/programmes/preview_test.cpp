@@ -18,7 +18,8 @@
 #include "shell/startup/start_state.hpp"
 #include "support/test_app.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::preview_test {
 namespace {
 
 using test::TestApp;
@@ -291,4 +292,4 @@ TEST(Preview, AKindWithoutAPlayerShowsNoPicture) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::preview_test

@@ -12,7 +12,8 @@
 #include "social/request_actions.hpp"
 #include "support/loopback_social.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::coach_cycle_test {
 namespace {
 
 using json = nlohmann::json;
@@ -138,4 +139,4 @@ TEST(CoachCycle, TwoUsersRunTheWholeExchange) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::coach_cycle_test

@@ -11,7 +11,8 @@
 #include "social/request_actions.hpp"
 #include "support/loopback_social.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::coach_inbox_test {
 namespace {
 
 using json = nlohmann::json;
@@ -226,4 +227,4 @@ TEST_F(Inbox, WithoutALoginNothingIsRead) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::coach_inbox_test

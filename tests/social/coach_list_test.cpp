@@ -9,7 +9,8 @@
 #include "social/coach_prompts.hpp"
 #include "support/loopback_social.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::coach_list_test {
 namespace {
 
 using json = nlohmann::json;
@@ -164,4 +165,4 @@ TEST_F(CoachList, PlatesReadTheirNames) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::coach_list_test

@@ -17,7 +17,8 @@
 #include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::fan_scores_test {
 namespace {
 
 using test::TestApp;
@@ -277,4 +278,4 @@ TEST(Scores, TheServersScoresAreListedAndTheTestButtonStoresItsScore) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::fan_scores_test

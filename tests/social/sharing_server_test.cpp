@@ -13,7 +13,8 @@
 #include "support/loopback_social.hpp"
 #include "support/test_app.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::sharing_server_test {
 namespace {
 
 // Ada has two contacts who do not use the app; Bruno cancels every invite dialog.
@@ -164,4 +165,4 @@ TEST_F(SharingServer, AContactMayNotBeAnAccount) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::sharing_server_test

@@ -10,7 +10,8 @@
 #include "social/social_server.hpp"
 #include "support/test_app.hpp"
 
-namespace fortivo {
+// A namespace of its own: test files are compiled together, and helpers' names repeat.
+namespace fortivo::social_requests_server_test {
 namespace {
 
 using json = nlohmann::json;
@@ -221,4 +222,4 @@ TEST_F(SocialRequests, TheAppLayerSendsAndDeletes) {
 }
 
 }  // namespace
-}  // namespace fortivo
+}  // namespace fortivo::social_requests_server_test
