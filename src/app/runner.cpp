@@ -296,9 +296,13 @@ int run_headless(const Options& o, Built& b, App& app, const std::vector<ScriptC
     if (o.layoutCheck) check.emplace(e, *b.canvas);
     // Frames back to back, or as a window steps them.
     FrameCadence cadence;
+    // The frame's hand-over of the picture worker's work waits for all of it, so that shots never
+    // depend on the worker's pace; that wait is a headless run's own, as a window's frame does not
+    // make it, so it comes before the frame and its timing, as the reply's does.
     const auto beforeFrame = [&] {
         if (o.paced) cadence.waitNext();
         await_reply(*b.http, *b.socialHttp);
+        b.canvas->awaitWorker();
     };
     // Frames the script does not step: the last one may be shot.
     const auto frame = [&] {

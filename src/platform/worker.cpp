@@ -47,6 +47,12 @@ void Worker::deliverThrough(std::uint64_t job) {
         if (finish) finish();
 }
 
+void Worker::waitIdle() {
+    std::unique_lock lock(m_);
+    const std::uint64_t upTo = posted_;
+    done_.wait(lock, [&] { return completed_ >= upTo; });
+}
+
 std::size_t Worker::pending() const {
     std::lock_guard lock(m_);
     return undelivered_;

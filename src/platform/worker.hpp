@@ -31,6 +31,8 @@ public:
     void deliver(bool all);
     // Waits until job number `job` is done, then runs the finishes of the jobs done. Frame thread only.
     void deliverThrough(std::uint64_t job);
+    // Waits until every job posted before is done, delivering nothing. Any thread.
+    void waitIdle();
     // Jobs posted and not yet delivered.
     std::size_t pending() const;
 

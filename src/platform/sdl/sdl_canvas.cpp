@@ -1324,6 +1324,8 @@ bool SdlCanvas::savePng(const std::string& path) {
     return true;
 }
 
+void SdlCanvas::awaitWorker() { impl_->worker.waitIdle(); }
+
 SDL_Surface* SdlCanvas::frameCopy() {
     Impl& m = *impl_;
     if (!m.target || !m.renderer) return nullptr;

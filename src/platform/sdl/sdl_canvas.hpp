@@ -51,6 +51,9 @@ public:
     double renderScale() const;
     // The last frame drawn off-screen, as PNG; false in window mode or before any frame.
     bool savePng(const std::string& path);
+    // Waits until the worker has made what was asked of it, handing nothing over: off-screen,
+    // the next frame's hand-over then waits for nothing.
+    void awaitWorker();
     // A copy of the last frame drawn off-screen, the caller's to free; null as for savePng.
     SDL_Surface* frameCopy();
     SDL_Surface* surface() const;
