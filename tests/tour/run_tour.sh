@@ -45,8 +45,6 @@ source "$here/../../tools/local_servers.sh"
 # A walk beside this one (FORTIVO_TOUR_DRAW=both) ends before the folder goes.
 beside=""
 trap '[ -z "$beside" ] || wait "$beside"; stop_local_servers; rm -rf "$work"' EXIT
-rm -rf "$shots"
-mkdir -p "$shots"
 # The keypads stand where each profile's view puts them: the script's "pad DIGITS" lines become
 # taps on the digits and on OK at this profile's places.
 case "$profile" in
@@ -133,6 +131,9 @@ if [ "$start_up" = only ]; then
   start_up_figures
   exit 0
 fi
+# The walk's shots, in place of an earlier walk's (a start-up alone leaves them).
+rm -rf "$shots"
+mkdir -p "$shots"
 # The checking walk's frames: each one drawn and the tour's timed, or only those shot.
 shotonly=()
 [ "$draw" = all ] || shotonly=(--draw shot)
