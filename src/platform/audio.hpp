@@ -23,6 +23,8 @@ public:
     virtual void setGain(std::string_view clip, double gain, int fadeMs) = 0;
     // Advances fades; called once a frame.
     virtual void update(double elapsedMs) = 0;
+    // Clips are about to play: what playing needs may be readied beside the caller's thread.
+    virtual void prepare() {}
 };
 
 }  // namespace fortivo

@@ -43,6 +43,8 @@ void PREPARATI::create() {
     TxtPreparati = t.TxtPreparati;
     TxtIstruzioni = t.TxtIstruzioni;
     e.services().device->setKeepAwake(true);
+    // The workout's clips follow: the sound is readied beside the frames.
+    e.services().audio->prepare();
 
     const Content content = Content::of(e);
     const DayEntry voce = content.dayEntry(g.GlobalProgrammaCorrente, g.GlobalGiornoCorrente,

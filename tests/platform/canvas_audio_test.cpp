@@ -188,6 +188,24 @@ TEST(SdlAudio, ALoopPlaysFromItsFileAndASecondOneFromMemory) {
     EXPECT_NE(audio.play("beep", 0, false), 0u);
 }
 
+// Readied ahead, the mixer loads beside the caller and the device still opens with the first
+// clip; an audio readied and never played ends as one that was not.
+TEST(SdlAudio, ReadiedAheadTheFirstClipStillOpensTheDevice) {
+    TempDir dir;
+    writeWav(dir.path() / "beep.wav", 500);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    { SdlAudio unused(dir.path(), nullptr, 3); unused.prepare(); }
+    SdlAudio audio(dir.path(), nullptr, 3);
+    audio.prepare();
+    audio.prepare();
+    EXPECT_TRUE(audio.silent());
+    const SoundId beep = audio.play("beep", 0, false);
+    ASSERT_NE(beep, 0u);
+    EXPECT_FALSE(audio.silent());
+    EXPECT_TRUE(audio.isPlaying(beep));
+    audio.prepare();  // once open, nothing more to ready
+}
+
 // --- the SDL canvas off-screen
 
 struct Pixel {

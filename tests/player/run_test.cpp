@@ -113,6 +113,7 @@ TEST(WorkoutRun, AGuidePageWaitsForStartAlone) {
         Giro r({{id, -1}});
         r.app.step(600);
         EXPECT_EQ(r.screen(), P);
+        EXPECT_GE(r.app.audio().prepares(), 1);  // the sound readied before the first clip
         EXPECT_EQ(r.app.first<SKIP_ESERCIZIO>(), nullptr);
         EXPECT_EQ(r.app.first<AUMENTA_PAUSA>(), nullptr);
         EXPECT_EQ(r.app.first<TIMER_PREPARATI>(), nullptr);

@@ -42,6 +42,8 @@ public:
     bool isPlaying(SoundId id) override;
     void setGain(std::string_view clip, double gain, int fadeMs) override;
     void update(double elapsedMs) override;
+    void prepare() override { ++prepares_; }
+    int prepares() const { return prepares_; }  // times the sound was asked to be readied
 
     const std::vector<Play>& plays() const { return plays_; }
     bool played(std::string_view clip) const;
@@ -58,6 +60,7 @@ private:
     double nowMs_ = 0;
     std::uint64_t seq_ = 0;
     std::vector<Play> plays_;
+    int prepares_ = 0;
     std::vector<std::string> missing_;
 };
 

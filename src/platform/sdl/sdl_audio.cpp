@@ -61,9 +61,14 @@ SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
 
 // The device opens with the first clip played; until then, and without a device or the
 // mixer, the state runs alone.
+void SdlAudio::prepare() {
+    if (!tried_ && !preparing_.joinable()) preparing_ = std::thread([] { mixer(); });
+}
+
 void SdlAudio::open() {
     if (tried_) return;
     tried_ = true;
+    if (preparing_.joinable()) preparing_.join();
     const Mixer& mix = mixer();
     if (!mix.error.empty()) {
         if (log_) log_("AUDIO >>> NO MIXER >>> " + mix.error);
@@ -84,6 +89,7 @@ void SdlAudio::open() {
 }
 
 SdlAudio::~SdlAudio() {
+    if (preparing_.joinable()) preparing_.join();
     if (opened_) {
         mixer().haltChannel(-1);
         mixer().haltMusic();

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/audio.hpp"
 #include "platform/audio_mixer_state.hpp"
@@ -42,6 +43,8 @@ public:
     bool isPlaying(SoundId id) override;
     void setGain(std::string_view clip, double gain, int fadeMs) override;
     void update(double elapsedMs) override;
+    // Loads the mixer's library on a thread of its own, so that the first clip played does not.
+    void prepare() override;
 
     const AudioMixerState& state() const { return state_; }
     std::size_t loadedBytes() const { return loadedBytes_; }  // of the clips held in memory
@@ -68,6 +71,7 @@ private:
     std::filesystem::path dir_;
     LogFn log_;
     AudioMixerState state_;
+    std::thread preparing_;  // loading the mixer's library, when asked ahead
     bool tried_ = false;
     bool opened_ = false;
     bool subsystem_ = false;
