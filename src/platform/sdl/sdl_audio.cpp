@@ -59,12 +59,17 @@ int mixer_volume(double gain) { return static_cast<int>(std::lround(gain * MIX_M
 SdlAudio::SdlAudio(std::filesystem::path soundsDir, LogFn log, int channels)
     : dir_(std::move(soundsDir)), log_(std::move(log)), state_(channels) {}
 
-// The device opens with the first clip played; until then, and without a device or the
-// mixer, the state runs alone.
 void SdlAudio::prepare() {
-    if (!tried_ && !preparing_.joinable()) preparing_ = std::thread([] { mixer(); });
+    if (tried_ || preparing_.joinable()) return;
+    try {
+        preparing_ = std::thread([] { mixer(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first clip played loads it.
+    }
 }
 
+// The device opens with the first clip played; until then, and without a device or the
+// mixer, the state runs alone.
 void SdlAudio::open() {
     if (tried_) return;
     tried_ = true;
