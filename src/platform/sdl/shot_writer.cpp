@@ -9,15 +9,10 @@ namespace fortivo {
 
 ShotWriter::~ShotWriter() { finish(); }
 
-void ShotWriter::deliverDone() {
-    for (Worker& w : workers_) w.deliver(false);
-    // Every write before the oldest undelivered one is delivered.
-    while (!posted_.empty() && workers_[posted_.front().worker].pending() == 0) posted_.pop_front();
-}
-
 void ShotWriter::write(SDL_Surface* frame, std::string path, std::string name) {
     const std::size_t bytes = static_cast<std::size_t>(frame->pitch) * static_cast<std::size_t>(frame->h);
-    deliverDone();
+    for (Worker& w : workers_) w.deliver(false);
+    // Over the bound, the oldest writes are waited for (those delivered already return at once).
     while (!posted_.empty() && held_ + bytes > kHeldBytes) {
         const Posted oldest = posted_.front();
         posted_.pop_front();

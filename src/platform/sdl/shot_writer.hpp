@@ -34,10 +34,9 @@ private:
         std::size_t worker;
         std::uint64_t job;
     };
-    void deliverDone();
 
     Worker workers_[2];
-    std::deque<Posted> posted_;
+    std::deque<Posted> posted_;  // the writes not yet waited for, oldest first
     std::size_t held_ = 0;
     std::vector<std::pair<std::string, std::string>> failed_;
 };
